@@ -1,0 +1,190 @@
+#include "shell/Platform.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+#include <algorithm>
+#include <optional>
+
+namespace Platform {
+
+namespace {
+
+QString UserName()
+{
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USERNAME");
+    return user;
+}
+
+// The user's private runtime folder (mode 0700 on Unix): only this user can reach the lock or the
+// socket.
+QString RuntimeFolder()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return dir;
+}
+
+QString SocketName(const QString& key)
+{
+#ifdef Q_OS_WIN
+    return key; // a named pipe; UserAccessOption limits it to this user
+#else
+    return RuntimeFolder() + QLatin1Char('/') + key + QStringLiteral(".sock");
+#endif
+}
+
+const QByteArray kActivate = "activate\n";
+const QByteArray kClose = "close\n";
+
+std::optional<QStringList>& TestProcessList()
+{
+    static std::optional<QStringList> list;
+    return list;
+}
+
+} // namespace
+
+QString DefaultInstanceKey()
+{
+    QString user = UserName();
+    // Keep the key a plain file name whatever the user name holds.
+    for (QChar& c : user)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            c = QLatin1Char('_');
+    return QStringLiteral("TSelectEditorFrm-") + user;
+}
+
+TSingleInstance::TSingleInstance(QString key, QObject* parent) : QObject(parent), key_(std::move(key))
+{
+    lock_ = std::make_unique<QLockFile>(RuntimeFolder() + QLatin1Char('/') + key_ + QStringLiteral(".lock"));
+    lock_->setStaleLockTime(0); // stale only when its holder no longer runs
+}
+
+TSingleInstance::~TSingleInstance()
+{
+    if (server_)
+        server_->close();
+    if (owner_)
+        lock_->unlock();
+}
+
+bool TSingleInstance::Claim()
+{
+    if (owner_)
+        return true;
+    if (!lock_->tryLock(0))
+        return false;
+    owner_ = true;
+    Listen();
+    return true;
+}
+
+bool TSingleInstance::ClaimAfterExit(int timeoutMs)
+{
+    if (owner_)
+        return true;
+    // Blocks without processing events: nothing of this copy talks to the programmer meanwhile.
+    if (!lock_->tryLock(timeoutMs))
+        return false;
+    owner_ = true;
+    Listen();
+    return true;
+}
+
+bool TSingleInstance::Listen()
+{
+    const QString name = SocketName(key_);
+    QLocalServer::removeServer(name); // only the lock holder gets here: whatever is there is stale
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, &TSingleInstance::OnNewConnection);
+    return server_->listen(name);
+}
+
+void TSingleInstance::OnNewConnection()
+{
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            while (socket->canReadLine()) {
+                const QByteArray line = socket->readLine(64);
+                if (line == kActivate)
+                    emit activateRequested();
+                else if (line == kClose)
+                    emit closeRequested();
+            }
+            if (socket->bytesAvailable() > 64) // no line of ours is that long
+                socket->abort();
+        });
+    }
+}
+
+bool TSingleInstance::Send(const QByteArray& word, int timeoutMs) const
+{
+    QLocalSocket socket;
+    socket.connectToServer(SocketName(key_));
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(word);
+    const bool ok = socket.waitForBytesWritten(timeoutMs);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(timeoutMs);
+    return ok;
+}
+
+bool TSingleInstance::SendActivate(int timeoutMs) const { return Send(kActivate, timeoutMs); }
+bool TSingleInstance::SendClose(int timeoutMs) const { return Send(kClose, timeoutMs); }
+
+bool ExecutableMatches(const QString& executable, const QString& name)
+{
+    if (executable.isEmpty() || name.isEmpty())
+        return false;
+    const qsizetype cut = std::max(executable.lastIndexOf(QLatin1Char('/')), executable.lastIndexOf(QLatin1Char('\\')));
+    const QString file = executable.mid(cut + 1);
+    const auto same = [&](const QString& a) {
+        if (a.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+        // Programs built for this system carry no ".exe"; the listed names always do.
+        return !a.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) &&
+               (a + QStringLiteral(".exe")).compare(name, Qt::CaseInsensitive) == 0;
+    };
+    return same(file) || same(executable);
+}
+
+void SetProcessListForTests(const QStringList& executables)
+{
+    if (executables.isEmpty())
+        TestProcessList().reset();
+    else
+        TestProcessList() = executables;
+}
+
+bool IsProcessRunning(const QString& name)
+{
+    const QStringList running = TestProcessList() ? *TestProcessList() : RunningExecutables();
+    bool found = false;
+    for (const QString& exe : running)
+        found = found || ExecutableMatches(exe, name);
+    return found;
+}
+
+bool IsAnyProcessRunning(const QStringList& names)
+{
+    for (qsizetype i = names.size() - 1; i >= 0; --i) {
+        QString name = names[i].trimmed().toLower();
+        if (!name.contains(QStringLiteral(".exe")))
+            name += QStringLiteral(".exe");
+        if (IsProcessRunning(name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace Platform

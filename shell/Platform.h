@@ -1,0 +1,66 @@
+#pragma once
+// The platform pieces of the program block: one running copy per user, the "-close" request,
+// sibling programs that may hold the programmer, and the process priority.
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QLocalServer;
+
+namespace Platform {
+
+// The key every copy of this user shares; it names the main window class and the user.
+QString DefaultInstanceKey();
+
+// One running copy per key. Claim() is atomic (a lock file in the user's private runtime folder,
+// freed by the system when the holder dies); the holder listens on a local socket of the same key
+// and reports the requests that later copies send.
+class TSingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit TSingleInstance(QString key = DefaultInstanceKey(), QObject* parent = nullptr);
+    ~TSingleInstance() override;
+
+    // True when this process now owns the key (and listens for requests).
+    bool Claim();
+    // Waits up to timeoutMs for the running copy to end, then claims; false when it did not end.
+    bool ClaimAfterExit(int timeoutMs);
+    bool IsOwner() const { return owner_; }
+    const QString& Key() const { return key_; }
+
+    // From a copy that does not own the key: ask the owner to come to the front or to close.
+    bool SendActivate(int timeoutMs = 2000) const;
+    bool SendClose(int timeoutMs = 2000) const;
+
+signals:
+    void activateRequested();
+    void closeRequested();
+
+private:
+    bool Send(const QByteArray& word, int timeoutMs) const;
+    bool Listen();
+    void OnNewConnection();
+
+    QString key_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
+    bool owner_ = false;
+};
+
+// Sibling programs: true when a running process's executable name (file name or full path) equals
+// one of the names, case-insensitive, ".exe" added to a name that has none.
+bool IsProcessRunning(const QString& name);
+bool IsAnyProcessRunning(const QStringList& names);
+// Compares one process's executable field with a listed name the way IsProcessRunning does.
+bool ExecutableMatches(const QString& executable, const QString& name);
+// Sets the list of running executables that IsProcessRunning sees (tests); empty restores the system's.
+void SetProcessListForTests(const QStringList& executables);
+// The executable fields of all running processes (full paths where the system gives them).
+QStringList RunningExecutables();
+
+// A higher normal priority where the system allows it; never a real-time class. Failures ignored.
+void RaiseProcessPriority();
+
+} // namespace Platform

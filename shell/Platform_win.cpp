@@ -1,0 +1,31 @@
+// Windows side of the platform layer: the Tool Help process snapshot and the priority class.
+#include "shell/Platform.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <tlhelp32.h>
+
+namespace Platform {
+
+QStringList RunningExecutables()
+{
+    QStringList result;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return result;
+    PROCESSENTRY32W entry {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL ok = Process32FirstW(snapshot, &entry); ok; ok = Process32NextW(snapshot, &entry))
+        result << QString::fromWCharArray(entry.szExeFile);
+    CloseHandle(snapshot);
+    return result;
+}
+
+void RaiseProcessPriority()
+{
+    // The high class; the real-time class could starve the system's own input handling.
+    (void)SetPriorityClass(GetCurrentProcess(), HIGH_PRIORITY_CLASS);
+}
+
+} // namespace Platform
+#endif

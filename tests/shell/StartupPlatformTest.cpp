@@ -1,0 +1,129 @@
+#include "shell/Platform.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QUuid>
+#include <gtest/gtest.h>
+#ifndef Q_OS_WIN
+#include <sched.h>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+QString TestKey() { return QStringLiteral("ZorlaTest-") + QUuid::createUuid().toString(QUuid::Id128); }
+
+// Lets the owner's socket deliver what a second copy sent.
+void DeliverUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
+TEST(StartupSingleInstance, SecondCopyCannotClaimAndItsRequestsReachTheFirst)
+{
+    const QString key = TestKey();
+    Platform::TSingleInstance first(key);
+    ASSERT_TRUE(first.Claim());
+    int activates = 0, closes = 0;
+    QObject::connect(&first, &Platform::TSingleInstance::activateRequested, [&] { ++activates; });
+    QObject::connect(&first, &Platform::TSingleInstance::closeRequested, [&] { ++closes; });
+
+    Platform::TSingleInstance second(key);
+    EXPECT_FALSE(second.Claim());
+    EXPECT_FALSE(second.IsOwner());
+    ASSERT_TRUE(second.SendActivate());
+    DeliverUntil([&] { return activates == 1; });
+    EXPECT_EQ(activates, 1);
+    EXPECT_EQ(closes, 0);
+
+    ASSERT_TRUE(second.SendClose());
+    DeliverUntil([&] { return closes == 1; });
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(activates, 1);
+}
+
+TEST(StartupSingleInstance, ClaimAfterExitWaitsBoundedAndTakesOverOnceTheOwnerIsGone)
+{
+    const QString key = TestKey();
+    auto first = std::make_unique<Platform::TSingleInstance>(key);
+    ASSERT_TRUE(first->Claim());
+    Platform::TSingleInstance second(key);
+    EXPECT_FALSE(second.ClaimAfterExit(50)); // owner still there: gives up after the bound
+    first.reset();
+    EXPECT_TRUE(second.ClaimAfterExit(1000));
+    EXPECT_TRUE(second.IsOwner());
+    // The new owner answers requests too.
+    int activates = 0;
+    QObject::connect(&second, &Platform::TSingleInstance::activateRequested, [&] { ++activates; });
+    Platform::TSingleInstance third(key);
+    EXPECT_FALSE(third.Claim());
+    ASSERT_TRUE(third.SendActivate());
+    DeliverUntil([&] { return activates == 1; });
+    EXPECT_EQ(activates, 1);
+}
+
+TEST(StartupSingleInstance, NoOwnerMeansNothingToSendTo)
+{
+    Platform::TSingleInstance lonely(TestKey());
+    EXPECT_FALSE(lonely.SendActivate(100));
+    EXPECT_FALSE(lonely.SendClose(100));
+}
+
+TEST(StartupSingleInstance, DefaultKeyNamesTheWindowClassAndTheUser)
+{
+    const QString key = Platform::DefaultInstanceKey();
+    EXPECT_TRUE(key.startsWith(QStringLiteral("TSelectEditorFrm-")));
+    const QString user = qEnvironmentVariable("USER");
+    if (!user.isEmpty()) {
+        EXPECT_TRUE(key.contains(user));
+    }
+}
+
+TEST(StartupSiblings, ExecutableNamesCompareCaseInsensitiveOnFileNameOrPath)
+{
+    struct Case { const char* executable; const char* name; bool match; };
+    const Case cases[] = {
+        {"C:\\Tools\\ZORLA3K.EXE", "zorla3k.exe", true},
+        {"/opt/zorla/Zorla3K_W64.exe", "zorla3k_w64.exe", true},
+        {"/usr/local/bin/ZorlaTools_W64", "zorlatools_w64.exe", true}, // built here: no ".exe"
+        {"/usr/local/bin/ZorlaTools", "zorlatools_w64.exe", false},
+        {"/usr/bin/Tivra3xTools.exe.bak", "tivra3xtools.exe", false},
+        {"zorla3k.exe", "zorla3k.exe", true},
+        {"", "zorla3k.exe", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Platform::ExecutableMatches(QString::fromUtf8(c.executable), QString::fromUtf8(c.name)), c.match)
+            << c.executable << " vs " << c.name;
+}
+
+TEST(StartupSiblings, ListNamesAreTrimmedLowerCasedAndGetExe)
+{
+    Platform::SetProcessListForTests({QStringLiteral("/home/u/Zorla3K.EXE"), QStringLiteral("/bin/bash")});
+    EXPECT_TRUE(Platform::IsAnyProcessRunning({QStringLiteral("Other.exe"), QStringLiteral("  ZORLA3K ")}));
+    EXPECT_FALSE(Platform::IsAnyProcessRunning({QStringLiteral("ZorlaTools.exe"), QStringLiteral("Tivra3xTools")}));
+    Platform::SetProcessListForTests({});
+}
+
+TEST(StartupSiblings, TheProcessTableHoldsThisProgramByItsFullName)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QStringList running = Platform::RunningExecutables();
+    EXPECT_TRUE(running.contains(self)) << self.toStdString();
+    const QString file = self.mid(self.lastIndexOf(QLatin1Char('/')) + 1);
+    EXPECT_TRUE(Platform::IsProcessRunning(file.toUpper() + QStringLiteral(".exe")));
+}
+
+#ifndef Q_OS_WIN
+TEST(StartupPriority, RaisingStaysANormalPriorityAndNeverLowersIt)
+{
+    const int before = getpriority(PRIO_PROCESS, 0);
+    Platform::RaiseProcessPriority(); // an ordinary user may be allowed nothing: ignored
+    EXPECT_LE(getpriority(PRIO_PROCESS, 0), before);
+    EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER);
+}
+#endif
