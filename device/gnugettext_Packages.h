@@ -1,0 +1,94 @@
+#pragma once
+// Run-time translation: GNU gettext catalogues (.mo) beside the program, the language choice stored in
+// Comset.inc, and translation of whole forms.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+
+class QWidget;
+
+// One GNU gettext machine-object catalogue (either byte order). parse() rejects a damaged or
+// truncated file as a whole and never throws.
+class MoCatalogue {
+public:
+    static std::optional<MoCatalogue> parse(const QByteArray& data);
+    static std::optional<MoCatalogue> load(const QString& path);
+
+    // The first translation of msgid, or an empty string when there is none.
+    QString lookup(const QString& msgid) const { return m_map.value(msgid); }
+    qsizetype size() const { return m_map.size(); }
+
+private:
+    QHash<QString, QString> m_map;
+};
+
+// The translation of text in the current catalogue; the text itself when there is none or it is blank.
+// Translate("") is "".
+QString Translate(const QString& text);
+
+// Forms: objects of these classes (and what they hold) are never translated. QTableWidget (the record
+// grid) is ignored from the start; fonts are never touched.
+void TP_GlobalIgnoreClass(const char* className);
+// A property left untranslated on every object ("ImeName" is ignored from the start).
+void TP_GlobalIgnoreProperty(const char* propertyName);
+
+class TLanguagePack {
+public:
+    TLanguagePack();
+
+    // Windows language identifier of the current language (1033 English at creation).
+    quint32 FLangID = 1033;
+    // Codes whose catalogue is installed, "en_US" always first.
+    QStringList FLangCodes;
+
+    // The 29 known codes, "en_US" first.
+    static const QStringList& KnownLangCodes();
+    // Catalogue path of a code: <program folder>/locale/<code>/LC_MESSAGES/default.mo.
+    static QString CataloguePath(const QString& code);
+    // The known code matching a text (trimmed, any letter case); "en_US" for a blank or unknown text.
+    static QString NormalizeLangCode(const QString& code);
+
+    // Rescans the installed catalogues into FLangCodes.
+    void ScanLangCodes();
+    bool HasLangLocaleDir() const;
+    bool IsEnglishLangID() const { return FLangID == 1033; }
+
+    static quint32 Get_LangID(const QString& aLangCode);
+    static QString GetLangCode(quint32 langId);
+    QString GetLangCode() const { return GetLangCode(FLangID); }
+    static QString LangCodesDescription(quint32 langId);
+
+    // Replaces A's items with the description of each installed code; true when A is not empty.
+    bool Get_LanguageNames(QStringList& A) const;
+    // Position of GetLangCode() in FLangCodes; 0 when absent.
+    int GetLangIndex() const;
+    // The stored code ("en_US" when none); sets FLangID from it.
+    QString Get_LangCode_By_LangIni();
+    // Position of the stored code in FLangCodes; 0 when absent.
+    int Get_LangIdx_By_LangIni();
+    // Chooses FLangCodes[aIdx] and stores it in Comset.inc; true when it was written and read back.
+    // The choice applies for this run even when the file cannot be written.
+    bool Set_LangIdx_By_LangIni(int aIdx);
+    // Switches the catalogue to the stored code.
+    void Change_Language_By_LangIni();
+    // Switches the catalogue to the code (a regional code uses its first language's catalogue).
+    void Change_UseLanguage(const QString& aLangCode);
+    // The code whose catalogue is in use ("en_US" for English).
+    static QString CurrentCatalogueCode();
+
+    void TranslateForm(QWidget* form);
+    void ReTranslateForm(QWidget* form);
+    void EnglishToTranslateForm(QWidget* form);
+    void DefaultToTranslateForm(QWidget* form);
+
+private:
+    QString m_sessionCode; // the choice of this run when Comset.inc could not take it
+};
+
+// The process-wide instance (created on first use).
+TLanguagePack& LanguagePack();
+// Tests: drops the instance and the catalogue (English again). The next LanguagePack() rescans.
+void ResetLanguagePack();
