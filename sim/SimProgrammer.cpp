@@ -1,0 +1,502 @@
+#include "sim/SimProgrammer.h"
+
+#include "device/myusbhid.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace sim {
+
+namespace {
+
+constexpr std::uint8_t hi(std::uint16_t w) { return std::uint8_t(w >> 8); }
+constexpr std::uint8_t lo(std::uint16_t w) { return std::uint8_t(w & 0xFF); }
+
+qint64 monotonicMs()
+{
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t.elapsed();
+}
+
+void putSerial24(Board& b, std::uint32_t serialBcd)
+{
+    for (int i = 0; i < 4; ++i)
+        b.bytes[std::size_t(i)] = std::uint8_t(serialBcd >> (24 - 8 * i));
+    // Manufacturing date 2021-10-29: month, day, century, year.
+    b.bytes[4] = 0x10;
+    b.bytes[5] = 0x29;
+    b.bytes[6] = 0x20;
+    b.bytes[7] = 0x21;
+}
+
+} // namespace
+
+Board Board::tx24(std::uint16_t eeid, std::uint16_t firmware, std::uint8_t band, std::uint32_t serialBcd)
+{
+    Board b;
+    b.chip = Chip::Eeprom24LC04;
+    b.status = 0x01;
+    putSerial24(b, serialBcd);
+    b.bytes[9] = hi(eeid);
+    b.bytes[13] = lo(eeid);
+    b.bytes[136] = 0x12;  // group ID
+    b.bytes[137] = 0x34;  // ID
+    b.bytes[0x8A] = band;
+    b.bytes[0x8C] = 1;    // channel
+    b.bytes[0xF0] = hi(firmware);
+    b.bytes[0xF1] = lo(firmware);
+    return b;
+}
+
+Board Board::rx312(std::uint32_t serialBcd)
+{
+    Board b;
+    b.chip = Chip::Eeprom24LC04;
+    b.status = 0x03;
+    putSerial24(b, serialBcd);
+    b.bytes[9] = 0xAA;
+    b.bytes[13] = 0xAA;
+    b.bytes[19] = 5;  // mode-0 shutdown: 5 minutes
+    return b;
+}
+
+Board Board::rx93(std::uint8_t gid, std::uint32_t serialBcd)
+{
+    Board b;
+    b.chip = Chip::Eeprom93LC46;
+    b.status = 0x13;
+    b.words[0] = std::uint16_t(serialBcd >> 16);
+    b.words[1] = std::uint16_t(serialBcd & 0xFFFF);
+    b.words[2] = 0x1029;  // month, day
+    b.words[3] = 0x2021;  // year
+    b.words[4] = std::uint16_t(gid << 8 | 0xAA);
+    b.words[6] = 0x00AA;
+    b.words[7] = 0x1234;  // pushbutton functions
+    b.words[8] = 0x5600;
+    b.words[9] = 0x0028;  // 5 minutes, no relay options
+    return b;
+}
+
+Board Board::blank24(std::uint8_t fill, std::uint8_t status)
+{
+    Board b;
+    b.chip = Chip::Eeprom24LC04;
+    b.status = status;
+    b.bytes.fill(fill);
+    return b;
+}
+
+Board Board::blank93(std::uint16_t fill, std::uint8_t status)
+{
+    Board b;
+    b.chip = Chip::Eeprom93LC46;
+    b.status = status;
+    b.words.fill(fill);
+    return b;
+}
+
+std::uint16_t Board::eeid() const
+{
+    if (chip == Chip::Eeprom93LC46)
+        return std::uint16_t(lo(words[4]) << 8 | lo(words[6]));
+    return std::uint16_t(bytes[9] << 8 | bytes[13]);
+}
+
+QString CommandName(const HidReport& r)
+{
+    auto is = [&](const char* s) {
+        for (int i = 0; s[i]; ++i)
+            if (r[std::size_t(i + 1)] != std::uint8_t(s[i]))
+                return false;
+        return true;
+    };
+    if (r[0] != 0)
+        return {};
+    for (const char* c : {"RST", "R24", "W24", "R93", "W93"})
+        if (is(c))
+            return QString::fromLatin1(c);
+    if (is("RS"))
+        return QStringLiteral("RS");
+    if (is("BZ"))
+        return QStringLiteral("BZ");
+    return {};
+}
+
+int CommandAddress(const HidReport& r)
+{
+    const QString c = CommandName(r);
+    if (c == "R24" || c == "W24" || c == "R93" || c == "W93")
+        return r[4] << 8 | r[5];
+    return -1;
+}
+
+// The host's handle on the simulated interface; stale after an unplug.
+class SimConnection final : public HidConnection {
+public:
+    SimConnection(SimProgrammer* sim, int generation) : sim_(sim), generation_(generation) {}
+    HidIoResult write(const HidReport& report, int) override { return sim_->hostWrite(generation_, report); }
+    HidIoResult read(HidReport& report, int timeoutMs) override
+    {
+        return sim_->hostRead(generation_, report, timeoutMs);
+    }
+    bool attached() override { return sim_->connectionAlive(generation_); }
+
+private:
+    SimProgrammer* sim_;
+    int generation_;
+};
+
+SimProgrammer::SimProgrammer(std::optional<Board> board, Clock clock)
+    : board_(std::move(board)), clock_(clock), latencyMs_(clock == Clock::Virtual ? 1 : 3)
+{
+    realStart_ = monotonicMs();
+    identity_.vendorId = UsbVID;
+    identity_.productId = UsbPID;
+    identity_.release = 0x0102;
+    identity_.manufacturer = QStringLiteral("Zorla");
+    identity_.product = QStringLiteral("Zorla USB Programmer (simulated)");
+    identity_.serial = QStringLiteral("SIM0001");
+    identity_.path = QStringLiteral("sim:programmer");
+}
+
+SimProgrammer::~SimProgrammer() = default;
+
+Board& SimProgrammer::board()
+{
+    Q_ASSERT(board_);
+    return *board_;
+}
+
+void SimProgrammer::unplug()
+{
+    plugged_ = false;
+    queue_.clear();
+}
+
+void SimProgrammer::plugIn()
+{
+    if (plugged_)
+        return;
+    plugged_ = true;
+    ++generation_;  // handles from before the unplug stay dead
+}
+
+void SimProgrammer::setIdentity(std::uint16_t release, const QString& manufacturer, const QString& product,
+                                const QString& serial)
+{
+    identity_.release = release;
+    identity_.manufacturer = manufacturer;
+    identity_.product = product;
+    identity_.serial = serial;
+}
+
+void SimProgrammer::addForeignInterface(std::uint16_t vid, std::uint16_t pid)
+{
+    HidInterfaceInfo i;
+    i.vendorId = vid;
+    i.productId = pid;
+    i.path = QStringLiteral("sim:foreign%1").arg(extra_.size());
+    extra_.push_back({i, true, false});
+}
+
+void SimProgrammer::addUnopenableProgrammerInterface()
+{
+    HidInterfaceInfo i = identity_;
+    i.path = QStringLiteral("sim:held%1").arg(extra_.size());
+    extra_.push_back({i, false, false});
+}
+
+std::vector<QString> SimProgrammer::requestNames() const
+{
+    std::vector<QString> out;
+    for (const HidReport& r : requests_)
+        out.push_back(CommandName(r));
+    return out;
+}
+
+void SimProgrammer::clearLogs()
+{
+    requests_.clear();
+    replies_.clear();
+    buzzer_.clear();
+}
+
+qint64 SimProgrammer::now() const
+{
+    return clock_ == Clock::Virtual ? virtualNow_ : monotonicMs() - realStart_;
+}
+
+void SimProgrammer::advance(int ms)
+{
+    if (ms <= 0)
+        return;
+    if (clock_ == Clock::Virtual)
+        virtualNow_ += ms;
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::vector<HidInterfaceInfo> SimProgrammer::enumerate(std::uint16_t vendorId, std::uint16_t productId)
+{
+    std::vector<HidInterfaceInfo> out;
+    for (const Iface& i : extra_)
+        if (i.info.vendorId == vendorId && i.info.productId == productId)
+            out.push_back(i.info);
+    if (plugged_ && identity_.vendorId == vendorId && identity_.productId == productId)
+        out.push_back(identity_);
+    return out;
+}
+
+std::unique_ptr<HidConnection> SimProgrammer::open(const HidInterfaceInfo& info)
+{
+    for (const Iface& i : extra_)
+        if (i.info.path == info.path)
+            return i.openable ? std::make_unique<SimConnection>(this, -1) : nullptr;
+    if (!plugged_ || info.path != identity_.path)
+        return nullptr;
+    if (takeFault(QStringLiteral("open"), -1))
+        return nullptr;
+    return std::make_unique<SimConnection>(this, generation_);
+}
+
+std::optional<Fault> SimProgrammer::takeFault(const QString& command, int address)
+{
+    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+        const bool openFault = it->kind == FaultKind::CannotOpen;
+        if (openFault != (command == QLatin1String("open")))
+            continue;
+        if (!openFault && !it->command.isEmpty() && it->command != command)
+            continue;
+        if (!openFault && it->address >= 0 && it->address != address)
+            continue;
+        Fault f = *it;
+        if (it->count > 0 && --it->count == 0)
+            faults_.erase(it);
+        return f;
+    }
+    return std::nullopt;
+}
+
+void SimProgrammer::enqueue(const HidReport& r, qint64 due)
+{
+    // Replies come in the order they are due; equal times keep their order.
+    auto pos = std::upper_bound(queue_.begin(), queue_.end(), due,
+                                [](qint64 d, const Queued& q) { return d < q.due; });
+    queue_.insert(pos, Queued{due, r});
+}
+
+HidIoResult SimProgrammer::hostWrite(int generation, const HidReport& request)
+{
+    if (generation < 0)
+        return HidIoResult::Ok;  // a foreign device: swallows everything
+    if (!connectionAlive(generation))
+        return HidIoResult::Gone;
+    const QString command = CommandName(request);
+    const int address = CommandAddress(request);
+    std::optional<Fault> fault = takeFault(command, address);
+    if (fault && fault->kind == FaultKind::Unplugged) {
+        unplug();
+        return HidIoResult::Gone;
+    }
+    if (fault && fault->kind == FaultKind::WriteError)
+        return HidIoResult::Error;
+    requests_.push_back(request);
+    if (fault && fault->kind == FaultKind::BoardRemoved)
+        removeBoard();
+    if (command == QLatin1String("BZ"))
+        buzzer_.push_back(BuzzerPattern{request[3], request[4], request[5], std::uint16_t(request[6] << 8 | request[7])});
+    if (command.isEmpty())
+        return HidIoResult::Ok;  // the firmware ignores what it does not know
+
+    const HidReport reply = answer(request, fault);
+    if (fault && fault->kind == FaultKind::NoReply)
+        return HidIoResult::Ok;
+    const qint64 due = now() + latencyMs_;
+    if (fault && fault->kind == FaultKind::Foreign)
+        enqueue(fault->report, due);
+    if (fault && fault->kind == FaultKind::Stray) {
+        // A well-formed reply of another request: same command at the next address, or an R24
+        // reply where the command has no address.
+        HidReport other = reply;
+        if (address >= 0) {
+            other[6] = std::uint8_t(other[6] ^ 0x01);
+        } else {
+            other = HidReport{0, 'R', '2', '4', std::uint8_t(board_ ? board_->status : 0), 0x01, 0xFF, 0x5A, 0};
+        }
+        enqueue(other, due);
+    }
+    const qint64 replyDue = (fault && fault->kind == FaultKind::Late) ? now() + fault->delayMs : due;
+    enqueue(reply, replyDue);
+    if (fault && fault->kind == FaultKind::Duplicate)
+        enqueue(reply, replyDue);
+    return HidIoResult::Ok;
+}
+
+HidReport SimProgrammer::answer(const HidReport& req, const std::optional<Fault>& fault)
+{
+    const QString c = CommandName(req);
+    const FaultKind kind = fault ? fault->kind : FaultKind::NoReply;
+    const bool faulted = fault.has_value();
+    std::uint8_t status = board_ ? board_->status : 0x00;
+    bool act = board_.has_value();
+    if (faulted && kind == FaultKind::StatusBits) {
+        status = std::uint8_t(status | fault->bits);
+        act = false;
+    }
+    if (faulted && kind == FaultKind::Busy) {
+        status = std::uint8_t(status | StatusBusy);
+        act = false;
+    }
+    const bool silent = faulted && kind == FaultKind::SilentWriteFail;
+    const bool corrupt = faulted && kind == FaultKind::CorruptRead;
+    const std::uint16_t address = std::uint16_t(req[4] << 8 | req[5]);
+
+    // Cell commands echo the command and the address after the status byte.
+    HidReport r{0, req[1], req[2], req[3], status, req[4], req[5], req[6], req[7]};
+    if (c == QLatin1String("RS")) {
+        r = HidReport{0, 'R', 'S', 0, 0, 0, 0, 0, version_};
+        if (version_ >= 2 && version_ <= 99)
+            r[4] = status;
+        else
+            r[3] = status;
+    } else if (c == QLatin1String("RST")) {
+        r = HidReport{0, 'R', 'S', 'T', status, 0, 0, 0, 0};
+    } else if (c == QLatin1String("BZ")) {
+        r = HidReport{0, 'B', 'Z', StatusFinished, 0, 0, 0, 0, 0};
+    } else if (c == QLatin1String("R24") || c == QLatin1String("W24")) {
+        const bool is24 = board_ && board_->chip == Board::Chip::Eeprom24LC04 && address < 512;
+        r[4] = is24 ? status : std::uint8_t(status | (act ? StatusReadFail : 0));
+        if (c == QLatin1String("R24")) {
+            r[7] = is24 ? board_->bytes[address] : 0;
+            if (corrupt)
+                r[7] = std::uint8_t(~r[7]);
+        } else if (is24 && act && !silent) {
+            board_->bytes[address] = req[6];
+        }
+        r[8] = 0;
+    } else if (c == QLatin1String("R93") || c == QLatin1String("W93")) {
+        const bool is93 = board_ && board_->chip == Board::Chip::Eeprom93LC46 && address < 64;
+        r[4] = is93 ? status : std::uint8_t(status | (act ? StatusReadFail : 0));
+        if (c == QLatin1String("R93")) {
+            std::uint16_t w = is93 ? board_->words[address] : 0;
+            if (corrupt)
+                w = std::uint16_t(~w);
+            r[7] = lo(w);
+            r[8] = hi(w);
+        } else if (is93 && act && !silent) {
+            board_->words[address] = std::uint16_t(req[6] | req[7] << 8);
+        }
+    }
+    return r;
+}
+
+HidIoResult SimProgrammer::hostRead(int generation, HidReport& report, int timeoutMs)
+{
+    if (generation < 0) {
+        advance(timeoutMs);
+        return HidIoResult::Timeout;
+    }
+    if (!connectionAlive(generation))
+        return HidIoResult::Gone;
+    const qint64 start = now();
+    if (!queue_.empty() && queue_.front().due <= start + timeoutMs) {
+        advance(int(queue_.front().due - start));
+        report = queue_.front().report;
+        queue_.pop_front();
+        replies_.push_back(report);
+        return HidIoResult::Ok;
+    }
+    advance(timeoutMs);
+    return HidIoResult::Timeout;
+}
+
+SimInstall::~SimInstall()
+{
+    if (!sim_)
+        return;
+    SetHidBackend(std::move(previous_));  // closes the link and frees the simulator
+    ResetDeviceValues();
+}
+
+SimInstall installSimulator(std::optional<Board> board, const SimSetup& setup)
+{
+    auto owned = std::make_unique<SimProgrammer>(std::move(board), SimProgrammer::Clock::Virtual);
+    SimProgrammer* sim = owned.get();
+    sim->setVersion(setup.version);
+    SimInstall handle(sim, SetHidBackend(std::move(owned)));
+    ResetDeviceValues();
+    if (setup.connect) {
+        ConnectProgrammer();
+        if (setup.queryStatus)
+            QueryStatus();
+    }
+    sim->clearLogs();
+    return handle;
+}
+
+std::optional<Board> ScenarioBoard(const QString& scenario, bool* known, bool* plugged)
+{
+    const QString s = scenario.trimmed().toLower();
+    bool isKnown = true;
+    bool isPlugged = true;
+    std::optional<Board> b;
+    if (s == "308tx")
+        b = Board::tx24(0x0808, 0x0428, 4);
+    else if (s == "312tx")
+        b = Board::tx24(0x1212, 0x0428, 4);
+    else if (s == "304tx")
+        b = Board::tx24(0x0404, 0x0424, 4);
+    else if (s == "307tx")
+        b = Board::tx24(0x0707, 0x0424, 4);
+    else if (s == "vantotx")
+        b = Board::tx24(0x0706, 0x0424, 4);
+    else if (s == "kovratx")
+        b = Board::tx24(0x0405, 0x0424, 4);
+    else if (s == "1700tx")
+        b = Board::tx24(0x0A01, 0x0100, 4);
+    else if (s == "312rx")
+        b = Board::rx312();
+    else if (s == "308rx" || s == "304rx" || s == "307rx" || s == "vantorx")
+        b = Board::rx93();
+    else if (s == "blanktx")
+        b = Board::blank24(0xFF);
+    else if (s == "blankrx")
+        b = Board::blank93(0xFFFF);
+    else if (s == "unplugged")
+        isPlugged = false;
+    else if (s != "none")
+        isKnown = false;
+    if (known)
+        *known = isKnown;
+    if (plugged)
+        *plugged = isPlugged;
+    return b;
+}
+
+bool InstallSimulatorFromEnvironment()
+{
+    const QString scenario = SimulatorScenarioFromEnvironment();
+    if (scenario.isEmpty())
+        return false;
+    bool known = true, plugged = true;
+    std::optional<Board> board = ScenarioBoard(scenario, &known, &plugged);
+    if (!known)
+        qWarning("ZORLA_SIMULATOR=%s: unknown scenario, simulating a programmer without a board",
+                 qPrintable(scenario));
+    auto sim = std::make_unique<SimProgrammer>(std::move(board), SimProgrammer::Clock::RealTime);
+    if (!plugged)
+        sim->unplug();
+    SetHidBackend(std::move(sim));
+    return true;
+}
+
+} // namespace sim
