@@ -1,0 +1,111 @@
+#include "device/GaugeUnit1.h"
+
+#include "device/ApiUSB.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QProgressBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+QPointer<TGaugeFrm> GaugeFrm;
+int GaugePercent = 0;
+
+TGaugeFrm::TGaugeFrm(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName("GaugeFrm");
+    setWindowTitle("Zorla Tools Reading...");
+    setFixedSize(263, 57);
+
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName("Gauge1");
+    Gauge1->setRange(0, 100);
+    Gauge1->setValue(0);
+    Gauge1->setAlignment(Qt::AlignCenter);
+    Gauge1->setTextVisible(true);
+    QFont font("MS Sans Serif");
+    font.setPixelSize(24);
+    font.setBold(true);
+    Gauge1->setFont(font);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Gauge1);
+    GaugeClose = false;
+}
+
+void TGaugeFrm::ToShow(const QString& aCaption, TColor GaugeColor)
+{
+    setWindowTitle(aCaption);
+    QPalette pal = Gauge1->palette();
+    pal.setColor(QPalette::Highlight, ToQColor(GaugeColor));
+    Gauge1->setPalette(pal);
+    if (!isVisible()) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(screen->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    show();
+    raise();
+}
+
+void TGaugeFrm::closeEvent(QCloseEvent* event)
+{
+    if (!GaugeClose) {
+        const int percent = Gauge1->value();
+        if (percent >= 1 && percent <= 70)
+            TransferCancel = 1;
+        else if (percent >= 71 && percent <= 97) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void ShowGauge(const QString& caption, TColor color)
+{
+    if (!GaugeFrm)
+        GaugeFrm = new TGaugeFrm(QApplication::activeModalWidget());
+    GaugeFrm->ToShow(caption, color);
+}
+
+void SetGauge(int percent)
+{
+    if (GaugeFrm)
+        GaugeFrm->Gauge1->setValue(percent);
+}
+
+void FreeGauge()
+{
+    TGaugeFrm* frm = GaugeFrm.data();
+    GaugeFrm = nullptr;
+    delete frm;
+}
+
+void CloseGauge()
+{
+    if (GaugeFrm) {
+        // The close rules run even when the window was already hidden by the user.
+        QCloseEvent ev;
+        QApplication::sendEvent(GaugeFrm.data(), &ev);
+    }
+    FreeGauge();
+}
+
+int CellPercent(int index, int count)
+{
+    if (count <= 1)
+        return 100;
+    return int(100LL * index / (count - 1));
+}
+
+void ResetGaugeState()
+{
+    FreeGauge();
+    GaugePercent = 0;
+}
