@@ -25,6 +25,7 @@ TGaugeFrm::TGaugeFrm(QWidget* parent)
     Gauge1->setValue(0);
     Gauge1->setAlignment(Qt::AlignCenter);
     Gauge1->setTextVisible(true);
+    Gauge1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QFont font("MS Sans Serif");
     font.setPixelSize(24);
     font.setBold(true);
@@ -50,7 +51,6 @@ void TGaugeFrm::ToShow(const QString& aCaption, TColor GaugeColor)
         }
     }
     show();
-    raise();
 }
 
 void TGaugeFrm::closeEvent(QCloseEvent* event)
