@@ -1,0 +1,285 @@
+#include "shell/controls/MyCheckBoxEnhanceUnit.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+constexpr int kBand = 20;      // width and height of the mark band
+constexpr int kCaptionX = 25;  // caption strip left edge
+
+// The check-mark pictures (16 x 16), enabled and disabled variant.
+const QPixmap& CheckMark(bool enabled)
+{
+    static QPixmap pics[2];
+    QPixmap& pm = pics[enabled ? 1 : 0];
+    if (pm.isNull()) {
+        EnsureShellResources();
+        QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QSvgRenderer r(QString(enabled ? ":/shell/check_on.svg" : ":/shell/check_off.svg"));
+        QPainter p(&img);
+        r.render(&p, QRectF(0, 0, 16, 16));
+        p.end();
+        pm = QPixmap::fromImage(img);
+    }
+    return pm;
+}
+} // namespace
+
+TMarkButtonBase::TMarkButtonBase(QAbstractButton* self) : FCanvas(self), FSelf(self) {}
+
+void TMarkButtonBase::Changed() { FSelf->update(); }
+
+#define MARK_SETTER(Name, Field, Type)        \
+    void TMarkButtonBase::Set##Name(Type v)   \
+    {                                         \
+        if (Field != v) {                     \
+            Field = v;                        \
+            Changed();                        \
+        }                                     \
+    }
+MARK_SETTER(IsCircular, FIsCircular, bool)
+MARK_SETTER(BoxLine_ON_Color, FBoxLine_ON_Color, TColor)
+MARK_SETTER(BoxLine_OFF_Color, FBoxLine_OFF_Color, TColor)
+MARK_SETTER(Box_ON_Color, FBox_ON_Color, TColor)
+MARK_SETTER(Box_OFF_Color, FBox_OFF_Color, TColor)
+MARK_SETTER(ParentColor, FParentColor, bool)
+#undef MARK_SETTER
+
+void TMarkButtonBase::SetColor(TColor v)
+{
+    FColor = v;
+    FParentColor = false;
+    Changed();
+}
+
+void TMarkButtonBase::SetFontColor(TColor v)
+{
+    FFontColor = v;
+    FFontColorSet = true;
+    Changed();
+}
+
+void TMarkButtonBase::SetWordWrap(bool v)
+{
+    if (FWordWrap != v) {
+        FWordWrap = v;
+        FSelf->updateGeometry();
+        Changed();
+    }
+}
+
+TMarkButtonBase::CaptionLayout TMarkButtonBase::LayoutCaption(bool boxed) const
+{
+    CaptionLayout l;
+    l.text = FSelf->text();
+    l.font = FSelf->font();
+    if (!FSelf->isEnabled())
+        l.font.setBold(false);
+    const QFontMetrics fm(l.font);
+    if (boxed) {
+        l.height = fm.height() + 6;
+    } else {
+        QFont f = l.font;
+        if (f.pointSizeF() > 0 && f.pointSizeF() < 4)
+            f.setPointSizeF(4);
+        l.height = qMax(kBand, QFontMetrics(f).height());
+    }
+    const int width = FSelf->width() - kCaptionX;
+    const int lineStep = fm.height() - 1;
+    int x = 0, y = 0;
+    for (QChar c : l.text) {
+        const int w = CharWidth(fm, c);
+        if (FWordWrap && (c == u'\r' || (x > 0 && x + w > width - 1))) {
+            x = 0;
+            y += lineStep;
+            l.height = qMax(l.height, y + fm.height());
+        }
+        l.pos.append(QPoint(x, y));
+        if (c == u'\r' || c == u'\n')
+            continue;
+        x += w + 1;
+    }
+    return l;
+}
+
+int TMarkButtonBase::RequiredHeight(bool boxed) const
+{
+    return qMax(kBand, LayoutCaption(boxed).height);
+}
+
+bool TMarkButtonBase::EnsureMinSize(bool boxed, bool classic)
+{
+    QSize s = FSelf->size();
+    s.setHeight(qMax(s.height(), RequiredHeight(boxed)));
+    if (classic)
+        s.setWidth(qMax(s.width(), 25));
+    if (s == FSelf->size())
+        return false;
+    FSelf->resize(s);
+    return true;
+}
+
+void TMarkButtonBase::PaintMark(QPainter& p, bool boxed, bool radio)
+{
+    FCanvas.Bind(&p);
+    const int w = FSelf->width(), h = FSelf->height();
+    const bool enabled = FSelf->isEnabled();
+    const bool checked = FSelf->isChecked();
+    int bt = 0, bb = h;
+    if (h > kBand) {
+        bt += (h - kBand) / 2;
+        bb -= (h - kBand) / 2;
+    }
+    // Background and font colour.
+    const QColor bg = (FParentColor || !enabled) ? ParentBackground(FSelf) : ColorToGpColor(FColor);
+    p.fillRect(QRect(0, 0, w, h), bg);
+    QColor fontColor = FFontColorSet ? ColorToGpColor(FFontColor) : QColor(Qt::black);
+    if (!enabled)
+        fontColor = ColorToGpColor(clGray);
+
+    if (boxed) {
+        const QRectF outer = EdgeRect(2, bt + 2, kBand - 2, bb - 2);
+        const QRectF inner = EdgeRect(6, bt + 6, kBand - 6, bb - 6);
+        const TColor fill = radio ? clWindow : clWhite;
+        FCanvas.PenWidth = (radio && !enabled) ? 1 : 2;
+        FCanvas.PenColor = (enabled || checked) ? FBoxLine_ON_Color : FBoxLine_OFF_Color;
+        FCanvas.BrushColor = fill;
+        auto shape = [&](const QRectF& r, bool brush) {
+            FIsCircular ? FCanvas.DrawCircle(r, brush) : FCanvas.DrawRectangle(r, brush);
+        };
+        shape(outer, true);
+        FCanvas.PenWidth = 1;
+        if (enabled) {
+            FCanvas.PenColor = FCanvas.BrushColor = checked ? FBox_ON_Color : fill;
+            shape(inner, true);
+        } else if (checked) {
+            FCanvas.PenColor = FCanvas.BrushColor = FBox_OFF_Color;
+            shape(inner.adjusted(0, 0, 1, 1), true);
+        }
+    } else {
+        // Classic box: (2, bt + 2) to (18, bt + 19), white fill, solid pen drawn inside.
+        const QRect box(2, bt + 2, 16, 17);
+        p.fillRect(box, Qt::white);
+        const int pw = enabled ? 2 : 1;
+        const QColor pc = (enabled || checked) ? QColor(Qt::black) : ColorToGpColor(clSilver);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(pc);
+        pen.setWidth(pw);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(box).adjusted(pw / 2.0, pw / 2.0, -pw / 2.0, -pw / 2.0));
+        p.restore();
+        auto* cb = qobject_cast<QCheckBox*>(FSelf);
+        if (cb && cb->checkState() == Qt::PartiallyChecked) {
+            const int g = enabled ? 0 : 1;
+            p.fillRect(QRect(5, bt + 5, 10 + g, 11 + g), ColorToGpColor(clSilver));
+        } else if (checked) {
+            p.drawPixmap(box.topLeft(), CheckMark(enabled));
+        }
+    }
+
+    // Caption, character by character.
+    const CaptionLayout l = LayoutCaption(boxed);
+    const int top = l.height < h ? (h - l.height) / 2 : 0;
+    p.save();
+    p.setClipRect(QRect(kCaptionX, top, qMax(0, w - kCaptionX), l.height));
+    p.setFont(l.font);
+    p.setPen(fontColor);
+    const QFontMetrics fm(l.font);
+    for (int i = 0; i < l.text.size(); ++i) {
+        const QChar c = l.text.at(i);
+        if (c == u'\r' || c == u'\n')
+            continue;
+        p.drawText(QPoint(kCaptionX + l.pos[i].x(), top + l.pos[i].y() + fm.ascent()), QString(c));
+    }
+    p.restore();
+    FCanvas.Bind(nullptr);
+}
+
+// ---- TCheckBox ----
+
+TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent), TMarkButtonBase(this) { Init(); }
+
+TCheckBox::TCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent), TMarkButtonBase(this)
+{
+    Init();
+}
+
+void TCheckBox::Init()
+{
+    setAttribute(Qt::WA_Hover);
+    connect(this, &QCheckBox::stateChanged, this, [this] { emit Click(); });
+}
+
+void TCheckBox::SetCustomerStyle(quint8 v)
+{
+    if (FCustomerStyle != v) {
+        FCustomerStyle = v;
+        updateGeometry();
+        update();
+    }
+}
+
+void TCheckBox::SetCaption(const QString& s)
+{
+    if (text() != s) {
+        setText(s);
+        if (CustomPainted() && isVisible())
+            EnsureMinSize(FCustomerStyle == 1, FCustomerStyle == 0);
+        update();
+    }
+}
+
+QSize TCheckBox::sizeHint() const
+{
+    if (!CustomPainted())
+        return QCheckBox::sizeHint();
+    const QFontMetrics fm(font());
+    int w = kCaptionX;
+    for (QChar c : text())
+        w += CharWidth(fm, c) + 1;
+    return QSize(qMax(w + 2, 25), RequiredHeight(FCustomerStyle == 1));
+}
+
+void TCheckBox::paintEvent(QPaintEvent* e)
+{
+    if (!CustomPainted()) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
+    EnsureMinSize(FCustomerStyle == 1, FCustomerStyle == 0);
+    QPainter p(this);
+    PaintCustom(p);
+}
+
+void TCheckBox::PaintCustom(QPainter& p) { PaintMark(p, FCustomerStyle == 1, false); }
+
+void TCheckBox::changeEvent(QEvent* e)
+{
+    QCheckBox::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::EnabledChange || e->type() == QEvent::PaletteChange)
+        update();
+}
+
+void TCheckBox::resizeEvent(QResizeEvent* e)
+{
+    QCheckBox::resizeEvent(e);
+    if (CustomPainted() && isVisible())
+        EnsureMinSize(FCustomerStyle == 1, FCustomerStyle == 0);
+}
+
+void TCheckBox::showEvent(QShowEvent* e)
+{
+    QCheckBox::showEvent(e);
+    if (CustomPainted())
+        EnsureMinSize(FCustomerStyle == 1, FCustomerStyle == 0);
+}
+
+bool TCheckBox::hitButton(const QPoint& pos) const
+{
+    return CustomPainted() ? rect().contains(pos) : QCheckBox::hitButton(pos);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Anti-aliased drawing bound to one control, the shared helpers of the owner-drawn controls and the
+// item painter of number combo boxes.
+#include "device/Colors.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+class QComboBox;
+class QPainter;
+class QWidget;
+
+// Colour with full opacity (system colours are fixed values, see device/Colors.h).
+QColor ColorToGpColor(TColor c);
+
+// A rectangle given by its edges, as the drawing operations take it (right and bottom exclusive).
+inline QRectF EdgeRect(qreal left, qreal top, qreal right, qreal bottom)
+{
+    return QRectF(left, top, right - left, bottom - top);
+}
+
+// Canvas bound to one control: pen and brush state plus anti-aliased shapes on the painter of the
+// current paint.
+class TGpCanvas {
+public:
+    explicit TGpCanvas(QWidget* control) : FControl(control) {}
+
+    QWidget* Control() const { return FControl; }
+    // Binds the painter of the paint in progress; nullptr unbinds.
+    void Bind(QPainter* painter) { FPainter = painter; }
+    QPainter* Painter() const { return FPainter; }
+
+    TColor PenColor = clBlack;
+    qreal PenWidth = 1;
+    TColor BrushColor = clWhite;
+
+    // The ellipse inscribed in r, or the rectangle r; filled with the brush colour first when
+    // isBrush is set; outlined with the pen.
+    void DrawCircle(const QRectF& r, bool isBrush);
+    void DrawRectangle(const QRectF& r, bool isBrush);
+
+private:
+    void DrawShape(const QRectF& r, bool isBrush, bool ellipse);
+    QWidget* FControl;
+    QPainter* FPainter = nullptr;
+};
+
+// Loads the pictures of resources/shell.qrc once (the library is static).
+void EnsureShellResources();
+
+// The colour a control shows as background: its own, or its parent's when it takes the parent's.
+QColor ParentBackground(const QWidget* w);
+
+// Width of one character in a font (the running advance of character-by-character drawing).
+int CharWidth(const QFontMetrics& fm, QChar c);
+
+// Item painter of number combo boxes: digits red and bold, "+" and "-" purple and bold.
+// state: QStyle::State_Selected, QStyle::State_Enabled; inEdit: the item is the edit part's.
+void Common_ComboBoxDrawItem(QComboBox* control, int index, const QRect& rect, QStyle::State state,
+                             QPainter& painter, bool inEdit = false);
+
+// Routes a combo box's list and edit-part drawing to Common_ComboBoxDrawItem. The dynamic property
+// "ItemHeight" (set by the form resizer) is the smallest height of a list item.
+void UseNumberComboDrawing(QComboBox* combo);
+
+class TNumberComboDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit TNumberComboDelegate(QComboBox* combo);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    QComboBox* FCombo;
+};
