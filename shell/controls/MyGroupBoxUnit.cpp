@@ -2,6 +2,7 @@
 
 #include "shell/controls/MyGdipCanvasUnit.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <cmath>
 
