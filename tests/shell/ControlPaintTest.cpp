@@ -1,0 +1,275 @@
+// Painting: each control grabbed offscreen in its states; a few pixels checked.
+#include "shell/controls/MyCheckBoxEnhanceUnit.h"
+#include "shell/controls/MyGroupBoxUnit.h"
+#include "shell/controls/MyRadioButtonUnit.h"
+#include "shell/controls/MyRadioGroup.h"
+#include "shell/controls/MyTMaskEditColorEnhance.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace {
+QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QColor Px(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
+
+bool NotBlank(const QImage& img)
+{
+    const QRgb first = img.pixel(0, 0);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
+int CountColor(const QImage& img, const QRect& r, QColor c, int tol = 40)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (qAbs(p.red() - c.red()) + qAbs(p.green() - c.green()) + qAbs(p.blue() - c.blue()) <= tol)
+                ++n;
+        }
+    return n;
+}
+
+void SaveIfAsked(QWidget* w, const char* name)
+{
+    const QByteArray dir = qgetenv("ZORLA_GRAB_DIR");
+    if (!dir.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+} // namespace
+
+TEST(ControlPaint, CheckBoxGrowsToTwentyAndTheCaptionHeight)
+{
+    QWidget form;
+    TCheckBox a("POS", &form);
+    a.setGeometry(0, 0, 100, 15);
+    TCheckBox b(&form);
+    b.SetWordWrap(true);
+    b.SetCaption("release e-stop pushbutton and power start");
+    b.setGeometry(0, 40, 120, 15);
+    form.show();
+    Grab(&form);
+    EXPECT_EQ(a.height(), 20);
+    EXPECT_GT(b.height(), 20);
+    EXPECT_EQ(b.height(), b.RequiredHeight(false));
+}
+
+TEST(ControlPaint, BoxedCircularCheckBoxRingAndDot)
+{
+    QWidget form;
+    form.resize(140, 30);
+    TCheckBox box("TX", &form);
+    box.setGeometry(0, 0, 120, 20);
+    box.SetCustomerStyle(1);
+    box.SetIsCircular(true);
+    box.SetBox_ON_Color(0x0066FF);
+    box.SetBoxLine_ON_Color(clTeal);
+    form.show();
+    box.SetChecked(true);
+    QImage on = Grab(&box);
+    EXPECT_TRUE(NotBlank(on));
+    EXPECT_EQ(Px(on, 10, 10), ToQColor(0x0066FF));            // orange dot in the centre
+    EXPECT_GT(CountColor(on, QRect(2, 2, 16, 16), ToQColor(clTeal)), 20);  // teal ring
+    box.SetChecked(false);
+    QImage off = Grab(&box);
+    EXPECT_EQ(Px(off, 10, 10), QColor(Qt::white));
+    EXPECT_GT(CountColor(off, QRect(2, 2, 16, 16), ToQColor(clTeal)), 20);
+}
+
+TEST(ControlPaint, ClassicCheckBoxEnabledAndDisabled)
+{
+    QWidget form;
+    form.resize(200, 30);
+    TCheckBox box("EMS Check", &form);
+    QFont f = box.font();
+    f.setBold(true);
+    box.setFont(f);
+    box.setGeometry(0, 0, 150, 20);
+    form.show();
+    box.SetChecked(true);
+    QImage on = Grab(&box);
+    EXPECT_EQ(Px(on, 2, 2), QColor(Qt::black));  // 2 px black frame
+    EXPECT_EQ(Px(on, 3, 3), QColor(Qt::black));
+    EXPECT_GT(CountColor(on, QRect(4, 4, 12, 12), QColor(Qt::black)), 8);  // check mark
+    EXPECT_GT(CountColor(on, QRect(25, 0, 100, 20), QColor(Qt::black)), 10);  // caption
+
+    box.setEnabled(false);
+    QImage dis = Grab(&box);
+    EXPECT_EQ(Px(dis, 2, 2), QColor(Qt::black));  // 1 px frame, black when checked
+    EXPECT_EQ(Px(dis, 3, 3), QColor(Qt::white));
+    EXPECT_EQ(CountColor(dis, QRect(25, 0, 100, 20), QColor(Qt::black), 0), 0);  // caption gray
+    EXPECT_GT(CountColor(dis, QRect(25, 0, 100, 20), ToQColor(clGray), 0), 5);
+    EXPECT_GT(CountColor(dis, QRect(4, 4, 12, 12), ToQColor(clGray)), 8);   // disabled check mark
+    box.SetChecked(false);
+    EXPECT_EQ(Px(Grab(&box), 2, 2), ToQColor(clSilver));
+}
+
+TEST(ControlPaint, RadioButtonColouredAndDisabled)
+{
+    QWidget form;
+    form.resize(120, 30);
+    TRadioButton r("RX", &form);
+    r.setGeometry(0, 0, 100, 20);
+    r.SetColor(0xE0FFE9);
+    form.show();
+    r.SetChecked(true);
+    QImage on = Grab(&r);
+    EXPECT_EQ(Px(on, 10, 10), QColor(Qt::red));
+    EXPECT_EQ(Px(on, 90, 2), ToQColor(0xE0FFE9));
+    r.setEnabled(false);
+    QImage dis = Grab(&r);
+    EXPECT_EQ(Px(dis, 10, 10), QColor(Qt::black));                     // Box_OFF_Color
+    EXPECT_EQ(Px(dis, 90, 2), form.palette().color(QPalette::Window));  // the parent's colour
+}
+
+TEST(ControlPaint, GroupBoxGradientNeverReachesTheEndColour)
+{
+    QWidget form;
+    form.resize(200, 120);
+    TGroupBox g("Mode", &form);
+    g.setGeometry(0, 0, 150, 100);
+    g.SetColor(clWhite);
+    g.SetGradientsColor(clBlack);
+    g.SetUseGradients(true);
+    g.SetIsDrawPaint(true);
+    form.show();
+    const QImage img = Grab(&g);
+    const int want = int(std::nearbyint(255 - 99.0 * 255 / 200));
+    EXPECT_EQ(Px(img, 75, 99).red(), want);
+    EXPECT_EQ(Px(img, 75, 50).red(), int(std::nearbyint(255 - 50.0 * 255 / 200)));
+    g.setEnabled(false);
+    EXPECT_EQ(Px(Grab(&g), 75, 0), ToQColor(clSilver));  // silver to white when disabled
+}
+
+TEST(ControlPaint, GroupBoxFrameAndCaptionLabel)
+{
+    QWidget form;
+    form.resize(220, 120);
+    TGroupBox g("Receiver", &form);
+    g.setGeometry(0, 0, 200, 100);
+    g.SetIsDrawPaint(true);
+    g.SetFrameLineColor(clNavy);
+    g.SetUseCaptiontFrame(true);
+    g.SetCaptionFrameLineColor(clRed);
+    g.SetCaptionFrameColor(clYellow);
+    form.show();
+    const QImage img = Grab(&g);
+    EXPECT_EQ(Px(img, 197, 60), ToQColor(clNavy));  // right frame line
+    EXPECT_EQ(Px(img, 9, 15), ToQColor(clRed));     // caption label outline
+    EXPECT_GT(CountColor(img, QRect(10, 3, 40, 14), ToQColor(clYellow), 0), 20);
+    SaveIfAsked(&g, "groupbox");
+}
+
+TEST(ControlPaint, EditDigitsStandOut)
+{
+    QWidget form;
+    form.resize(120, 40);
+    TEdit e(&form);
+    e.setGeometry(0, 0, 100, 24);
+    QFont f = e.font();
+    f.setPixelSize(16);
+    f.setBold(true);
+    e.setFont(f);
+    e.SetText("A1");
+    form.show();
+    QImage img = Grab(&e);
+    const int wA = QFontMetrics(f).horizontalAdvance('A');
+    EXPECT_GT(CountColor(img, QRect(2, 2, wA, 20), ToQColor(clNavy), 60), 5);
+    EXPECT_GT(CountColor(img, QRect(2 + wA, 2, 10, 20), QColor(Qt::red), 60), 5);
+    EXPECT_EQ(CountColor(img, QRect(2 + wA, 2, 10, 20), ToQColor(clNavy), 30), 0);
+    EXPECT_EQ(Px(img, 80, 12), QColor(Qt::white));
+
+    e.setEnabled(false);
+    img = Grab(&e);
+    EXPECT_EQ(Px(img, 80, 12), ToQColor(0x282A36));
+    EXPECT_GT(CountColor(img, QRect(2 + wA, 2, 10, 20), ToQColor(0x0066FF), 60), 5);
+
+    // A mask edit colours digits only with UseNumberColor.
+    TMaskEdit m(&form);
+    m.setGeometry(0, 0, 100, 24);
+    m.setFont(f);
+    m.SetText("A1");
+    m.show();
+    img = Grab(&m);
+    EXPECT_EQ(CountColor(img, QRect(2 + wA, 2, 10, 20), QColor(Qt::red), 60), 0);
+    m.SetUseNumberColor(true);
+    img = Grab(&m);
+    EXPECT_GT(CountColor(img, QRect(2 + wA, 2, 10, 20), QColor(Qt::red), 60), 5);
+}
+
+TEST(ControlPaint, NumberComboDigitsRed)
+{
+    QComboBox c;
+    c.addItems({"+5 dBm"});
+    c.resize(120, 24);
+    UseNumberComboDrawing(&c);
+    QImage img(120, 24, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    Common_ComboBoxDrawItem(&c, 0, QRect(0, 0, 120, 24), QStyle::State_Enabled, p);
+    Common_ComboBoxDrawItem(&c, -1, QRect(0, 0, 120, 24), QStyle::State_Enabled, p);  // nothing
+    p.end();
+    EXPECT_GT(CountColor(img, QRect(0, 0, 30, 24), ToQColor(clPurple), 60), 3);
+    EXPECT_GT(CountColor(img, QRect(0, 0, 30, 24), QColor(Qt::red), 60), 3);
+    EXPECT_GT(CountColor(img, QRect(25, 0, 90, 24), ToQColor(clNavy), 60), 3);
+}
+
+// A window of every control, saved as a picture when ZORLA_GRAB_DIR is set.
+TEST(ControlPaint, WindowOfControls)
+{
+    QWidget form;
+    form.resize(520, 300);
+    auto* c1 = new TCheckBox("Classic checked", &form);
+    c1->setGeometry(10, 10, 160, 20);
+    c1->SetChecked(true);
+    auto* c2 = new TCheckBox("Classic disabled", &form);
+    c2->setGeometry(10, 35, 160, 20);
+    c2->SetChecked(true);
+    c2->setEnabled(false);
+    auto* c3 = new TCheckBox("Boxed TX", &form);
+    c3->setGeometry(10, 60, 160, 20);
+    c3->SetCustomerStyle(1);
+    c3->SetIsCircular(true);
+    c3->SetBox_ON_Color(0x0066FF);
+    c3->SetBoxLine_ON_Color(clTeal);
+    c3->SetChecked(true);
+    auto* r1 = new TRadioButton("Radio", &form);
+    r1->setGeometry(10, 85, 160, 20);
+    r1->SetChecked(true);
+    auto* g = new TRadioGroup(&form);
+    g->SetCaption("Mode");
+    g->setGeometry(180, 10, 160, 120);
+    g->SetItems({"Mode 0", "Mode 1", "Mode 2"});
+    g->SetItemIndex(1);
+    auto* gb = new TGroupBox("Gradient", &form);
+    gb->setGeometry(350, 10, 160, 120);
+    gb->SetIsDrawPaint(true);
+    gb->SetUseGradients(true);
+    gb->SetGradientsColor(0xFFCC99);
+    gb->SetUseCaptiontFrame(true);
+    auto* e = new TEdit(&form);
+    e->setGeometry(10, 150, 160, 24);
+    e->SetText("Group 12-34");
+    auto* m = new TMaskEdit(&form);
+    m->setGeometry(10, 185, 160, 24);
+    m->SetEditMask("AAAAAA;1;_");
+    m->SetUseNumberColor(true);
+    m->SetText("150AB0");
+    auto* d = new TEdit(&form);
+    d->setGeometry(10, 220, 160, 24);
+    d->SetText("Serial 00001234");
+    d->setEnabled(false);
+    auto* cb = new QComboBox(&form);
+    cb->setGeometry(180, 150, 160, 24);
+    cb->addItems({"+10 dBm", "-3 dBm"});
+    UseNumberComboDrawing(cb);
+    form.show();
+    EXPECT_TRUE(NotBlank(Grab(&form)));
+    SaveIfAsked(&form, "controls");
+}
