@@ -1,0 +1,306 @@
+#include "device/TZ3hFileLibsUnit.h"
+
+#include "device/AnsiCodec.h"
+#include "device/Format.h"
+#include "device/ProgramFolder.h"
+#include "device/gnugettext_Packages.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+TZ3hIniFile Z3hIniFile;
+
+namespace {
+
+const std::array<TParamFileModel, ParamFileModelCount> Models = {{
+    {304, "Zorla304", "e_rom_304tx", "e_rom_304rx", 24, 93, 7, 8, {0x0404, 0x04A4, 0x04B4}},
+    {307, "Zorla307", "e_rom_307tx", "e_rom_307rx", 24, 93, 9, 10, {0x0707, 0x07A7, 0x07B7}},
+    {308, "Zorla308", "e_rom_308tx", "e_rom_308rx", 24, 93, 3, 4, {0x0808, 0x08A8, 0x08B8}},
+    {312, "Zorla312", "e_rom_312tx", "e_rom_312rx", 24, 24, 5, 6, {0x1212, 0x12A2, 0x12B2}},
+    {706, "ZorlaVanto", "e_rom_Vantotx", "e_rom_Vantorx", 24, 93, 11, 12, {0x0706, 0x07A6, 0x07B6}},
+    {1700, "Zorla1700", "e_rom_1700tx", nullptr, 24, 0, 14, 0, {0x0A01}},
+    {405, "Kovra304", "e_rom_Kovra304tx", nullptr, 24, 0, 13, 0, {0x0405, 0x04A5, 0x04B5}},
+}};
+
+QString TypeText(const TParamFileModel& m, bool isTx)
+{
+    return QString::fromLatin1(m.TypeKey) + (isTx ? QStringLiteral("TX") : QStringLiteral("RX"));
+}
+
+bool HasSide(const TParamFileModel& m, bool isTx)
+{
+    return isTx || m.RxSection != nullptr;
+}
+
+int SideRom(const TParamFileModel& m, bool isTx)
+{
+    return isTx ? m.TxRom : m.RxRom;
+}
+
+QString SideSection(const TParamFileModel& m, bool isTx)
+{
+    return QString::fromLatin1(isTx ? m.TxSection : m.RxSection);
+}
+
+// The device-type words a 24LC04 parameter file may hold: every transmitter's and the receivers'.
+bool IsFileEEID24(std::uint16_t eeid)
+{
+    if (eeid == ReceiverEEID)
+        return true;
+    return std::any_of(Models.begin(), Models.end(), [eeid](const TParamFileModel& m) {
+        return std::find(m.TxEEIDs.begin(), m.TxEEIDs.end(), eeid) != m.TxEEIDs.end();
+    });
+}
+
+// The file's lines up to the data section header.
+QString HeaderText(const TParamFileModel& m, bool isTx, int mCode, int rom, const QDate& date)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text;
+    text += QStringLiteral("[fileComm]") + crlf;
+    text += QStringLiteral("WDate= ") + date.toString(QStringLiteral("yyyy-MM-dd")) + crlf;
+    text += QStringLiteral("mType=") + TypeText(m, isTx) + crlf;
+    text += QStringLiteral("mCode=") + Format(QStringLiteral("%2.2x"), {mCode}) + crlf;
+    text += (isTx ? QStringLiteral("txrx=1") : QStringLiteral("txrx=0")) + crlf;
+    text += QStringLiteral("rom=") + QString::number(rom) + crlf;
+    text += crlf + crlf;
+    text += u'[' + SideSection(m, isTx) + u']' + crlf;
+    return text;
+}
+
+template <typename Image>
+QByteArray ImageText(int modelCode, bool isTx, const Image& image, const QDate& date, int rom)
+{
+    const int row = ParamFileModelRow(modelCode);
+    if (row < 0 || !HasSide(Models[size_t(row)], isTx) || SideRom(Models[size_t(row)], isTx) != rom)
+        return {};
+    const TParamFileModel& m = Models[size_t(row)];
+    const int mCode = isTx && rom == 24 ? int(image[0x80]) : 0;
+    QString text = HeaderText(m, isTx, mCode, rom, date);
+    const QString valueFormat = rom == 24 ? QStringLiteral("%2.2x") : QStringLiteral("%4.4x");
+    for (int address = 0; address < int(image.size()); ++address)
+        text += ParamCellKey(address) + u'=' + Format(valueFormat, {int(image[size_t(address)])}) + QStringLiteral("\r\n");
+    return AnsiCodec::encode(text);
+}
+
+template <typename Image>
+bool SaveImage(const QString& fileName, int modelCode, bool isTx, const Image& image, QString* error, int rom)
+{
+    const QByteArray text = ImageText(modelCode, isTx, image, Now().date(), rom);
+    if (text.isEmpty()) {
+        if (error)
+            *error = Format(Translate(QStringLiteral("No parameter file of model %d with this side and memory.")),
+                            {modelCode});
+        return false;
+    }
+    return WriteFileAtomically(fileName, text, error);
+}
+
+template <typename Image>
+bool ReadCells(const IniFile& ini, const QString& section, Image& image, QString* error)
+{
+    using Cell = typename Image::value_type;
+    constexpr std::uint64_t maxValue = std::numeric_limits<Cell>::max();
+    const QString empty;
+    Image scratch{};
+    for (int address = 0; address < int(scratch.size()); ++address) {
+        const QString key = ParamCellKey(address);
+        const QString text = ini.ReadString(section, key, empty);
+        const std::uint64_t value = ParamHexValue(text);
+        if (value > maxValue) {
+            if (error)
+                *error = Format(Translate(QStringLiteral("The value \"%s\" of %s in [%s] does not fit its cell (at most %X).")),
+                                {text, key, section, int(maxValue)});
+            return false;
+        }
+        scratch[size_t(address)] = Cell(value);
+    }
+    image = scratch;
+    return true;
+}
+
+} // namespace
+
+const TParamFileModel& ParamFileModel(int row)
+{
+    return Models.at(size_t(row));
+}
+
+int ParamFileModelRow(int modelCode)
+{
+    for (size_t i = 0; i < Models.size(); ++i)
+        if (Models[i].ModelCode == modelCode)
+            return int(i);
+    return -1;
+}
+
+QString ParamCellKey(int address)
+{
+    return QStringLiteral("0x") + Format(QStringLiteral("%3.3x"), {address});
+}
+
+QByteArray ParamFileText(int modelCode, bool isTx, const TEeprom24lc04& image, const QDate& date)
+{
+    return ImageText(modelCode, isTx, image, date, 24);
+}
+
+QByteArray ParamFileText(int modelCode, bool isTx, const TEeprom93lc46& image, const QDate& date)
+{
+    return ImageText(modelCode, isTx, image, date, 93);
+}
+
+bool SaveParamFile(const QString& fileName, int modelCode, bool isTx, const TEeprom24lc04& image, QString* error)
+{
+    return SaveImage(fileName, modelCode, isTx, image, error, 24);
+}
+
+bool SaveParamFile(const QString& fileName, int modelCode, bool isTx, const TEeprom93lc46& image, QString* error)
+{
+    return SaveImage(fileName, modelCode, isTx, image, error, 93);
+}
+
+std::uint64_t ParamHexValue(const QString& text)
+{
+    std::uint64_t value = 0;
+    return ParseHexDigits(Trim(text), value) ? value : 0;
+}
+
+bool ReadParamCells(const IniFile& ini, const QString& section, TEeprom24lc04& image, QString* error)
+{
+    return ReadCells(ini, section, image, error);
+}
+
+bool ReadParamCells(const IniFile& ini, const QString& section, TEeprom93lc46& image, QString* error)
+{
+    return ReadCells(ini, section, image, error);
+}
+
+// ---- TZ3hIniFile ----
+
+void TZ3hIniFile::Reset()
+{
+    Buf24.fill(0);
+    Buf93.fill(0);
+    EEID = 0;
+    txrx = -1;
+    MyTypeStr.clear();
+    ErrMsg.clear();
+}
+
+bool TZ3hIniFile::Refuse(const QString& reason)
+{
+    Reset();
+    ErrMsg = reason;
+    return false;
+}
+
+bool TZ3hIniFile::Load4file(const QString& FileName)
+{
+    Reset();
+    if (QFileInfo(FileName).suffix().toUpper() != QStringLiteral("INI"))
+        return Refuse(Format(Translate(QStringLiteral("\"%s\" is not a parameter file (*.ini).")), {FileName}));
+    IniFile ini;
+    QString error;
+    if (!ini.LoadFromFile(FileName, &error))
+        return Refuse(error);
+
+    const QString comm = QString::fromLatin1(ParamFileCommSection);
+    MyTypeStr = Trim(ini.ReadString(comm, QStringLiteral("mType"), QString()).toUpper());
+    txrx = ini.ReadInteger(comm, QStringLiteral("txrx"), -1);
+    const int rom = ini.ReadInteger(comm, QStringLiteral("rom"), 0);
+
+    QString section;
+    if (!MyTypeStr.isEmpty() && txrx < 2) {
+        const bool isTx = txrx == 1 && MyTypeStr.contains(QStringLiteral("TX"));
+        const bool isRx = txrx == 0 && MyTypeStr.contains(QStringLiteral("RX"));
+        for (const TParamFileModel& m : Models)
+            if ((isTx || isRx) && HasSide(m, isTx) && TypeText(m, isTx).toUpper() == MyTypeStr)
+                section = SideSection(m, isTx);
+    }
+    if (section.isEmpty())
+        return Refuse(Format(Translate(QStringLiteral("\"%s\" names no known model and side (mType \"%s\", txrx %d).")),
+                             {FileName, MyTypeStr, txrx}));
+    if (rom != 24 && rom != 93)
+        return Refuse(Format(Translate(QStringLiteral("\"%s\" names no known memory (rom %d).")), {FileName, rom}));
+
+    const auto lowByte = [&](const char* key, const char* defaultValue) {
+        return std::uint16_t(ParamHexValue(ini.ReadString(section, QString::fromLatin1(key), QString::fromLatin1(defaultValue))) & 0xFF);
+    };
+    if (rom == 24) {
+        const std::uint16_t family = lowByte("0x009", "00");
+        const std::uint16_t modelByte = lowByte("0x00D", "00");
+        const std::uint16_t eeid = std::uint16_t(family << 8 | modelByte);
+        if (!IsFileEEID24(eeid))
+            return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
+        TEeprom24lc04 image{};
+        if (!ReadParamCells(ini, section, image, &error))
+            return Refuse(Format(QStringLiteral("\"%s\": %s"), {FileName, error}));
+        if (image[9] != family || image[13] != modelByte)
+            return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
+        Buf24 = image;
+        EEID = eeid;
+    } else {
+        const std::uint16_t high = lowByte("0x004", "00");
+        const std::uint16_t low = lowByte("0x006", "00");
+        const std::uint16_t eeid = std::uint16_t(high << 8 | low);
+        if (high != 0xAA || low != 0xAA)
+            return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
+        TEeprom93lc46 image{};
+        if (!ReadParamCells(ini, section, image, &error))
+            return Refuse(Format(QStringLiteral("\"%s\": %s"), {FileName, error}));
+        if ((image[4] & 0xFF) != high || (image[6] & 0xFF) != low)
+            return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
+        Buf93 = image;
+        EEID = eeid;
+    }
+    return true;
+}
+
+int TZ3hIniFile::GetSelectorsSelAxx() const
+{
+    for (size_t row = 0; row < Models.size(); ++row)
+        for (bool isTx : {true, false})
+            if (HasSide(Models[row], isTx) && TypeText(Models[row], isTx).toUpper() == MyTypeStr)
+                return int(row);
+    return 255;
+}
+
+int TZ3hIniFile::GetRxTX() const
+{
+    if (MyTypeStr.contains(QStringLiteral("TX")))
+        return 1;
+    if (MyTypeStr.contains(QStringLiteral("RX")))
+        return 0;
+    return -1;
+}
+
+int TZ3hIniFile::GetSlectNum() const
+{
+    const int row = GetSelectorsSelAxx();
+    const int side = GetRxTX();
+    if (row == 255 || side < 0)
+        return 0;
+    const TParamFileModel& m = Models[size_t(row)];
+    return side == 1 ? m.TxSelectNum : m.RxSelectNum;
+}
+
+bool TZ3hIniFile::Check_EEID() const
+{
+    const int row = GetSelectorsSelAxx();
+    if (row == 255)
+        return false;
+    const TParamFileModel& m = Models[size_t(row)];
+    switch (GetRxTX()) {
+    case 1:
+        return EEID == GetEEIDof24buf() && std::find(m.TxEEIDs.begin(), m.TxEEIDs.end(), EEID) != m.TxEEIDs.end();
+    case 0:
+        if (!HasSide(m, false))
+            return false;
+        return EEID == ReceiverEEID && EEID == (m.RxRom == 24 ? GetEEIDof24buf() : GetEEIDof93buf());
+    default:
+        return false;
+    }
+}

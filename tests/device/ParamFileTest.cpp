@@ -1,0 +1,306 @@
+#include "device/ProgramFolder.h"
+#include "device/TZ3hFileLibsUnit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString DataDir = QStringLiteral(ZORLA_TEST_DATA "/paramfiles/");
+
+// The images the two fixtures hold.
+TEeprom24lc04 Fixture24()
+{
+    TEeprom24lc04 img{};
+    for (int i = 0; i < 512; ++i)
+        img[i] = std::uint8_t(i * 37 + 11);
+    img[9] = 0x08;
+    img[13] = 0xA8;
+    return img;
+}
+
+TEeprom93lc46 Fixture93()
+{
+    TEeprom93lc46 img{};
+    for (int i = 0; i < 64; ++i)
+        img[i] = std::uint16_t(i * 0x1357 + 0x2468);
+    img[4] = (img[4] & 0xFF00) | 0xAA;
+    img[6] = (img[6] & 0xFF00) | 0xAA;
+    return img;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ParamFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldClock = SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(10, 0)); });
+        Z3hIniFile.Reset();
+    }
+    void TearDown() override
+    {
+        SetClock(m_oldClock);
+        Z3hIniFile.Reset();
+    }
+
+    QString Write(const QString& name, const QByteArray& text)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return path;
+    }
+    // Loads text as a file of the given name.
+    bool Load(const QByteArray& text, const QString& name = QStringLiteral("p.ini"))
+    {
+        return Z3hIniFile.Load4file(Write(name, text));
+    }
+
+    QTemporaryDir m_dir;
+    ClockFn m_oldClock;
+};
+
+QByteArray Replace(QByteArray text, const QByteArray& from, const QByteArray& to)
+{
+    EXPECT_TRUE(text.contains(from)) << from.toStdString();
+    return text.replace(from, to);
+}
+
+} // namespace
+
+TEST_F(ParamFile, GoodFilesLoadByteForByte)
+{
+    ASSERT_TRUE(Z3hIniFile.Load4file(DataDir + "zorla308tx.ini")) << Z3hIniFile.ErrMsg.toStdString();
+    EXPECT_EQ(Z3hIniFile.Buf24, Fixture24());
+    EXPECT_EQ(Z3hIniFile.EEID, 0x08A8);
+    EXPECT_EQ(Z3hIniFile.txrx, 1);
+    EXPECT_EQ(Z3hIniFile.MyTypeStr, "ZORLA308TX");
+    EXPECT_EQ(Z3hIniFile.GetSelectorsSelAxx(), 2);
+    EXPECT_EQ(Z3hIniFile.GetRxTX(), 1);
+    EXPECT_EQ(Z3hIniFile.GetSlectNum(), 3);
+    EXPECT_TRUE(Z3hIniFile.Check_EEID());
+    EXPECT_TRUE(Z3hIniFile.ErrMsg.isEmpty());
+
+    ASSERT_TRUE(Z3hIniFile.Load4file(DataDir + "zorlavantorx.ini")) << Z3hIniFile.ErrMsg.toStdString();
+    EXPECT_EQ(Z3hIniFile.Buf93, Fixture93());
+    EXPECT_EQ(Z3hIniFile.Buf24, TEeprom24lc04{}); // the earlier file is gone
+    EXPECT_EQ(Z3hIniFile.EEID, 0xAAAA);
+    EXPECT_EQ(Z3hIniFile.GetSelectorsSelAxx(), 4);
+    EXPECT_EQ(Z3hIniFile.GetRxTX(), 0);
+    EXPECT_EQ(Z3hIniFile.GetSlectNum(), 12);
+    EXPECT_TRUE(Z3hIniFile.Check_EEID());
+
+    // The writer gives exactly the fixtures' text.
+    EXPECT_EQ(ParamFileText(308, true, Fixture24(), QDate(2024, 3, 5)), ReadAll(DataDir + "zorla308tx.ini"));
+    EXPECT_EQ(ParamFileText(706, false, Fixture93(), QDate(2024, 3, 5)), ReadAll(DataDir + "zorlavantorx.ini"));
+}
+
+TEST_F(ParamFile, ModelSideAndDeviceTypeChecks)
+{
+    const QByteArray tx = ReadAll(DataDir + "zorla308tx.ini");
+    const QByteArray rx = ReadAll(DataDir + "zorlavantorx.ini");
+    struct Case
+    {
+        const char* what;
+        QByteArray text;
+        bool loads;
+        bool eeidOk;
+    };
+    const Case cases[] = {
+        {"mType in lower case with a blank", Replace(tx, "mType=Zorla308TX", "mType=zorla308tx "), true, true},
+        {"TX type, txrx 0", Replace(tx, "txrx=1", "txrx=0"), false, false},
+        {"RX type, txrx 1", Replace(rx, "txrx=0", "txrx=1"), false, false},
+        {"txrx missing", Replace(tx, "txrx=1\r\n", ""), false, false},
+        {"txrx 2", Replace(tx, "txrx=1", "txrx=2"), false, false},
+        {"mType missing", Replace(tx, "mType=Zorla308TX\r\n", ""), false, false},
+        {"unknown model", Replace(tx, "mType=Zorla308TX", "mType=Zorla309TX"), false, false},
+        {"receiver of a transmitter-only model", Replace(Replace(rx, "ZorlaVantoRX", "Zorla1700RX"), "e_rom_Vantorx", "e_rom_1700rx"), false, false},
+        {"rom missing", Replace(tx, "rom=24\r\n", ""), false, false},
+        {"rom 25", Replace(tx, "rom=24", "rom=25"), false, false},
+        {"data section of another model", Replace(tx, "[e_rom_308tx]", "[e_rom_307tx]"), false, false},
+        {"model byte missing", Replace(tx, "0x00D=A8\r\n", ""), false, false},
+        {"unknown device type", Replace(tx, "0x009=08", "0x009=09"), false, false},
+        {"a 308 word in a 307 file: loads, wrong EEID",
+         Replace(Replace(tx, "Zorla308TX", "Zorla307TX"), "e_rom_308tx", "e_rom_307tx"), true, false},
+        {"a Kovra word in a 304 file: loads, wrong EEID",
+         Replace(Replace(Replace(Replace(tx, "Zorla308TX", "Zorla304TX"), "e_rom_308tx", "e_rom_304tx"), "0x009=08", "0x009=04"),
+                 "0x00D=A8", "0x00D=05"), true, false},
+        {"Vanto EN13849",
+         Replace(Replace(Replace(Replace(tx, "Zorla308TX", "ZorlaVantoTX"), "e_rom_308tx", "e_rom_Vantotx"), "0x009=08", "0x009=07"),
+                 "0x00D=A8", "0x00D=A6"), true, true},
+        {"receiver words 4 and 6 as 00AA", Replace(Replace(rx, "0x004=71AA", "0x004=00AA"), "0x006=98AA", "0x006=AA"), true, true},
+        {"receiver word 6 not AA", Replace(rx, "0x006=98AA", "0x006=98AB"), false, false},
+        {"receiver EEID in a transmitter-type 93 file", Replace(Replace(rx, "ZorlaVantoRX", "ZorlaVantoTX"), "txrx=0", "txrx=1"), false, false},
+        {"lower-case names", Replace(Replace(Replace(tx, "[fileComm]", "[FILECOMM]"), "[e_rom_308tx]", "[E_ROM_308TX]"), "0x00D=A8", "0x00d=A8"), true, true},
+        {"LF line ends", QByteArray(tx).replace("\r\n", "\n"), true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Load(c.text), c.loads) << c.what << ": " << Z3hIniFile.ErrMsg.toStdString();
+        EXPECT_EQ(Z3hIniFile.ErrMsg.isEmpty(), c.loads) << c.what;
+        EXPECT_EQ(Z3hIniFile.Check_EEID(), c.eeidOk) << c.what;
+        if (!c.loads) {
+            EXPECT_EQ(Z3hIniFile.EEID, 0) << c.what;
+            EXPECT_EQ(Z3hIniFile.txrx, -1) << c.what;
+            EXPECT_EQ(Z3hIniFile.Buf24, TEeprom24lc04{}) << c.what;
+            EXPECT_EQ(Z3hIniFile.Buf93, TEeprom93lc46{}) << c.what;
+        }
+    }
+    ASSERT_TRUE(Load(cases[0].text));
+    EXPECT_EQ(Z3hIniFile.MyTypeStr, "ZORLA308TX");
+}
+
+TEST_F(ParamFile, CellValues)
+{
+    const QByteArray tx = ReadAll(DataDir + "zorla308tx.ini");
+    const QByteArray rx = ReadAll(DataDir + "zorlavantorx.ini");
+
+    // A value that does not fit its cell refuses the whole file.
+    for (const QByteArray& text : {Replace(tx, "0x1FF=E6", "0x1FF=100"), Replace(tx, "0x000=0B", "0x000=FFFFFFFF"),
+                                   Replace(tx, "0x000=0B", "0x000=123456789ABCDEF0123"), Replace(tx, "0x009=08", "0x009=108"),
+                                   Replace(rx, "0x03F=E6D1", "0x03F=10000")}) {
+        EXPECT_FALSE(Load(text));
+        EXPECT_FALSE(Z3hIniFile.ErrMsg.isEmpty());
+        EXPECT_EQ(Z3hIniFile.Buf24, TEeprom24lc04{});
+        EXPECT_EQ(Z3hIniFile.Buf93, TEeprom93lc46{});
+    }
+    EXPECT_TRUE(Z3hIniFile.ErrMsg.contains("10000")) << Z3hIniFile.ErrMsg.toStdString();
+
+    // Missing keys and text that is no hex number read as 0; the first of two equal keys wins; values are trimmed.
+    TEeprom24lc04 expected = Fixture24();
+    expected[0x10] = 0;
+    expected[0x11] = 0;
+    expected[0x12] = 0;
+    expected[0x13] = 0x5A;
+    expected[0x14] = 0;
+    QByteArray text = Replace(tx, "0x010=", "0x010x=");
+    text = Replace(text, "0x011=80", "0x011=zz");
+    text = Replace(text, "0x012=A5", "0x012=");
+    text = Replace(text, "0x013=CA", "0x013= 5a \r\n0x013=CA");
+    text = Replace(text, "0x014=EF", "0x014=0x1");
+    ASSERT_TRUE(Load(text)) << Z3hIniFile.ErrMsg.toStdString();
+    EXPECT_EQ(Z3hIniFile.Buf24, expected);
+}
+
+TEST_F(ParamFile, OnlyRegularIniFiles)
+{
+    const QByteArray tx = ReadAll(DataDir + "zorla308tx.ini");
+    EXPECT_TRUE(Load(tx, "mixed.InI"));
+    EXPECT_FALSE(Load(tx, "valid.txt"));
+    EXPECT_FALSE(Z3hIniFile.ErrMsg.isEmpty());
+    EXPECT_FALSE(Load(tx, "noextension"));
+    EXPECT_FALSE(Z3hIniFile.Load4file(m_dir.filePath("missing.ini")));
+
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.ini"));
+    EXPECT_FALSE(Z3hIniFile.Load4file(m_dir.filePath("folder.ini")));
+    EXPECT_FALSE(Z3hIniFile.ErrMsg.isEmpty());
+    const QString fifo = m_dir.filePath("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(Z3hIniFile.Load4file(fifo));
+    EXPECT_FALSE(Z3hIniFile.ErrMsg.isEmpty());
+
+    EXPECT_FALSE(Load(tx + QByteArray(IniFile::MaxFileSize, ' ')));
+}
+
+TEST_F(ParamFile, WriteThenReadEveryModelAndSide)
+{
+    struct Case
+    {
+        int model;
+        bool isTx;
+        std::uint16_t eeid;
+        int selectNum;
+    };
+    const Case cases[] = {{304, true, 0x04B4, 7},  {304, false, 0xAAAA, 8},  {307, true, 0x0707, 9},   {307, false, 0xAAAA, 10},
+                          {308, true, 0x0808, 3},  {308, false, 0xAAAA, 4},  {312, true, 0x12A2, 5},   {312, false, 0xAAAA, 6},
+                          {706, true, 0x0706, 11}, {706, false, 0xAAAA, 12}, {405, true, 0x04A5, 13}, {1700, true, 0x0A01, 14}};
+    for (const Case& c : cases) {
+        const int row = ParamFileModelRow(c.model);
+        ASSERT_GE(row, 0);
+        const bool is24 = (c.isTx ? ParamFileModel(row).TxRom : ParamFileModel(row).RxRom) == 24;
+        const QString path = m_dir.filePath(QStringLiteral("m%1%2.ini").arg(c.model).arg(c.isTx));
+        QString error;
+        TEeprom24lc04 img24 = Fixture24();
+        TEeprom93lc46 img93 = Fixture93();
+        if (is24) {
+            img24[9] = std::uint8_t(c.eeid >> 8);
+            img24[13] = std::uint8_t(c.eeid);
+            ASSERT_TRUE(SaveParamFile(path, c.model, c.isTx, img24, &error)) << error.toStdString();
+            EXPECT_FALSE(SaveParamFile(path, c.model, c.isTx, img93, &error)); // the other chip
+        } else {
+            ASSERT_TRUE(SaveParamFile(path, c.model, c.isTx, img93, &error)) << error.toStdString();
+            EXPECT_FALSE(SaveParamFile(path, c.model, c.isTx, img24, &error));
+        }
+        const QByteArray text = ReadAll(path);
+        ASSERT_TRUE(Z3hIniFile.Load4file(path)) << c.model << ": " << Z3hIniFile.ErrMsg.toStdString();
+        EXPECT_TRUE(Z3hIniFile.Check_EEID()) << c.model;
+        EXPECT_EQ(Z3hIniFile.EEID, c.eeid);
+        EXPECT_EQ(Z3hIniFile.GetSlectNum(), c.selectNum);
+        EXPECT_EQ(Z3hIniFile.GetSelectorsSelAxx(), row);
+        EXPECT_EQ(text.count("\r\n"), (is24 ? 512 : 64) + 9);
+        EXPECT_TRUE(text.contains(c.isTx ? "\r\ntxrx=1\r\n" : "\r\ntxrx=0\r\n"));
+        EXPECT_TRUE(text.contains("\r\nWDate= 2024-03-05\r\n"));
+        if (is24) {
+            EXPECT_EQ(Z3hIniFile.Buf24, img24);
+            EXPECT_TRUE(text.contains(c.isTx ? "\r\nmCode=8B\r\n" : "\r\nmCode=00\r\n"));
+            ASSERT_TRUE(SaveParamFile(path, c.model, c.isTx, Z3hIniFile.Buf24, &error));
+        } else {
+            EXPECT_EQ(Z3hIniFile.Buf93, img93);
+            ASSERT_TRUE(SaveParamFile(path, c.model, c.isTx, Z3hIniFile.Buf93, &error));
+        }
+        EXPECT_EQ(ReadAll(path), text) << c.model;
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 12); // no temporaries left behind
+}
+
+TEST_F(ParamFile, WriterRefusals)
+{
+    QString error;
+    const TEeprom24lc04 img{};
+    EXPECT_FALSE(SaveParamFile(m_dir.filePath("a.ini"), 1700, false, img, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(SaveParamFile(m_dir.filePath("a.ini"), 999, true, img, &error));
+    EXPECT_TRUE(ParamFileText(405, false, img, QDate(2024, 1, 1)).isEmpty());
+    error.clear();
+    EXPECT_FALSE(SaveParamFile(m_dir.filePath("no/such/folder/a.ini"), 308, true, img, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("a.ini")));
+}
+
+TEST_F(ParamFile, ReaderQueriesByTypeText)
+{
+    struct Case
+    {
+        const char* type;
+        int row;
+        int side;
+        int selectNum;
+    };
+    const Case cases[] = {{"ZORLA304TX", 0, 1, 7},  {"ZORLA304RX", 0, 0, 8},   {"ZORLAVANTORX", 4, 0, 12},
+                          {"ZORLA1700TX", 5, 1, 14}, {"ZORLA1700RX", 255, 0, 0}, {"KOVRA304TX", 6, 1, 13},
+                          {"KOVRA304RX", 255, 0, 0}, {"ZORLA308", 255, -1, 0},   {"", 255, -1, 0}};
+    for (const Case& c : cases) {
+        Z3hIniFile.MyTypeStr = c.type;
+        EXPECT_EQ(Z3hIniFile.GetSelectorsSelAxx(), c.row) << c.type;
+        EXPECT_EQ(Z3hIniFile.GetRxTX(), c.side) << c.type;
+        EXPECT_EQ(Z3hIniFile.GetSlectNum(), c.selectNum) << c.type;
+    }
+    // The Zorla312 receiver keeps its device type in the 24LC04 image.
+    Z3hIniFile.MyTypeStr = "ZORLA312RX";
+    Z3hIniFile.EEID = 0xAAAA;
+    Z3hIniFile.Buf93[4] = Z3hIniFile.Buf93[6] = 0xAA;
+    EXPECT_FALSE(Z3hIniFile.Check_EEID());
+    Z3hIniFile.Buf24[9] = Z3hIniFile.Buf24[13] = 0xAA;
+    EXPECT_TRUE(Z3hIniFile.Check_EEID());
+}
