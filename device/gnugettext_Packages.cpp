@@ -1,7 +1,7 @@
 #include "device/gnugettext_Packages.h"
 
-#include "device/AnsiCodec.h"
 #include "device/Format.h"
+#include "device/IniFile.h"
 #include "device/ProgramFolder.h"
 
 #include <QAction>
@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaProperty>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTabWidget>
 #include <QToolBox>
@@ -243,105 +242,22 @@ const QString kComset = QStringLiteral("Comset.inc");
 const QString kLangSection = QStringLiteral("LangSet");
 const QString kLangKey = QStringLiteral("LangName");
 
-// Profile-file rules: names compared trimmed and without regard to case, values trimmed, the first
-// section and key of a name win.
-bool isSectionLine(const QString& line, QString* name)
-{
-    const QString t = Trim(line);
-    if (!t.startsWith(QLatin1Char('[')))
-        return false;
-    const qsizetype close = t.indexOf(QLatin1Char(']'));
-    if (close < 0)
-        return false;
-    if (name)
-        *name = Trim(t.mid(1, close - 1));
-    return true;
-}
-
-QStringList readLines(const QString& path, bool* ok)
-{
-    QFile f(path);
-    *ok = f.open(QIODevice::ReadOnly);
-    if (!*ok)
-        return {};
-    QString text = AnsiCodec::decode(f.readAll());
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// Line index of the key in the first section of that name: -1 when absent; *sectionEnd is the line
-// after the section's last line (-1 when the section is missing).
-int findKey(const QStringList& lines, const QString& section, const QString& key, int* sectionEnd)
-{
-    int found = -1;
-    *sectionEnd = -1;
-    bool inSection = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        QString name;
-        if (isSectionLine(lines[i], &name)) {
-            if (inSection) {
-                *sectionEnd = i;
-                return found;
-            }
-            inSection = name.compare(section, Qt::CaseInsensitive) == 0;
-            if (inSection)
-                *sectionEnd = lines.size();
-            continue;
-        }
-        if (!inSection || found >= 0)
-            continue;
-        const qsizetype eq = lines[i].indexOf(QLatin1Char('='));
-        if (eq > 0 && Trim(lines[i].left(eq)).compare(key, Qt::CaseInsensitive) == 0)
-            found = i;
-    }
-    return found;
-}
-
 std::optional<QString> readIniValue(const QString& path, const QString& section, const QString& key)
 {
-    bool ok = false;
-    const QStringList lines = readLines(path, &ok);
-    if (!ok)
+    IniFile ini;
+    if (!ini.LoadFromFile(path))
         return std::nullopt;
-    int end = -1;
-    const int at = findKey(lines, section, key, &end);
-    if (at < 0)
-        return std::nullopt;
-    return Trim(lines[at].mid(lines[at].indexOf(QLatin1Char('=')) + 1));
+    return ini.Value(section, key);
 }
 
-// Sets the key, keeping the rest of the file; written to a temporary file and renamed.
+// Sets the key and keeps the rest of the file; the file is replaced as a whole or not at all.
 bool writeIniValue(const QString& path, const QString& section, const QString& key, const QString& value)
 {
-    bool exists = false;
-    QStringList lines = readLines(path, &exists);
-    if (!exists && QFileInfo::exists(path))
+    IniFile ini;
+    if (QFileInfo::exists(path) && !ini.LoadFromFile(path))
         return false; // there but unreadable: do not replace what we cannot see
-    int end = -1;
-    const int at = findKey(lines, section, key, &end);
-    const QString line = key + QLatin1Char('=') + value;
-    if (at >= 0) {
-        lines[at] = line;
-    } else if (end >= 0) {
-        // after the section's last line that is not blank
-        while (end > 0 && Trim(lines[end - 1]).isEmpty())
-            --end;
-        lines.insert(end, line);
-    } else {
-        if (!lines.isEmpty() && !Trim(lines.last()).isEmpty())
-            lines.append(QString());
-        lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
-        lines.append(line);
-    }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(AnsiCodec::encode(lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")));
-    return f.commit();
+    ini.WriteString(section, key, value);
+    return ini.SaveToFile(path);
 }
 
 } // namespace
