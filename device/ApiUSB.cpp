@@ -1,5 +1,6 @@
 #include "device/ApiUSB.h"
 
+#include "device/Format.h"
 #include "device/HidBackend.h"
 #include "device/Pump.h"
 #include "device/myusbhid.h"
@@ -72,8 +73,6 @@ bool echoes(const HidReport& r, char a, char b, char c)
 bool boardStatus(std::uint8_t s) { return s == 0x01 || s == 0x03 || s == 0x11 || s == 0x13; }
 bool status24(std::uint8_t s) { return s == 0x01 || s == 0x03; }
 bool status93(std::uint8_t s) { return s == 0x11 || s == 0x13; }
-
-QString hex2(std::uint8_t b) { return QString::asprintf("%02X", unsigned(b)); }
 
 bool sendBuzzer(const BuzzerPattern& p)
 {
@@ -376,7 +375,7 @@ bool ReadSN8Text(QString& text)
     std::uint8_t b[4];
     if (!readSerialBytes(b, 0))
         return false;
-    text = hex2(b[0]) + hex2(b[1]) + hex2(b[2]) + hex2(b[3]);
+    text = Format(QStringLiteral("%2.2x%2.2x%2.2x%2.2x"), {b[0], b[1], b[2], b[3]});
     return true;
 }
 
@@ -386,7 +385,7 @@ bool ReadSN6Text(QString& text)
     std::uint8_t b[4];
     if (!readSerialBytes(b, 1))
         return false;
-    text = (hex2(b[1]) + hex2(b[2]) + hex2(b[3])).trimmed();
+    text = Trim(Format(QStringLiteral("%2.2x%2.2x%2.2x"), {b[1], b[2], b[3]}));
     return true;
 }
 
@@ -409,16 +408,16 @@ std::uint16_t ReadTxFirmwareVersion()
     std::uint16_t w = readWord();
     if (w == 0)
         w = readWord();
-    for (int shift = 0; shift < 16; shift += 4) {
-        if (((w >> shift) & 0xF) > 9)
+    // A BCD version prints as decimal digits only.
+    for (QChar c : Format(QStringLiteral("%0.4x"), {w}))
+        if (!IsAsciiDigit(c))
             return 0;
-    }
     return w;
 }
 
 QString StatusText(std::uint8_t status)
 {
-    QString t = QStringLiteral("Satus: ") + hex2(status) + QStringLiteral("  \r\n");
+    QString t = Format(QStringLiteral("Satus: %2.2x  "), {status}) + QStringLiteral("\r\n");
     if (!(status & StatusBoardAttached))
         t += QStringLiteral("Not connected to any Transmitter//Receiver device!\r\n");
     if (status & StatusReadFail)

@@ -1,5 +1,6 @@
 #include "device/myusbhid.h"
 
+#include "device/Format.h"
 #include "device/HidBackend.h"
 #include "device/Pump.h"
 
@@ -54,7 +55,7 @@ bool FindHidDevice(std::uint16_t vid, std::uint16_t pid)
             if (c && c->attached()) {
                 handle() = std::move(c);
                 HidVersionNumber = info.release;
-                HidVersionText = QStringLiteral("%1.%2").arg(info.release >> 8).arg(info.release & 0xFF);
+                HidVersionText = Format(QStringLiteral("%d.%d"), {info.release >> 8, info.release & 0xFF});
                 HidManufacturer = info.manufacturer;
                 HidProduct = info.product;
                 HidSerialNumber = info.serial;

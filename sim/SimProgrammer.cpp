@@ -263,27 +263,43 @@ std::unique_ptr<HidConnection> SimProgrammer::open(const HidInterfaceInfo& info)
             return i.openable ? std::make_unique<SimConnection>(this, -1) : nullptr;
     if (!plugged_ || info.path != identity_.path)
         return nullptr;
-    if (takeFault(QStringLiteral("open"), -1))
+    if (!takeFaults(QStringLiteral("open"), -1).empty())
         return nullptr;
     return std::make_unique<SimConnection>(this, generation_);
 }
 
-std::optional<Fault> SimProgrammer::takeFault(const QString& command, int address)
+namespace {
+
+const Fault* find(const std::vector<Fault>& faults, FaultKind kind)
 {
-    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+    for (const Fault& f : faults)
+        if (f.kind == kind)
+            return &f;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<Fault> SimProgrammer::takeFaults(const QString& command, int address)
+{
+    std::vector<Fault> out;
+    for (auto it = faults_.begin(); it != faults_.end();) {
         const bool openFault = it->kind == FaultKind::CannotOpen;
-        if (openFault != (command == QLatin1String("open")))
+        const bool matches = openFault ? command == QLatin1String("open")
+                                       : command != QLatin1String("open")
+                                             && (it->command.isEmpty() || it->command == command)
+                                             && (it->address < 0 || it->address == address);
+        if (!matches) {
+            ++it;
             continue;
-        if (!openFault && !it->command.isEmpty() && it->command != command)
-            continue;
-        if (!openFault && it->address >= 0 && it->address != address)
-            continue;
-        Fault f = *it;
+        }
+        out.push_back(*it);
         if (it->count > 0 && --it->count == 0)
-            faults_.erase(it);
-        return f;
+            it = faults_.erase(it);
+        else
+            ++it;
     }
-    return std::nullopt;
+    return out;
 }
 
 void SimProgrammer::enqueue(const HidReport& r, qint64 due)
@@ -302,62 +318,62 @@ HidIoResult SimProgrammer::hostWrite(int generation, const HidReport& request)
         return HidIoResult::Gone;
     const QString command = CommandName(request);
     const int address = CommandAddress(request);
-    std::optional<Fault> fault = takeFault(command, address);
-    if (fault && fault->kind == FaultKind::Unplugged) {
+    const std::vector<Fault> faults = takeFaults(command, address);
+    if (find(faults, FaultKind::Unplugged)) {
         unplug();
         return HidIoResult::Gone;
     }
-    if (fault && fault->kind == FaultKind::WriteError)
+    if (find(faults, FaultKind::WriteError))
         return HidIoResult::Error;
     requests_.push_back(request);
-    if (fault && fault->kind == FaultKind::BoardRemoved)
+    if (find(faults, FaultKind::BoardRemoved))
         removeBoard();
     if (command == QLatin1String("BZ"))
         buzzer_.push_back(BuzzerPattern{request[3], request[4], request[5], std::uint16_t(request[6] << 8 | request[7])});
     if (command.isEmpty())
         return HidIoResult::Ok;  // the firmware ignores what it does not know
 
-    const HidReport reply = answer(request, fault);
-    if (fault && fault->kind == FaultKind::NoReply)
+    HidReport reply = answer(request, faults);
+    if (find(faults, FaultKind::NoReply))
         return HidIoResult::Ok;
     const qint64 due = now() + latencyMs_;
-    if (fault && fault->kind == FaultKind::Foreign)
-        enqueue(fault->report, due);
-    if (fault && fault->kind == FaultKind::Stray) {
-        // A well-formed reply of another request: same command at the next address, or an R24
-        // reply where the command has no address.
+    if (const Fault* f = find(faults, FaultKind::Foreign))
+        enqueue(f->report, due);
+    if (find(faults, FaultKind::Stray)) {
+        // A well-formed reply of another request: same command at the neighbouring address, or an
+        // R24 reply where the command has no address.
         HidReport other = reply;
-        if (address >= 0) {
+        if (address >= 0)
             other[6] = std::uint8_t(other[6] ^ 0x01);
-        } else {
+        else
             other = HidReport{0, 'R', '2', '4', std::uint8_t(board_ ? board_->status : 0), 0x01, 0xFF, 0x5A, 0};
-        }
         enqueue(other, due);
     }
-    const qint64 replyDue = (fault && fault->kind == FaultKind::Late) ? now() + fault->delayMs : due;
-    enqueue(reply, replyDue);
-    if (fault && fault->kind == FaultKind::Duplicate)
+    if (const Fault* f = find(faults, FaultKind::Replace))
+        reply = f->report;
+    const Fault* late = find(faults, FaultKind::Late);
+    const qint64 replyDue = late ? now() + late->delayMs : due;
+    const Fault* dup = find(faults, FaultKind::Duplicate);
+    for (int i = 0, n = dup ? std::max(1, dup->copies) : 1; i < n; ++i)
         enqueue(reply, replyDue);
     return HidIoResult::Ok;
 }
 
-HidReport SimProgrammer::answer(const HidReport& req, const std::optional<Fault>& fault)
+HidReport SimProgrammer::answer(const HidReport& req, const std::vector<Fault>& faults)
 {
     const QString c = CommandName(req);
-    const FaultKind kind = fault ? fault->kind : FaultKind::NoReply;
-    const bool faulted = fault.has_value();
     std::uint8_t status = board_ ? board_->status : 0x00;
     bool act = board_.has_value();
-    if (faulted && kind == FaultKind::StatusBits) {
-        status = std::uint8_t(status | fault->bits);
+    if (const Fault* f = find(faults, FaultKind::StatusBits)) {
+        status = std::uint8_t(status | f->bits);
         act = false;
     }
-    if (faulted && kind == FaultKind::Busy) {
+    if (find(faults, FaultKind::Busy)) {
         status = std::uint8_t(status | StatusBusy);
         act = false;
     }
-    const bool silent = faulted && kind == FaultKind::SilentWriteFail;
-    const bool corrupt = faulted && kind == FaultKind::CorruptRead;
+    const bool silent = find(faults, FaultKind::SilentWriteFail);
+    const bool corrupt = find(faults, FaultKind::CorruptRead);
     const std::uint16_t address = std::uint16_t(req[4] << 8 | req[5]);
 
     // Cell commands echo the command and the address after the status byte.
@@ -373,8 +389,9 @@ HidReport SimProgrammer::answer(const HidReport& req, const std::optional<Fault>
     } else if (c == QLatin1String("BZ")) {
         r = HidReport{0, 'B', 'Z', StatusFinished, 0, 0, 0, 0, 0};
     } else if (c == QLatin1String("R24") || c == QLatin1String("W24")) {
+        // A cell the chip does not have: the programmer reports a read failure.
         const bool is24 = board_ && board_->chip == Board::Chip::Eeprom24LC04 && address < 512;
-        r[4] = is24 ? status : std::uint8_t(status | (act ? StatusReadFail : 0));
+        r[4] = is24 ? status : std::uint8_t(status | (board_ ? StatusReadFail : 0));
         if (c == QLatin1String("R24")) {
             r[7] = is24 ? board_->bytes[address] : 0;
             if (corrupt)
@@ -385,7 +402,7 @@ HidReport SimProgrammer::answer(const HidReport& req, const std::optional<Fault>
         r[8] = 0;
     } else if (c == QLatin1String("R93") || c == QLatin1String("W93")) {
         const bool is93 = board_ && board_->chip == Board::Chip::Eeprom93LC46 && address < 64;
-        r[4] = is93 ? status : std::uint8_t(status | (act ? StatusReadFail : 0));
+        r[4] = is93 ? status : std::uint8_t(status | (board_ ? StatusReadFail : 0));
         if (c == QLatin1String("R93")) {
             std::uint16_t w = is93 ? board_->words[address] : 0;
             if (corrupt)

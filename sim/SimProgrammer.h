@@ -64,19 +64,21 @@ enum class FaultKind {
     NoReply,          // the request is taken, no reply comes
     Late,             // the reply comes delayMs later (it stays queued for a later read)
     Stray,            // a well-formed reply of another request comes first
-    Duplicate,        // the reply comes twice (the copy stays queued)
+    Duplicate,        // the reply comes `copies` times (the copies stay queued)
     StatusBits,       // bits are ORed into the reply's status; the cell is not touched
     Busy,             // status carries 0x20; the cell is not touched
     SilentWriteFail,  // W24/W93 answer success but the cell keeps its value
     CorruptRead,      // R24/R93 answer with the data bits inverted
     Foreign,          // `report` comes first (a malformed or foreign report)
+    Replace,          // `report` comes instead of the answer (the request is still carried out)
     WriteError,       // the host's write of the request fails
     BoardRemoved,     // the board is taken off before the request is carried out
     Unplugged,        // the programmer is unplugged when the request arrives (write fails)
     CannotOpen,       // opening the programmer's interface fails (command and address ignored)
 };
 
-// A fault for the next `count` requests matching command and address.
+// A fault for the next `count` requests matching command and address. Every fault that matches a
+// request applies to it (e.g. StatusBits with Duplicate gives several replies carrying the bits).
 struct Fault {
     FaultKind kind = FaultKind::NoReply;
     QString command;       // "RS", "RST", "R24", "W24", "R93", "W93", "BZ"; empty: any
@@ -84,7 +86,8 @@ struct Fault {
     int count = 1;         // matching requests affected; -1: all
     std::uint8_t bits = 0;  // StatusBits
     int delayMs = 0;        // Late
-    HidReport report{};     // Foreign
+    HidReport report{};     // Foreign, Replace
+    int copies = 2;         // Duplicate
 
     Fault& at(int addr) { address = addr; return *this; }
     Fault& times(int n) { count = n; return *this; }
@@ -94,12 +97,13 @@ struct Fault {
     static Fault noReply(const QString& command = {}) { return make(FaultKind::NoReply, command); }
     static Fault late(const QString& command, int delayMs) { Fault f = make(FaultKind::Late, command); f.delayMs = delayMs; return f; }
     static Fault stray(const QString& command = {}) { return make(FaultKind::Stray, command); }
-    static Fault duplicate(const QString& command = {}) { return make(FaultKind::Duplicate, command); }
+    static Fault duplicate(const QString& command = {}, int copies = 2) { Fault f = make(FaultKind::Duplicate, command); f.copies = copies; return f; }
     static Fault statusBits(const QString& command, std::uint8_t bits) { Fault f = make(FaultKind::StatusBits, command); f.bits = bits; return f; }
     static Fault busy(const QString& command = {}) { return make(FaultKind::Busy, command); }
     static Fault silentWriteFail(const QString& command = {}) { return make(FaultKind::SilentWriteFail, command); }
     static Fault corruptRead(const QString& command = {}) { return make(FaultKind::CorruptRead, command); }
     static Fault foreign(const QString& command, const HidReport& r) { Fault f = make(FaultKind::Foreign, command); f.report = r; return f; }
+    static Fault replace(const QString& command, const HidReport& r) { Fault f = make(FaultKind::Replace, command); f.report = r; return f; }
     static Fault writeError(const QString& command = {}) { return make(FaultKind::WriteError, command); }
     static Fault boardRemoved(const QString& command = {}) { return make(FaultKind::BoardRemoved, command); }
     static Fault unplugged(const QString& command = {}) { return make(FaultKind::Unplugged, command); }
@@ -171,8 +175,8 @@ private:
     HidIoResult hostWrite(int generation, const HidReport& report);
     HidIoResult hostRead(int generation, HidReport& report, int timeoutMs);
     bool connectionAlive(int generation) const { return plugged_ && generation == generation_; }
-    std::optional<Fault> takeFault(const QString& command, int address);
-    HidReport answer(const HidReport& request, const std::optional<Fault>& fault);
+    std::vector<Fault> takeFaults(const QString& command, int address);
+    HidReport answer(const HidReport& request, const std::vector<Fault>& faults);
     void enqueue(const HidReport& r, qint64 due);
 
     std::optional<Board> board_;
