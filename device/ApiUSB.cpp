@@ -220,8 +220,7 @@ bool Write24(std::uint16_t address, std::uint8_t value)
                 else
                     LastUsbError = StatusText(r[4]);
             }
-            if (!ok)
-                PumpNoInput();
+            PumpNoInput();
         }
     }
     PumpNoInput();

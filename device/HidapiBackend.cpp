@@ -85,13 +85,18 @@ private:
 
 } // namespace
 
-HidapiBackend::HidapiBackend() : ready_(hid_init() == 0) {}
-
-HidapiBackend::~HidapiBackend()
+namespace {
+// hidapi's state is process-wide: initialised once, left for the process exit to release.
+bool hidapiReady()
 {
-    if (ready_)
-        hid_exit();
+    static const bool ok = hid_init() == 0;
+    return ok;
 }
+} // namespace
+
+HidapiBackend::HidapiBackend() : ready_(hidapiReady()) {}
+
+HidapiBackend::~HidapiBackend() = default;
 
 std::vector<HidInterfaceInfo> HidapiBackend::enumerate(std::uint16_t vendorId, std::uint16_t productId)
 {
