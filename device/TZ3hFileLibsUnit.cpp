@@ -206,7 +206,13 @@ bool TZ3hIniFile::Load4file(const QString& FileName)
     QString error;
     if (!ini.LoadFromFile(FileName, &error))
         return Refuse(error);
+    return LoadFromIni(ini, FileName);
+}
 
+bool TZ3hIniFile::LoadFromIni(const IniFile& ini, const QString& FileName)
+{
+    Reset();
+    QString error;
     const QString comm = QString::fromLatin1(ParamFileCommSection);
     MyTypeStr = Trim(ini.ReadString(comm, QStringLiteral("mType"), QString()).toUpper());
     txrx = ini.ReadInteger(comm, QStringLiteral("txrx"), -1);

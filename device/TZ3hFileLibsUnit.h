@@ -86,6 +86,8 @@ public:
     // Reads a file (".ini" in any letter case, a regular file of at most 1 MiB) with its model,
     // side and device-type checks. On false every field is reset and ErrMsg says why.
     bool Load4file(const QString& FileName);
+    // The checks of Load4file on text already read (FileName only names it in ErrMsg).
+    bool LoadFromIni(const IniFile& ini, const QString& FileName);
     // Model row of MyTypeStr (the ParamFileModel rows), 255 for none.
     int GetSelectorsSelAxx() const;
     // 1 when MyTypeStr contains "TX", else 0 when it contains "RX", else -1.
