@@ -128,6 +128,16 @@ TEST_F(MsgDialog, ASecondDialogClosesTheFirstWithoutFreeingItUnderItsLoop)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(MsgDialog, TheErrorBeepIsDroppedWhenItsDialogClosedFirst)
+{
+    auto s = installSimulator();
+    // Queued before the error dialog: runs first in its loop and replaces it before its beep is due.
+    QTimer::singleShot(0, [] { EXPECT_EQ(ShowSuccessMsg("T", "replaces", 0), 1); });
+    EXPECT_EQ(ShowErrMsg("T", "replaced", 999), 1);
+    EXPECT_EQ(s->buzzerLog(), Patterns({BuzzerPatterns::Success, BuzzerPatterns::Off, BuzzerPatterns::Off}));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(MsgDialog, PictureIndexOutsideTheListClearsThePicture)
 {
     TDialogMsgFrm dlg;

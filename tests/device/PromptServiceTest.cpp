@@ -1,0 +1,158 @@
+// The prompt service: the Qt boxes' buttons and answers, the file filter, and the recording fake.
+#include "common/RecordingPrompts.h"
+#include "device/PromptService.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Presses `button` of the modal box that the next call shows; records its title and buttons.
+struct BoxPresser {
+    QString title;
+    QString text;
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+
+    void PressNext(QMessageBox::StandardButton button)
+    {
+        QTimer::singleShot(0, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            buttons.clear();
+            for (QAbstractButton* b : box->buttons())
+                buttons << box->standardButton(b);
+            std::sort(buttons.begin(), buttons.end());
+            defaultButton = box->standardButton(box->defaultButton());
+            if (button == QMessageBox::NoButton)
+                box->close();
+            else
+                box->button(button)->click();
+        });
+    }
+};
+
+TEST(QtPrompts, MessageBoxButtonsAndAnswers)
+{
+    using B = QMessageBox;
+    struct Case {
+        unsigned flags;
+        B::StandardButton press;
+        QList<B::StandardButton> buttons;
+        B::StandardButton defaultButton;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_OK | MB_ICONWARNING, B::Ok, {B::Ok}, B::Ok, IDOK},
+        {MB_OK, B::NoButton, {B::Ok}, B::Ok, IDOK},                      // closed: the only button
+        {MB_OKCANCEL, B::NoButton, {B::Ok, B::Cancel}, B::Ok, IDCANCEL}, // closed: Cancel
+        {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, B::Yes, {B::Yes, B::No}, B::No, IDYES},
+        {MB_YESNOCANCEL, B::No, {B::Yes, B::No, B::Cancel}, B::Yes, IDNO},
+        {MB_RETRYCANCEL, B::Retry, {B::Retry, B::Cancel}, B::Retry, IDRETRY},
+        {MB_ABORTRETRYIGNORE, B::Ignore, {B::Abort, B::Retry, B::Ignore}, B::Abort, IDIGNORE},
+    };
+    QtPromptService qt;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        BoxPresser presser;
+        presser.PressNext(c.press);
+        EXPECT_EQ(qt.MessageBox("text", "caption", c.flags), c.answer);
+        EXPECT_EQ(presser.title, "caption");
+        EXPECT_EQ(presser.text, "text");
+        auto expected = c.buttons;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(presser.buttons, expected);
+        EXPECT_EQ(presser.defaultButton, c.defaultButton);
+    }
+}
+
+TEST(QtPrompts, MessageDlgTitlesAndResults)
+{
+    using B = QMessageBox;
+    struct Case {
+        TMsgDlgType type;
+        TMsgDlgButtons buttons;
+        B::StandardButton press;
+        const char* title;
+        int result;
+    };
+    const Case cases[] = {
+        {mtWarning, mbOKCancel, B::Ok, "Warning", mrOk},
+        {mtConfirmation, mbOKCancel, B::Cancel, "Confirm", mrCancel},
+        {mtInformation, mbOKCancel, B::NoButton, "Information", mrCancel},
+        {mtError, mbYesNo, B::No, "Error", mrNo},
+    };
+    QtPromptService qt;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        BoxPresser presser;
+        presser.PressNext(c.press);
+        EXPECT_EQ(qt.MessageDlg("Are you sure?", c.type, c.buttons, 0), c.result);
+        EXPECT_EQ(presser.title, c.title);
+        EXPECT_EQ(presser.defaultButton, (c.buttons & mbOK) ? B::Ok : B::Yes);
+    }
+}
+
+TEST(QtPrompts, FileFilterInQtForm)
+{
+    EXPECT_EQ(QtFileFilter("Ini Files|*.ini"), "Ini Files (*.ini)");
+    EXPECT_EQ(QtFileFilter("Ini Files|*.ini|Text|*.txt;*.log"), "Ini Files (*.ini);;Text (*.txt *.log)");
+    EXPECT_EQ(QtFileFilter(""), "");
+}
+
+TEST(RecordingPromptsFake, DefaultsScriptAndNestedPrompts)
+{
+    RecordingPrompts prompts;
+    // Defaults: the first button; file dialogs cancelled.
+    EXPECT_EQ(Prompts().MessageBox("t", "c", MB_YESNO), IDYES);
+    EXPECT_EQ(Prompts().MessageBox("t", "c", MB_OKCANCEL), IDOK);
+    EXPECT_EQ(Prompts().MessageDlg("t", mtWarning, mbYesNo, 0), mrYes);
+    EXPECT_EQ(Prompts().OpenFileName({"Open", "/tmp", "", "Ini Files|*.ini", "ini"}), "");
+    // The script, in order.
+    prompts.Answer(IDNO);
+    prompts.AnswerFile("/tmp/a.ini");
+    prompts.Cancel();
+    EXPECT_EQ(Prompts().MessageBox("t", "c", MB_YESNO), IDNO);
+    EXPECT_EQ(Prompts().SaveFileName({}), "/tmp/a.ini");
+    EXPECT_EQ(Prompts().OpenFileName({}), "");
+    EXPECT_TRUE(prompts.ScriptEmpty());
+    prompts.Fail("no window");
+    EXPECT_THROW(Prompts().WarningBox("c", "t"), PromptFailure);
+
+    // A prompt shown while another shows is logged after it; each keeps its own answer.
+    prompts.Clear();
+    prompts.onPrompt = [&](const PromptRecord& r) {
+        if (r.text == "outer")
+            Prompts().ErrorBox("inner");
+    };
+    prompts.Answer(IDCANCEL);
+    EXPECT_EQ(Prompts().MessageBox("outer", "c", MB_OKCANCEL), IDCANCEL);
+    ASSERT_EQ(prompts.log.size(), 2u);
+    EXPECT_EQ(prompts.log[0].text, "outer");
+    EXPECT_EQ(prompts.log[0].answer, QString::number(IDCANCEL));
+    EXPECT_EQ(prompts.log[1].kind, PromptKind::ErrorBox);
+    EXPECT_EQ(prompts.log[0].filter, "");
+    EXPECT_EQ(&Prompts(), &prompts);
+}
+
+TEST(RecordingPromptsFake, RestoresThePreviousService)
+{
+    PromptService* before = &Prompts();
+    {
+        RecordingPrompts outer;
+        {
+            RecordingPrompts inner;
+            EXPECT_EQ(&Prompts(), &inner);
+        }
+        EXPECT_EQ(&Prompts(), &outer);
+    }
+    EXPECT_EQ(&Prompts(), before);
+}
+
+} // namespace
