@@ -86,6 +86,8 @@ private:
     QColor mColor;
 };
 
+} // namespace
+
 QWidget* ModalParent()
 {
     QWidget* w = QApplication::activeModalWidget();
@@ -93,8 +95,6 @@ QWidget* ModalParent()
         w = w->parentWidget();
     return w;
 }
-
-} // namespace
 
 int TDialogMsgFrm::SetTickInterval(int ms)
 {

@@ -85,6 +85,10 @@ private:
 // The dialog in existence, nullptr while there is none.
 extern TDialogMsgFrm* DialogMsgFrm;
 
+// The window that new dialogs and boxes belong to: the active modal window, passing over timed
+// dialogs (they are freed as soon as they close). nullptr when no window is modal.
+QWidget* ModalParent();
+
 // Shows a new timed dialog for `request` modally (closing one that still shows) and frees it when
 // it has closed.
 void RunDialogMsgFrm(const TimedDialogRequest& request);

@@ -16,9 +16,12 @@ PromptService* gInstalled = nullptr;
 // Boxes belong to the window that is modal now, so they stay clickable over it.
 QWidget* BoxParent()
 {
-    if (QWidget* w = QApplication::activeModalWidget())
+    if (QWidget* w = ModalParent())
         return w;
-    return QApplication::activeWindow();
+    QWidget* w = QApplication::activeWindow();
+    while (w && qobject_cast<TDialogMsgFrm*>(w))
+        w = w->parentWidget();
+    return w;
 }
 
 QString AppTitle()
