@@ -26,8 +26,7 @@ struct TEp93data {
     uint16_t ep_dat = 0;
 };
 
-// A list holds at most this many cells; growing it beyond throws std::out_of_range
-// ("Range check error").
+// A list holds at most this many cells; growing it beyond throws RangeError.
 inline constexpr int EpDataListMaxCount = 65535;
 
 // A list of cells in the order of appending (addresses may repeat, need not be ordered), with the
@@ -44,11 +43,11 @@ struct TEpDataList {
     // Zeroes every cell, sets the length to 0 and empties ErrMsg.
     void Clear();
     int GetCount() const { return int(Datas.size()); }
-    // Sets the length (new cells are zero); more than EpDataListMaxCount throws std::out_of_range.
+    // Sets the length (new cells are zero); more than EpDataListMaxCount throws RangeError.
     void SetCount(int n);
     // Sets address and value of every cell to 0.
     void Zero_Datas();
-    // Adds one cell at the end and returns the new count; a full list throws std::out_of_range.
+    // Adds one cell at the end and returns the new count; a full list throws RangeError.
     int Append(uint16_t address, Value value);
     // Clears the target and gives it this list's addresses in the same order, each with value 0.
     void CopyNullDataTo(TEpDataList& target) const;
@@ -71,3 +70,12 @@ struct TEp93DataList : TEpDataList<TEp93data> {
     // As the 24 list's, with Read93 (the source's addresses are taken here too).
     bool ReadComparisonForUSB(const TEp93DataList& source);
 };
+
+// Cell helpers of the transfers. A packed cell is value * 65536 + address, unsigned, so words of
+// 0x8000 and above pack without overflow.
+constexpr uint32_t PackCell(uint16_t address, uint16_t value) { return uint32_t(value) << 16 | address; }
+bool WriteVerify24Packed(uint32_t packed);
+bool WriteVerify93Packed(uint32_t packed);
+// Read one cell's value into the cell (Read24 / Read93 of its address); false on failure.
+bool Read24Cell(TEp24data& cell);
+bool Read93Cell(TEp93data& cell);

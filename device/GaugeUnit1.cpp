@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 QPointer<TGaugeFrm> GaugeFrm;
@@ -35,6 +36,28 @@ TGaugeFrm::TGaugeFrm(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Gauge1);
     GaugeClose = false;
+
+    FRepaintTimer = new QTimer(this);
+    FRepaintTimer->setSingleShot(true);
+    connect(FRepaintTimer, &QTimer::timeout, this, &TGaugeFrm::PaintProgress);
+}
+
+void TGaugeFrm::SetProgress(int percent)
+{
+    FProgress = percent;
+    if (Gauge1->value() == percent)
+        return;
+    if (!FLastPaint.isValid() || FLastPaint.elapsed() >= RepaintIntervalMs)
+        PaintProgress();
+    else if (!FRepaintTimer->isActive())
+        FRepaintTimer->start(RepaintIntervalMs - int(FLastPaint.elapsed()));
+}
+
+void TGaugeFrm::PaintProgress()
+{
+    FRepaintTimer->stop();
+    FLastPaint.start();
+    Gauge1->setValue(FProgress);
 }
 
 void TGaugeFrm::ToShow(const QString& aCaption, TColor GaugeColor)
@@ -56,7 +79,7 @@ void TGaugeFrm::ToShow(const QString& aCaption, TColor GaugeColor)
 void TGaugeFrm::closeEvent(QCloseEvent* event)
 {
     if (!GaugeClose) {
-        const int percent = Gauge1->value();
+        const int percent = FProgress;
         if (percent >= 1 && percent <= 70)
             TransferCancel = 1;
         else if (percent >= 71 && percent <= 97) {
@@ -77,7 +100,7 @@ void ShowGauge(const QString& caption, TColor color)
 void SetGauge(int percent)
 {
     if (GaugeFrm)
-        GaugeFrm->Gauge1->setValue(percent);
+        GaugeFrm->SetProgress(percent);
 }
 
 void FreeGauge()

@@ -3,11 +3,13 @@
 // is how the user cancels a transfer.
 #include "device/Colors.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QProgressBar;
+class QTimer;
 
 class TGaugeFrm : public QWidget {
     Q_OBJECT
@@ -18,6 +20,13 @@ public:
     // Sets the caption and the bar colour and shows the window (not modal), centred on the screen.
     void ToShow(const QString& aCaption, TColor GaugeColor);
 
+    // The progress (0 to 100) the close rules look at. The bar shows it at most every
+    // RepaintIntervalMs (painting the bar costs far more than a cell exchange), and at once when
+    // it has not been painted for that long.
+    int Progress() const { return FProgress; }
+    void SetProgress(int percent);
+    static inline int RepaintIntervalMs = 40;
+
     QProgressBar* Gauge1 = nullptr;
     // While false, the close rules apply.
     bool GaugeClose = false;
@@ -26,6 +35,13 @@ protected:
     // The close rules: progress 1 to 70 sets TransferCancel and closes; 71 to 97 refuses;
     // 0 and 98 and above close without touching TransferCancel.
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PaintProgress();
+
+    int FProgress = 0;
+    QElapsedTimer FLastPaint;
+    QTimer* FRepaintTimer = nullptr;
 };
 
 // The process-wide progress window; null while none exists (and never dangling).
@@ -35,7 +51,7 @@ extern int GaugePercent;
 
 // Creates GaugeFrm when there is none (parented to the active modal window), then ToShow.
 void ShowGauge(const QString& caption, TColor color);
-// Sets the bar's progress (0 to 100) when GaugeFrm exists.
+// Sets the window's progress (0 to 100) when GaugeFrm exists.
 void SetGauge(int percent);
 // Asks GaugeFrm to close (the close rules run), then frees it and sets it to null.
 void CloseGauge();

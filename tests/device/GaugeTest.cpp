@@ -95,6 +95,23 @@ TEST_F(Gauge, ReusedAndParentedToTheModalWindow)
     CloseGauge();
 }
 
+TEST_F(Gauge, BarRepaintsAreCoalesced)
+{
+    const int interval = TGaugeFrm::RepaintIntervalMs;
+    TGaugeFrm::RepaintIntervalMs = 3600 * 1000;
+    ShowGauge("reading...", clTeal);
+    SetGauge(10);  // never painted: at once
+    SetGauge(60);  // within the interval: later
+    EXPECT_EQ(GaugeFrm->Gauge1->value(), 10);
+    EXPECT_EQ(GaugeFrm->Progress(), 60);
+    EXPECT_TRUE(GaugeFrm->close());  // the rules go by the progress, not the painted bar
+    EXPECT_EQ(TransferCancel, 1);
+    TGaugeFrm::RepaintIntervalMs = 0;
+    SetGauge(75);
+    EXPECT_EQ(GaugeFrm->Gauge1->value(), 75);
+    TGaugeFrm::RepaintIntervalMs = interval;
+}
+
 TEST(CellPercent, ExactAndSafe)
 {
     EXPECT_EQ(CellPercent(0, 1), 100);

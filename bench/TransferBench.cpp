@@ -1,0 +1,199 @@
+// Board transfers through the program against the simulated programmer answering in real time,
+// next to a bare loop that sends the same requests straight through the HID backend (the link's
+// own cost). Prints its figures as "name: value" lines after Google Benchmark's table.
+#include "device/ApiUSB.h"
+#include "device/EEPROMLibs.h"
+#include "device/GaugeUnit1.h"
+#include "device/CommOptionUnit.h"
+#include "device/Pump.h"
+#include "sim/SimProgrammer.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+using namespace sim;
+
+namespace {
+
+constexpr int CellCount24 = 512;
+constexpr int WriteListCells = 40;
+
+// The simulator installed as the program's backend, answering in real time.
+SimProgrammer* InstallRealTime(int latencyMs)
+{
+    auto owned = std::make_unique<SimProgrammer>(Board::tx24(), SimProgrammer::Clock::RealTime);
+    SimProgrammer* s = owned.get();
+    s->setLatencyMs(latencyMs);
+    SetHidBackend(std::move(owned));
+    ConnectProgrammer();
+    QueryStatus();
+    s->clearLogs();
+    return s;
+}
+
+void Uninstall()
+{
+    SetHidBackend(nullptr);
+    ConnectProgrammer();  // the link drops the simulator's connection
+    ResetDeviceValues();
+}
+
+// A full 24LC04 read the way the editors do it: one Read24 per cell, progress window shown,
+// pumping per cell.
+bool ReadAll24(TEeprom24lc04& image)
+{
+    bool ok = true;
+    TransferCancel = 0;
+    ShowGauge(MsgText[50], clTeal);
+    for (int a = 0; a < CellCount24 && ok; ++a) {
+        GaugePercent = CellPercent(a, CellCount24);
+        SetGauge(GaugePercent);
+        ok = Read24(uint16_t(a), image[size_t(a)]) && TransferCancel == 0;
+        Pump();
+    }
+    FreeGauge();
+    return ok;
+}
+
+TEp24DataList WriteList()
+{
+    TEp24DataList list;
+    for (int k = 0; k < WriteListCells; ++k)
+        list.Append(uint16_t(0x80 + k * 3), uint8_t(0x40 + k));
+    return list;
+}
+
+void ProgramRead512(benchmark::State& state)
+{
+    SimProgrammer* s = InstallRealTime(int(state.range(0)));
+    TEeprom24lc04 image{};
+    for (auto _ : state) {
+        if (!ReadAll24(image))
+            state.SkipWithError("read failed");
+    }
+    state.counters["exchanges_per_cell"] =
+        double(s->requests().size()) / double(CellCount24) / double(state.iterations());
+    Uninstall();
+}
+
+void ProgramWrite40(benchmark::State& state)
+{
+    InstallRealTime(int(state.range(0)));
+    const TEp24DataList list = WriteList();
+    for (auto _ : state) {
+        TEp24DataList toWrite = list;
+        TEp24DataList back;
+        if (!toWrite.WriteToUSB() || !back.ReadComparisonForUSB(toWrite))
+            state.SkipWithError("write failed");
+    }
+    Uninstall();
+}
+
+// The link's own cost: one request out, its reply in, straight on the backend.
+class BareLink {
+public:
+    explicit BareLink(int latencyMs) : sim_(Board::tx24(), SimProgrammer::Clock::RealTime)
+    {
+        sim_.setLatencyMs(latencyMs);
+        conn_ = sim_.open(sim_.enumerate(UsbVID, UsbPID).front());
+    }
+    bool Exchange(const HidReport& request)
+    {
+        if (conn_->write(request, 100) != HidIoResult::Ok)
+            return false;
+        HidReport reply{};
+        return conn_->read(reply, 150) == HidIoResult::Ok && reply[1] == request[1];
+    }
+    bool R24(uint16_t a) { return Exchange({0, 'R', '2', '4', uint8_t(a >> 8), uint8_t(a), 0, 0, 0}); }
+    bool W24(uint16_t a, uint8_t v) { return Exchange({0, 'W', '2', '4', uint8_t(a >> 8), uint8_t(a), v, 0, 0}); }
+
+private:
+    SimProgrammer sim_;
+    std::unique_ptr<HidConnection> conn_;
+};
+
+void BareRead512(benchmark::State& state)
+{
+    BareLink link(int(state.range(0)));
+    for (auto _ : state)
+        for (int a = 0; a < CellCount24; ++a)
+            if (!link.R24(uint16_t(a)))
+                state.SkipWithError("bare read failed");
+}
+
+void BareWrite40(benchmark::State& state)
+{
+    BareLink link(int(state.range(0)));
+    const TEp24DataList list = WriteList();
+    for (auto _ : state) {
+        for (const TEp24data& c : list.Datas)
+            if (!link.W24(c.ep_adr, c.ep_dat) || !link.R24(c.ep_adr))
+                state.SkipWithError("bare write failed");
+        for (const TEp24data& c : list.Datas)
+            if (!link.R24(c.ep_adr))
+                state.SkipWithError("bare readback failed");
+    }
+}
+
+// Latency 1 ms per reply for the wall-time figures; 0 for the CPU cost per cell.
+BENCHMARK(ProgramRead512)->Arg(1)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BareRead512)->Arg(1)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ProgramWrite40)->Arg(1)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BareWrite40)->Arg(1)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ProgramRead512)->Arg(0)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// Keeps every run's times (seconds per iteration) by name, besides the console table.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    struct Figures {
+        double real = 0, cpu = 0;
+        std::map<std::string, double> counters;
+    };
+    std::map<std::string, Figures> runs;
+
+    void ReportRuns(const std::vector<Run>& report) override
+    {
+        ConsoleReporter::ReportRuns(report);
+        for (const Run& r : report) {
+            Figures f;
+            f.real = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            f.cpu = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            for (const auto& [name, c] : r.counters)
+                f.counters[name] = c.value;
+            runs[r.benchmark_name()] = f;
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MsgText[49] = "writing-in...";
+    MsgText[50] = "reading...";
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+
+    auto& runs = collector.runs;
+    const auto& read = runs["ProgramRead512/1/iterations:3/real_time"];
+    const auto& bareRead = runs["BareRead512/1/iterations:3/real_time"];
+    const auto& write = runs["ProgramWrite40/1/iterations:5/real_time"];
+    const auto& bareWrite = runs["BareWrite40/1/iterations:5/real_time"];
+    const auto& cpu = runs["ProgramRead512/0/iterations:50"];
+    std::printf("read512_exchanges_per_cell: %.3f\n", read.counters.count("exchanges_per_cell")
+                                                          ? read.counters.at("exchanges_per_cell") : 0.0);
+    std::printf("read512_wall_s: %.3f\n", read.real);
+    std::printf("read512_ratio: %.3f\n", bareRead.real > 0 ? read.real / bareRead.real : 0.0);
+    std::printf("write40_ratio: %.3f\n", bareWrite.real > 0 ? write.real / bareWrite.real : 0.0);
+    std::printf("cpu_us_per_cell: %.2f\n", cpu.cpu * 1e6 / CellCount24);
+    return 0;
+}
