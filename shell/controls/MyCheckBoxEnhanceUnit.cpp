@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 constexpr int kBand = 20;      // width and height of the mark band
@@ -13,16 +12,8 @@ const QPixmap& CheckMark(bool enabled)
 {
     static QPixmap pics[2];
     QPixmap& pm = pics[enabled ? 1 : 0];
-    if (pm.isNull()) {
-        EnsureShellResources();
-        QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QSvgRenderer r(QString(enabled ? ":/shell/check_on.svg" : ":/shell/check_off.svg"));
-        QPainter p(&img);
-        r.render(&p, QRectF(0, 0, 16, 16));
-        p.end();
-        pm = QPixmap::fromImage(img);
-    }
+    if (pm.isNull())
+        pm = ShellPicture(enabled ? ":/shell/check_on.svg" : ":/shell/check_off.svg", QSize(16, 16));
     return pm;
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QSvgRenderer>
 
 QColor ColorToGpColor(TColor c)
 {
@@ -47,6 +48,18 @@ void EnsureShellResources()
         done = true;
         InitShellResources();
     }
+}
+
+QPixmap ShellPicture(const QString& path, QSize size)
+{
+    EnsureShellResources();
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QSvgRenderer r(path);
+    QPainter p(&img);
+    r.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    p.end();
+    return QPixmap::fromImage(img);
 }
 
 QColor ParentBackground(const QWidget* w)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QRectF>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -50,6 +51,8 @@ private:
 
 // Loads the pictures of resources/shell.qrc once (the library is static).
 void EnsureShellResources();
+// A picture of resources/shell.qrc (":/shell/NAME.svg") rendered at the given size.
+QPixmap ShellPicture(const QString& path, QSize size);
 
 // The colour a control shows as background: its own, or its parent's when it takes the parent's.
 QColor ParentBackground(const QWidget* w);

@@ -1,0 +1,74 @@
+#pragma once
+// The pushbutton pair dialog: the functions of the two pushbuttons of one pair and their interlock.
+// The odd pushbutton's list is Right_RGp1, the even one's Left_RGp1.
+#include "device/Colors.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class TCheckBox;
+class TRadioGroup;
+
+// A frame line: a bar of the given thickness; without pen it shows the brush colour.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit TShape(Qt::Orientation o, QWidget* parent = nullptr);
+    void SetPen(int width, bool solid, TColor color);
+    void SetBrushColor(TColor c);
+    int PenWidth() const { return FPenWidth; }
+    bool PenSolid() const { return FPenSolid; }
+    QColor ShownColor() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void Place();
+    Qt::Orientation FOrientation;
+    QRect FBase;
+    int FPenWidth = 1;
+    bool FPenSolid = true;
+    TColor FPenColor = clGray;
+    TColor FBrushColor = clGray;
+    friend class TBtnSetFrm2;
+};
+
+class TBtnSetFrm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TBtnSetFrm2(QWidget* parent = nullptr);
+
+    bool BtnSet_result = false;
+
+    TRadioGroup* Right_RGp1;
+    TRadioGroup* Left_RGp1;
+    QLabel* Right_RGp1_Lab;
+    QLabel* Left_RGp1_Lab;
+    TCheckBox* InterlockCbx;
+    TShape* Shape1;
+    TShape* Shape2;
+    TShape* Shape3;
+    QPushButton* OkBtn;
+    QPushButton* CancelBtn;
+
+    void InterlockCbxClick();
+    void Right_RGp1Click();
+    void Left_RGp1Click();
+    void OkBtnClick();
+    void CancelBtnClick();
+
+private:
+    void SetShapes(int width, bool solid, TColor color);
+};
+
+// The open pair dialog, nullptr while none exists.
+extern TBtnSetFrm2* BtnSetFrm2;
+
+// Digit of the function code for a list position: interlock clear 0, 2, 3, 4, 7; checked 1, 5, 6.
+// -1 for a position without a digit.
+int BtnSetDigitOf(bool interlock, int position);
+// List position and interlock for a digit of the code (read as hexadecimal, -1 for none): digits
+// outside 0 to 7 give position 0 without interlock.
+void BtnSetPositionOf(int digit, bool& interlock, int& position);

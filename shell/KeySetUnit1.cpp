@@ -1,0 +1,422 @@
+#include "shell/KeySetUnit1.h"
+
+#include "device/Format.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "device/gnugettext_Packages.h"
+#include "shell/BtnSetUnit2.h"
+#include "shell/controls/MyCheckBoxEnhanceUnit.h"
+#include "shell/controls/MyGdipCanvasUnit.h"
+#include "shell/controls/MyRadioGroup.h"
+#include "shell/controls/MyTMaskEditColorEnhance.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+TKeySetFrm1* KeySetFrm1 = nullptr;
+int CurrentKeyBtn = 0;
+int PairKeyBtn = 0;
+int KeySetModelNumber = 0;
+
+namespace {
+QString KF(int i) { return KeyFuncText.value(i); }
+
+QFont PxFont(const QFont& base, int px)
+{
+    QFont f = base;
+    f.setPixelSize(px);
+    f.setBold(true);
+    return f;
+}
+
+void SetTextColor(QWidget* w, TColor c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(c));
+    w->setPalette(pal);
+}
+
+QLabel* Picture(QWidget* parent, const char* name, const char* res, QRect g)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(g);
+    l->setPixmap(ShellPicture(res, g.size()));
+    l->hide();
+    return l;
+}
+
+// Positions (left, top) of the labels per pushbutton: letter, line 1, line 3.
+struct LabelPos {
+    QPoint lab, l1, l3;
+};
+const LabelPos kCross[7] = {{},
+                            {{438, 50}, {400, 76}, {400, 98}},
+                            {{314, 50}, {278, 76}, {278, 98}},
+                            {{438, 172}, {400, 198}, {400, 220}},
+                            {{314, 172}, {278, 198}, {278, 220}},
+                            {{438, 292}, {400, 318}, {400, 340}},
+                            {{314, 292}, {278, 318}, {278, 340}}};
+const LabelPos kStraight[7] = {{},
+                               {{438, 50}, {400, 76}, {400, 98}},
+                               {{438, 172}, {400, 198}, {400, 220}},
+                               {{438, 292}, {400, 318}, {400, 340}},
+                               {{438, 420}, {400, 446}, {400, 478}},
+                               {{314, 50}, {278, 76}, {278, 98}},
+                               {{314, 172}, {278, 198}, {278, 220}}};
+} // namespace
+
+int KeyDigitOf(QChar c) { return IsAsciiDigit(c) ? c.unicode() - u'0' : -1; }
+
+TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("KeySetFrm1");
+    setWindowTitle("PushButton Function Setting");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(672, 602);
+
+    KeyBtnPic = Picture(this, "KeyBtnPic", ":/shell/keypad.svg", QRect(256, 30, 392, 480));
+    KeyBtnPic->show();
+    Zorla304Img = Picture(this, "Zorla304Img", ":/shell/handset304.svg", QRect(20, 20, 210, 270));
+    Zorla307Img_3 = Picture(this, "Zorla307Img_3", ":/shell/handset307_cross.svg", QRect(20, 20, 210, 400));
+    Zorla307Img_4 = Picture(this, "Zorla307Img_4", ":/shell/handset307_straight.svg", QRect(20, 20, 210, 400));
+    Zorla308Img_1 = Picture(this, "Zorla308Img_1", ":/shell/handset308_cross.svg", QRect(20, 20, 210, 400));
+    Zorla308Img_2 = Picture(this, "Zorla308Img_2", ":/shell/handset308_straight.svg", QRect(20, 20, 210, 400));
+    ZorlaLab = new QLabel(this);
+    ZorlaLab->setObjectName("ZorlaLab");
+    ZorlaLab->setFont(PxFont(font(), 16));
+    SetTextColor(ZorlaLab, clNavy);
+    ZorlaLab->setGeometry(46, 428, 200, 24);
+
+    static const char* letters[] = {"", "U", "D", "E", "W", "N", "S", "Aux", "Aux"};
+    for (int n = 1; n <= 8; ++n) {
+        auto* l = new QLabel(letters[n], this);
+        l->setObjectName(QString("Btn_Lab%1").arg(n));
+        l->setFont(PxFont(font(), 19));
+        SetTextColor(l, clNavy);
+        l->resize(n <= 6 ? 30 : 44, 24);
+        Btn_Lab[n] = l;
+    }
+    for (int n = 1; n <= 6; ++n) {
+        for (int line : {1, 3}) {
+            auto* l = new QLabel(this);
+            l->setObjectName(QString("Btn%1_BLab%2").arg(n).arg(line));
+            l->setFont(PxFont(font(), 13));
+            SetTextColor(l, clNavy);
+            l->resize(96, 18);
+            (line == 1 ? Btn_BLab1 : Btn_BLab3)[n] = l;
+        }
+    }
+    auto interlock = [this](const char* name, const char* hint) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        l->setFont(PxFont(font(), 16));
+        SetTextColor(l, clRed);
+        l->setAlignment(Qt::AlignCenter);
+        l->resize(102, 20);
+        l->setProperty("hintText", QString(hint));
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        l->setPalette(pal);
+        return l;
+    };
+    Btns_UD = interlock("Btns_UD", "U + D Interlock");
+    Btns_EW = interlock("Btns_EW", "E + W Interlock");
+    Btns_NS = interlock("Btns_NS", "N + S Interlock");
+
+    auto setBtn = [this](const char* name, const char* hint) {
+        auto* b = new QPushButton("SET", this);
+        b->setObjectName(name);
+        b->setToolTip(hint);
+        b->setFont(PxFont(font(), 16));
+        b->resize(72, 34);
+        return b;
+    };
+    SetBtn12 = setBtn("SetBtn12", "U + D ");
+    SetBtn34 = setBtn("SetBtn34", "E + W ");
+    SetBtn56 = setBtn("SetBtn56", "N + S ");
+
+    Switch_Cbx = new TCheckBox("Straight type", this);
+    Switch_Cbx->setObjectName("Switch_Cbx");
+    Switch_Cbx->setFont(PxFont(font(), 16));
+    Switch_Cbx->setGeometry(40, 540, 220, 24);
+    OkBtn = new QPushButton("OK", this);
+    OkBtn->setObjectName("OkBtn");
+    OkBtn->setGeometry(418, 530, 106, 40);
+    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn->setGeometry(542, 530, 106, 40);
+
+    KeyBtnMedt = new TMaskEdit(this);
+    KeyBtnMedt->setObjectName("KeyBtnMedt");
+    KeyBtnMedt->setMaxLength(6);
+    KeyBtnMedt->SetUpperCase(true);
+    KeyBtnMedt->SetText("000000");
+    KeyBtnMedt->setGeometry(40, 500, 100, 24);
+    KeyBtnMedt->hide();
+
+    KeyLabelsCrossLayout();
+    connect(SetBtn12, &QPushButton::clicked, this, [this] { SetBtn(1, 2, " U", " D"); });
+    connect(SetBtn34, &QPushButton::clicked, this, [this] { SetBtn(3, 4, " E", " W"); });
+    connect(SetBtn56, &QPushButton::clicked, this, [this] { SetBtn(5, 6, " N", " S"); });
+    connect(Switch_Cbx, &TCheckBox::Click, this, &TKeySetFrm1::Switch_CbxClick);
+    connect(OkBtn, &QPushButton::clicked, this, &TKeySetFrm1::OkBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TKeySetFrm1::CancelBtnClick);
+    _KeySet_Result = false;
+}
+
+QString TKeySetFrm1::Code() const { return KeyBtnMedt->Text(); }
+
+QLabel* TKeySetFrm1::InterlockLabel(int button) const
+{
+    switch (button) {
+    case 1: return Btns_UD;
+    case 3: return Btns_EW;
+    case 5: return Btns_NS;
+    default: return nullptr;
+    }
+}
+
+void TKeySetFrm1::SetInterlockLabel(int button, const QString& text, bool transparent, bool showHint)
+{
+    QLabel* l = InterlockLabel(button);
+    if (!l)
+        return;
+    l->setText(text);
+    l->setAutoFillBackground(!transparent);
+    l->setToolTip(showHint ? l->property("hintText").toString() : QString());
+}
+
+void TKeySetFrm1::BtnImgSet(int si)
+{
+    const int n = CurrentKeyBtn;
+    if (n < 1 || n > 6)
+        return;
+    const bool odd = n % 2 == 1;
+    Btn_BLab1[n]->clear();
+    if (odd)
+        SetInterlockLabel(n, QString(), true, false);
+    Btn_BLab3[n]->clear();
+    QString l1, l3;
+    bool interlock = false;
+    switch (si) {
+    case 0: l1 = KF(0); break;
+    case 1: l1 = KF(0); interlock = true; break;
+    case 2: l1 = KF(2); break;
+    case 3: l1 = KF(2); l3 = KF(3); break;
+    case 4: l1 = KF(odd ? 4 : 5); break;
+    case 5: l1 = KF(2); interlock = true; break;
+    case 6: l1 = KF(2); l3 = KF(3); interlock = true; break;
+    case 7: l1 = KF(odd ? 6 : 7); break;
+    default: return;  // any other character: both lines empty
+    }
+    Btn_BLab1[n]->setText(l1);
+    Btn_BLab3[n]->setText(l3);
+    if (interlock && odd)
+        SetInterlockLabel(n, KF(1), false, true);
+}
+
+void TKeySetFrm1::ShowKeyPicture(int code)
+{
+    for (QLabel* l : {Zorla304Img, Zorla307Img_3, Zorla307Img_4, Zorla308Img_1, Zorla308Img_2})
+        l->hide();
+    QLabel* pic = nullptr;
+    QString model;
+    switch (code) {
+    case 3040: pic = Zorla304Img; model = "Zorla 304/204"; break;
+    case 3073: pic = Zorla307Img_3; model = "Zorla 307/207"; break;
+    case 3074: pic = Zorla307Img_4; model = "Zorla 307/207"; break;
+    case 3081: pic = Zorla308Img_1; model = "Zorla 308/208"; break;
+    case 3082: pic = Zorla308Img_2; model = "Zorla 308/208"; break;
+    default: return;
+    }
+    pic->show();
+    ZorlaLab->setText("  " + model);
+    ZorlaLab->move(46, code == 3040 ? 298 : 428);
+}
+
+namespace {
+void PlaceLabels(TKeySetFrm1* f, const LabelPos* pos)
+{
+    for (int n = 1; n <= 6; ++n) {
+        f->Btn_Lab[n]->move(pos[n].lab);
+        f->Btn_BLab1[n]->move(pos[n].l1);
+        f->Btn_BLab3[n]->move(pos[n].l3);
+    }
+}
+} // namespace
+
+void TKeySetFrm1::KeyLabelsCrossLayout()
+{
+    PlaceLabels(this, kCross);
+    Btns_UD->move(340, 124);
+    Btns_EW->move(340, 246);
+    Btns_NS->move(340, 368);
+    for (QLabel* l : {Btns_UD, Btns_EW, Btns_NS}) {
+        l->setWordWrap(false);
+        l->resize(102, 20);
+    }
+    Btn_Lab[7]->move(416, 420);
+    Btn_Lab[8]->move(290, 420);
+    SetBtn12->move(562, 98);
+    SetBtn34->move(562, 222);
+    SetBtn56->move(562, 342);
+}
+
+void TKeySetFrm1::KeyLabelsStraightLayout()
+{
+    PlaceLabels(this, kStraight);
+    Btns_UD->move(390, 150);
+    Btns_EW->move(390, 394);
+    Btns_NS->move(282, 150);
+    for (QLabel* l : {Btns_UD, Btns_EW, Btns_NS}) {
+        l->setWordWrap(true);
+        l->resize(102, 20);
+    }
+    Btn_Lab[7]->move(290, 292);
+    Btn_Lab[8]->move(290, 420);
+    SetBtn12->move(496, 132);
+    SetBtn34->move(496, 376);
+    SetBtn56->move(198, 132);
+}
+
+void TKeySetFrm1::Switch_CbxClick()
+{
+    int cross = 0, straight = 0;
+    if (KeySetModelNumber == 307) {
+        cross = 3073;
+        straight = 3074;
+    } else if (KeySetModelNumber == 308) {
+        cross = 3081;
+        straight = 3082;
+    } else {
+        return;
+    }
+    if (Switch_Cbx->Checked()) {
+        ShowKeyPicture(straight);
+        KeyLabelsStraightLayout();
+    } else {
+        ShowKeyPicture(cross);
+        KeyLabelsCrossLayout();
+    }
+}
+
+void TKeySetFrm1::ShowSixButtons(bool show)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Switch_Cbx, Btn_Lab[5], Btn_BLab1[5], Btn_BLab3[5], Btn_Lab[6],
+                                                      Btn_BLab1[6], Btn_BLab3[6], Btns_NS, Btn_Lab[7], Btn_Lab[8],
+                                                      SetBtn56})
+        w->setVisible(show);
+}
+
+void TKeySetFrm1::SetBtn(int num1, int num2, const QString& num1str, const QString& num2str)
+{
+    struct Free {
+        ~Free()
+        {
+            delete BtnSetFrm2;
+            BtnSetFrm2 = nullptr;
+        }
+    } free;
+    if (!BtnSetFrm2) {
+        BtnSetFrm2 = new TBtnSetFrm2(this);
+        LanguagePack().DefaultToTranslateForm(BtnSetFrm2);
+    }
+    BtnSetFrm2->OkBtn->setText(OkBtn->text());
+    BtnSetFrm2->CancelBtn->setText(CancelBtn->text());
+    CurrentKeyBtn = num1;
+    PairKeyBtn = num2;
+    BtnSetFrm2->Right_RGp1_Lab->setText(KF(12) + num1str);
+    BtnSetFrm2->Left_RGp1_Lab->setText(KF(12) + num2str);
+    LoadBtnSetFromCode();
+    BtnSetFrm2->exec();
+    if (BtnSetFrm2->BtnSet_result)
+        ApplyBtnSetResult();
+}
+
+void TKeySetFrm1::LoadBtnSetFromCode()
+{
+    if (!BtnSetFrm2)
+        return;
+    const QString code = Trim(Code());
+    auto hexAt = [&code](int pos) {
+        bool ok = false;
+        const int v = code.mid(pos - 1, 1).toInt(&ok, 16);
+        return ok && pos >= 1 ? v : -1;
+    };
+    auto preset = [](int digit, TRadioGroup* list) {
+        bool interlock = false;
+        int position = 0;
+        BtnSetPositionOf(digit, interlock, position);
+        BtnSetFrm2->InterlockCbx->SetChecked(interlock);
+        list->SetItemIndex(position);
+    };
+    preset(hexAt(CurrentKeyBtn), BtnSetFrm2->Right_RGp1);
+    preset(hexAt(PairKeyBtn), BtnSetFrm2->Left_RGp1);
+}
+
+void TKeySetFrm1::ApplyBtnSetResult()
+{
+    if (!BtnSetFrm2)
+        return;
+    QString code = Code();
+    const bool interlock = BtnSetFrm2->InterlockCbx->Checked();
+    const int num1 = CurrentKeyBtn, num2 = PairKeyBtn;
+    auto put = [&code](int pos, int digit) {
+        if (digit >= 0 && pos >= 1 && pos <= code.size())
+            code[pos - 1] = QChar(u'0' + digit);
+    };
+    put(num1, BtnSetDigitOf(interlock, BtnSetFrm2->Right_RGp1->ItemIndex()));
+    put(num2, BtnSetDigitOf(interlock, BtnSetFrm2->Left_RGp1->ItemIndex()));
+    for (int n : {num1, num2}) {
+        CurrentKeyBtn = n;
+        BtnImgSet(n >= 1 && n <= code.size() ? KeyDigitOf(code.at(n - 1)) : -1);
+    }
+    CurrentKeyBtn = num1;
+    KeyBtnMedt->SetText(code);
+}
+
+void TKeySetFrm1::OkBtnClick()
+{
+    _KeySet_Result = true;
+    accept();
+}
+
+void TKeySetFrm1::CancelBtnClick() { reject(); }
+
+bool KeySetEditFunctionCode(int modelNumber, QString& code, QWidget* parent)
+{
+    struct Free {
+        ~Free()
+        {
+            delete KeySetFrm1;
+            KeySetFrm1 = nullptr;
+        }
+    } free;
+    if (!KeySetFrm1) {
+        KeySetFrm1 = new TKeySetFrm1(parent);
+        LanguagePack().DefaultToTranslateForm(KeySetFrm1);
+    }
+    TKeySetFrm1* f = KeySetFrm1;
+    f->Switch_Cbx->SetCaption(MsgText.value(134));
+    f->OkBtn->setText(MsgText.value(135));
+    f->CancelBtn->setText(MsgText.value(136));
+    const bool is304 = modelNumber == 304;
+    const QString c = Trim(code) + (is304 ? "00" : "");
+    f->KeyBtnMedt->SetText(c);
+    if (c.size() != 6)
+        return false;
+    f->ShowSixButtons(!is304);
+    for (int n = 1; n <= (is304 ? 4 : 6); ++n) {
+        CurrentKeyBtn = n;
+        f->BtnImgSet(KeyDigitOf(c.at(n - 1)));
+    }
+    KeySetModelNumber = modelNumber;
+    f->ShowKeyPicture(modelNumber == 304 ? 3040 : modelNumber == 307 ? 3073 : 3081);
+    f->_KeySet_Result = false;
+    f->exec();
+    if (!f->_KeySet_Result)
+        return false;
+    code = f->Code().left(is304 ? 4 : 6);
+    return true;
+}
