@@ -11,7 +11,7 @@
 TBtnSetFrm2* BtnSetFrm2 = nullptr;
 
 namespace {
-QString KF(int i) { return KeyFuncText.value(i); }
+QString KF(int i) { return KeyFuncText.at(i); }
 
 const QString kOffTrailer = QStringLiteral("  -----------------------------------");
 const QString kSafeOffTrailer = QStringLiteral("  ------------------------------------");

@@ -19,7 +19,7 @@ int PairKeyBtn = 0;
 int KeySetModelNumber = 0;
 
 namespace {
-QString KF(int i) { return KeyFuncText.value(i); }
+QString KF(int i) { return KeyFuncText.at(i); }
 
 QFont PxFont(const QFont& base, int px)
 {
@@ -398,9 +398,9 @@ bool KeySetEditFunctionCode(int modelNumber, QString& code, QWidget* parent)
         LanguagePack().DefaultToTranslateForm(KeySetFrm1);
     }
     TKeySetFrm1* f = KeySetFrm1;
-    f->Switch_Cbx->SetCaption(MsgText.value(134));
-    f->OkBtn->setText(MsgText.value(135));
-    f->CancelBtn->setText(MsgText.value(136));
+    f->Switch_Cbx->SetCaption(MsgText[134]);
+    f->OkBtn->setText(MsgText[135]);
+    f->CancelBtn->setText(MsgText[136]);
     const bool is304 = modelNumber == 304;
     const QString c = Trim(code) + (is304 ? "00" : "");
     f->KeyBtnMedt->SetText(c);
