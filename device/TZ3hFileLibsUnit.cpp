@@ -188,6 +188,7 @@ void TZ3hIniFile::Reset()
     txrx = -1;
     MyTypeStr.clear();
     ErrMsg.clear();
+    CellTooLarge = false;
 }
 
 bool TZ3hIniFile::Refuse(const QString& reason)
@@ -242,8 +243,11 @@ bool TZ3hIniFile::LoadFromIni(const IniFile& ini, const QString& FileName)
         if (!IsFileEEID24(eeid))
             return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
         TEeprom24lc04 image{};
-        if (!ReadParamCells(ini, section, image, &error))
-            return Refuse(Format(QStringLiteral("\"%s\": %s"), {FileName, error}));
+        if (!ReadParamCells(ini, section, image, &error)) {
+            Refuse(Format(QStringLiteral("\"%s\": %s"), {FileName, error}));
+            CellTooLarge = true;
+            return false;
+        }
         if (image[9] != family || image[13] != modelByte)
             return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
         Buf24 = image;
@@ -255,8 +259,11 @@ bool TZ3hIniFile::LoadFromIni(const IniFile& ini, const QString& FileName)
         if (high != 0xAA || low != 0xAA)
             return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
         TEeprom93lc46 image{};
-        if (!ReadParamCells(ini, section, image, &error))
-            return Refuse(Format(QStringLiteral("\"%s\": %s"), {FileName, error}));
+        if (!ReadParamCells(ini, section, image, &error)) {
+            Refuse(Format(QStringLiteral("\"%s\": %s"), {FileName, error}));
+            CellTooLarge = true;
+            return false;
+        }
         if ((image[4] & 0xFF) != high || (image[6] & 0xFF) != low)
             return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
         Buf93 = image;

@@ -78,6 +78,7 @@ public:
     int txrx = -1;          // the file's txrx (-1 when absent or nothing read)
     QString MyTypeStr;      // the file's mType, trimmed, upper case
     QString ErrMsg;         // why the last Load4file refused the file (empty after success)
+    bool CellTooLarge = false; // the last Load4file refused a cell value too large for its cell
 
     TZ3hIniFile() { Reset(); }
 

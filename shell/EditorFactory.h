@@ -1,0 +1,65 @@
+#pragma once
+// The main window opens every model editor through this interface and one factory, so each model's
+// editor plugs in when it is there. An adapter per model maps the calls onto the editor window and
+// its codec unit (TxRx_is_Change, ReadDataBtnClick, the default loaders, the unpack routines and
+// the status-text routine).
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QDialog;
+class TZ3hIniFile;
+
+// Model rows of the main window (the order of its model table and of parameter-file model rows).
+enum TModelRow : int {
+    RowZorla304 = 0,
+    RowZorla307 = 1,
+    RowZorla308 = 2,
+    RowZorla312 = 3,
+    RowZorlaVanto = 4,
+    RowZorla1700 = 5,
+    RowZKovra304 = 6,
+    RowCount = 7,
+    RowNone = 255,
+};
+
+class IModelEditor {
+public:
+    virtual ~IModelEditor() = default;
+    // The editor window: parentless, created hidden.
+    virtual QDialog* Form() const = 0;
+    // Switches to the side: default images loaded, that side unpacked into the form (the
+    // transmitter-only models set their side flag and load their transmitter default).
+    virtual void TxRx_is_Change(bool isTx) = 0;
+    // Reads the attached board; true only when every cell was read and the image replaced.
+    virtual bool ReadDataBtnClick() = 0;
+    // Copies the reader's image of the side into the model's image and unpacks it into the form.
+    virtual void LoadFileImage(bool isTx, const TZ3hIniFile& file) = 0;
+    // Status-bar panels 0, 1 ... of the editor, written only while it is showing.
+    virtual void SetStatusText(const QStringList& texts) = 0;
+    // Shows the first page (TabSheet1).
+    virtual void ShowFirstPage() = 0;
+    // Closes the window without asking (a second copy started with "-close").
+    virtual void CloseWithoutQuestion() = 0;
+};
+
+using EditorMaker = std::function<std::unique_ptr<IModelEditor>(int row)>;
+
+// A new editor for the model row; nullptr while that model's editor is not available yet.
+std::unique_ptr<IModelEditor> CreateModelEditor(int row);
+// Replaces the factory (tests); an empty maker restores the program's own.
+EditorMaker SetEditorMakerForTests(EditorMaker maker);
+
+// The editor the main window has open (nullptr when none); the status monitor writes its bar.
+IModelEditor* OpenModelEditor();
+// While it lives, `editor` is the open one.
+class TOpenEditorScope {
+public:
+    explicit TOpenEditorScope(IModelEditor* editor);
+    ~TOpenEditorScope();
+    TOpenEditorScope(const TOpenEditorScope&) = delete;
+    TOpenEditorScope& operator=(const TOpenEditorScope&) = delete;
+
+private:
+    IModelEditor* previous_;
+};

@@ -1,0 +1,135 @@
+#include "shell/ProgramBlock.h"
+
+#include "device/ApiUSB.h"
+#include "device/Colors.h"
+#include "device/CommFunit.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "device/ProgramFolder.h"
+#include "device/PromptService.h"
+#include "device/TZ3hFileLibsUnit.h"
+#include "device/gnugettext_Packages.h"
+#include "shell/Platform.h"
+#include "shell/SelectEditorUnit1.h"
+#include "shell/UsbStatusTimerUnit.h"
+#include "shell/ZorlaApplication.h"
+#include "sim/SimProgrammer.h"
+
+#include <QApplication>
+#include <QToolTip>
+#include <memory>
+
+QStringList SiblingPrograms(bool isW64)
+{
+    if (isW64)
+        return {QStringLiteral("Zorla3K.exe"), QStringLiteral("Zorla3K_W64.exe"), QStringLiteral("ZorlaTools.exe"),
+                QStringLiteral("Tivra3xTools.exe"), QStringLiteral("Tivra3xTools_W64.exe")};
+    return {QStringLiteral("Zorla3K.exe"), QStringLiteral("Zorla3K_W64.exe"), QStringLiteral("ZorlaTools_W64.exe"),
+            QStringLiteral("Tivra3xTools.exe")};
+}
+
+QString OwnExecutableName(bool isW64)
+{
+    return isW64 ? QStringLiteral("ZorlaTools_W64.exe") : QStringLiteral("ZorlaTools.exe");
+}
+
+QString OwnExecutable;
+
+QString ApplicationTitle() { return SeriesText + QStringLiteral(" ") + EditorTitleText + ProgramVersionText; }
+
+void InitializeUnits(bool isW64)
+{
+    // The translation layer and the one language pack (English, the installed catalogues).
+    LanguagePack();
+    // The HID link starts closed; under ZORLA_SIMULATOR the simulated programmer takes its place.
+    sim::InstallSimulatorFromEnvironment();
+    StatusPollBusy = false;
+    // Shared model texts, the own executable name, the program's folder as current directory.
+    InitCommFunit();
+    OwnExecutable = OwnExecutableName(isW64);
+    FillDefaultMessages();
+    Z3hIniFile.Reset();
+    // The status monitor ticks from here on whenever events are processed.
+    CreateStatusMonitor();
+    // Never translated: "ImeName" of every control, fonts, the record-area grid.
+    TP_GlobalIgnoreProperty("ImeName");
+    TP_GlobalIgnoreClass("QTableWidget");
+}
+
+void FinalizeUnits()
+{
+    DestroyStatusMonitor();
+    Z3hIniFile.Reset();
+}
+
+namespace {
+
+// Hints in "Tahoma", dark blue (0x663300).
+void ApplyHintSettings()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    QToolTip::setFont(font);
+    QPalette pal = QToolTip::palette();
+    pal.setColor(QPalette::ToolTipText, ToQColor(0x663300));
+    QToolTip::setPalette(pal);
+}
+
+} // namespace
+
+int RunProgramBlock(const TProgramBlockOptions& options)
+{
+    // 1-2. One running copy per user; "-close" (exact, case-sensitive) replaces the running one.
+    const QString key = options.instanceKey.isEmpty() ? Platform::DefaultInstanceKey() : options.instanceKey;
+    auto instance = std::make_unique<Platform::TSingleInstance>(key);
+    const bool closeSwitch = options.arguments.size() > 1 && options.arguments[1] == QStringLiteral("-close");
+    if (!instance->Claim()) {
+        if (!closeSwitch) {
+            instance->SendActivate();
+            return 0;
+        }
+        instance->SendClose();
+        // The new copy talks to the programmer only once the old one has let it go.
+        instance->ClaimAfterExit(options.closeWaitMs);
+    }
+
+    // 3. Sibling programs that may hold the programmer: reported, never blocking.
+    if (Platform::IsAnyProcessRunning(SiblingPrograms(options.isW64)))
+        Prompts().WarningBox(QStringLiteral("USB Tool in used!  "), QStringLiteral("USB Tool can't use in Multi program. "));
+
+    // 4-7.
+    ApplyHintSettings();
+    Platform::RaiseProcessPriority();
+    QCoreApplication::setApplicationName(ApplicationTitle());
+
+    // 9-10. The main window.
+    auto frm = std::make_unique<TSelectEditorFrm>();
+    QObject::connect(instance.get(), &Platform::TSingleInstance::activateRequested, frm.get(),
+                     &TSelectEditorFrm::ActivateFromOtherCopy);
+    QObject::connect(instance.get(), &Platform::TSingleInstance::closeRequested, frm.get(),
+                     &TSelectEditorFrm::CloseFromOtherCopy);
+    frm->show();
+    frm->raise();
+    frm->activateWindow();
+
+    // 11. The message loop.
+    const int code = options.messageLoop ? options.messageLoop() : QApplication::exec();
+
+    // 12. The end: the main window goes, then the single-instance claim.
+    EnableStatusMonitor(0);
+    frm.reset();
+    instance.reset();
+    return code;
+}
+
+int ProgramMain(int argc, char** argv, bool isW64)
+{
+    TZorlaApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    InitializeUnits(isW64);
+    TProgramBlockOptions options;
+    options.isW64 = isW64;
+    options.arguments = QCoreApplication::arguments();
+    options.instanceKey = qEnvironmentVariable("ZORLA_INSTANCE_KEY"); // tests run copies side by side
+    const int code = RunProgramBlock(options);
+    FinalizeUnits();
+    return code;
+}

@@ -1,0 +1,798 @@
+#include "shell/SelectEditorUnit1.h"
+
+#include "device/ApiUSB.h"
+#include "device/Colors.h"
+#include "device/CommFunitMsg.h"
+#include "device/CommFunit.h"
+#include "device/Errors.h"
+#include "device/Format.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "device/ProgramFolder.h"
+#include "device/PromptService.h"
+#include "device/TZ3hFileLibsUnit.h"
+#include "device/gnugettext_Packages.h"
+#include "shell/EditorFactory.h"
+#include "shell/StatusBarUnit.h"
+#include "shell/UsbStatusTimerUnit.h"
+#include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/MyCheckBoxEnhanceUnit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QWindow>
+
+TSelectEditorFrm* SelectEditorFrm = nullptr;
+
+namespace {
+
+constexpr int DesignWidth = 887;
+constexpr int DesignHeight = 438;
+
+const std::array<TModelRowInfo, RowCount> kRows = {{
+    {304, 7, 8, {0x0404, 0x04A4, 0x04B4}, 0x13},
+    {307, 9, 10, {0x0707, 0x07A7, 0x07B7}, 0x13},
+    {308, 3, 4, {0x0808, 0x08A8, 0x08B8}, 0x13},
+    {312, 5, 6, {0x1212, 0x12A2, 0x12B2}, 0x03},
+    {706, 11, 12, {0x0706, 0x07A6, 0x07B6}, 0x13},
+    {1700, 14, 0, {0x0A01, 0, 0}, 0},
+    {405, 13, 0, {0x0405, 0x04A5, 0x04B5}, 0},
+}};
+
+bool IsTxEEIDOf(int row, std::uint16_t eeid)
+{
+    for (std::uint16_t e : kRows[row].txEEIDs)
+        if (e != 0 && e == eeid)
+            return true;
+    return false;
+}
+
+int RowOfTxEEID(std::uint16_t eeid)
+{
+    for (int row = 0; row < RowCount; ++row)
+        if (IsTxEEIDOf(row, eeid))
+            return row;
+    return RowNone;
+}
+
+bool IsNoBoardEEID(std::uint16_t eeid) { return eeid == 0x0000 || eeid == 0xFFFF; }
+
+std::function<void()>& TerminateHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void Terminate()
+{
+    if (TerminateHook())
+        TerminateHook()();
+    else
+        QCoreApplication::exit(0); // every event loop of the thread ends, modal ones included
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, TColor color, QFrame::Shadow shadow = QFrame::Plain)
+{
+    auto* p = new QFrame(parent);
+    p->setObjectName(QLatin1String(name));
+    p->setFrameShape(shadow == QFrame::Plain ? QFrame::NoFrame : QFrame::Panel);
+    p->setFrameShadow(shadow);
+    p->setAutoFillBackground(true);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, ToQColor(color));
+    p->setPalette(pal);
+    return p;
+}
+
+QFont PixelFont(int px, bool bold, bool italic = false)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+// The language list: green, purple and blue by turns; the selected item on pale yellow.
+class TLangItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!index.isValid() || index.row() < 0)
+            return;
+        static const TColor colors[3] = {clGreen, clPurple, clBlue};
+        painter->save();
+        if (option.state & QStyle::State_Selected)
+            painter->fillRect(option.rect, ToQColor(0x99FFFF));
+        else
+            painter->fillRect(option.rect, option.palette.base());
+        painter->setFont(option.font);
+        painter->setPen(ToQColor(colors[index.row() % 3]));
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop, index.data().toString());
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(30);
+        return s;
+    }
+};
+
+// Enables the three selection panels again and clears StatusPollBusy when "next step" ends.
+class TPanelsLock {
+public:
+    explicit TPanelsLock(std::initializer_list<QWidget*> panels) : panels_(panels)
+    {
+        for (QWidget* p : panels_)
+            p->setEnabled(false);
+        StatusPollBusy = false;
+    }
+    ~TPanelsLock()
+    {
+        for (QWidget* p : panels_)
+            p->setEnabled(true);
+        StatusPollBusy = false;
+    }
+    TPanelsLock(const TPanelsLock&) = delete;
+    TPanelsLock& operator=(const TPanelsLock&) = delete;
+
+private:
+    std::vector<QWidget*> panels_;
+};
+
+// The main window hidden while an editor is shown, and shown again on every path.
+class TMainHidden {
+public:
+    explicit TMainHidden(QWidget* w) : w_(w) { w_->hide(); }
+    ~TMainHidden() { w_->show(); }
+    TMainHidden(const TMainHidden&) = delete;
+    TMainHidden& operator=(const TMainHidden&) = delete;
+
+private:
+    QWidget* w_;
+};
+
+// The file's EEID stands in ConnectedEEID only while the file is being opened.
+class TFileEEIDScope {
+public:
+    TFileEEIDScope() = default;
+    ~TFileEEIDScope() { ForgetAttachedBoard(); }
+    TFileEEIDScope(const TFileEEIDScope&) = delete;
+    TFileEEIDScope& operator=(const TFileEEIDScope&) = delete;
+};
+
+void NotAvailable(int row)
+{
+    AppMessageBox(ModelPairText(row) + QStringLiteral(": this editor is not available yet."), SeriesText,
+                  MB_OK | MB_ICONINFORMATION);
+}
+
+} // namespace
+
+const TModelRowInfo& ModelRowInfo(int row) { return kRows.at(row); }
+
+QString ModelPairText(int row)
+{
+    switch (row) {
+    case RowZorla304: return Zorla304Text;
+    case RowZorla307: return Zorla307Text;
+    case RowZorla308: return Zorla308Text;
+    case RowZorla312: return Zorla312Text;
+    case RowZorlaVanto: return VantoText;
+    case RowZorla1700: return Zorla1700Text;
+    case RowZKovra304: return KovraMarketText;
+    default: return QString();
+    }
+}
+
+bool SelectionToRow(int slectNum, int& row, bool& isTx)
+{
+    for (int r = 0; r < RowCount; ++r) {
+        if (kRows[r].txNumber == slectNum || (kRows[r].rxNumber != 0 && kRows[r].rxNumber == slectNum)) {
+            row = r;
+            isTx = kRows[r].txNumber == slectNum;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::function<void()> TSelectEditorFrm::SetTerminateHookForTests(std::function<void()> hook)
+{
+    std::function<void()> old = std::move(TerminateHook());
+    TerminateHook() = std::move(hook);
+    return old;
+}
+
+TSelectEditorFrm::TSelectEditorFrm(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("SelectEditorFrm"));
+    // No buttons in the title bar; the window has its own task-bar entry as a top-level window.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(PixelFont(11, false));
+    resize(DesignWidth, DesignHeight);
+    setMinimumSize(640, 400);
+    BuildControls();
+    SelectEditorFrm = this;
+    FormCreate();
+}
+
+TSelectEditorFrm::~TSelectEditorFrm()
+{
+    if (SelectEditorFrm == this)
+        SelectEditorFrm = nullptr;
+}
+
+void TSelectEditorFrm::BuildControls()
+{
+    const int statusH = 22;
+    const int bottomH = 130;
+    const int topH = 67;
+    const int selAxxH = 87;
+
+    TopPnl = MakePanel(this, "TopPnl", 0xCAD8BF);
+    TopPnl->setGeometry(0, 0, DesignWidth, topH);
+    TopPnlCaption = new QLabel(TopPnl);
+    TopPnlCaption->setObjectName(QStringLiteral("TopPnlCaption"));
+    TopPnlCaption->setFont(PixelFont(16, true));
+    TopPnlCaption->setGeometry(0, 0, DesignWidth - 60, topH);
+    TopPnlCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CancelBtn = new QPushButton(TopPnl);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setToolTip(QStringLiteral("Exit"));
+    CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    CancelBtn->setIconSize(QSize(32, 32));
+    CancelBtn->setGeometry(DesignWidth - 50 - 4, 6, 50, 55);
+
+    SelAxx_Panel = MakePanel(this, "SelAxx_Panel", 0xBBD8BF);
+    SelAxx_Panel->setGeometry(0, topH, DesignWidth, selAxxH);
+    struct BoxDef { TCheckBox** box; const char* name; int tag; int row; int x; int y; const char* caption; };
+    const BoxDef boxes[] = {
+        {&SelZ304_chk, "SelZ304_chk", 304, RowZorla304, 20, 6, "Zorla 304/204"},
+        {&SelZ307_chk, "SelZ307_chk", 307, RowZorla307, 240, 6, "Zorla 307/207"},
+        {&SelZVanto_chk, "SelZVanto_chk", 706, RowZorlaVanto, 460, 6, "VANTO"},
+        {&SelZ1700_chk, "SelZ1700_chk", 1700, RowZorla1700, 680, 6, "Zorla1700"},
+        {&SelZ308_chk, "SelZ308_chk", 308, RowZorla308, 20, 46, "Zorla 308/208"},
+        {&SelZ312_chk, "SelZ312_chk", 312, RowZorla312, 240, 46, "Zorla 312/212"},
+        {&SelKovra304_chk, "SelKovra304_chk", 405, RowZKovra304, 460, 46, "Kovra 304"},
+    };
+    for (const BoxDef& d : boxes) {
+        auto* box = new TCheckBox(QString::fromUtf8(d.caption), SelAxx_Panel);
+        box->setObjectName(QLatin1String(d.name));
+        box->setProperty("Tag", d.tag);
+        box->setFont(PixelFont(19, true));
+        box->SetFontColor(clNavy);
+        box->setGeometry(d.x, d.y, 200, 35);
+        connect(box, &TCheckBox::Click, this, [this, box] { SelectZorlaFuncionButton(box); });
+        *d.box = box;
+        modelBoxes_[d.row] = box;
+    }
+
+    const int selectorTop = topH + selAxxH;
+    const int bottomTop = DesignHeight - 2 * statusH - bottomH;
+    Selector_Panel = MakePanel(this, "Selector_Panel", clCream);
+    Selector_Panel->setGeometry(0, selectorTop, DesignWidth, bottomTop - selectorTop);
+    Tx_chkbox = new TCheckBox(QStringLiteral("Transmitter editing display"), Selector_Panel);
+    Tx_chkbox->setObjectName(QStringLiteral("Tx_chkbox"));
+    Tx_chkbox->setProperty("Tag", 100);
+    Tx_chkbox->setGeometry(40, 14, 380, 36);
+    Tx_chkbox->SetFontColor(clMaroon);
+    Rx_chkbox = new TCheckBox(QStringLiteral("Receiver editing display"), Selector_Panel);
+    Rx_chkbox->setObjectName(QStringLiteral("Rx_chkbox"));
+    Rx_chkbox->setProperty("Tag", 200);
+    Rx_chkbox->setGeometry(460, 14, 380, 36);
+    Rx_chkbox->SetFontColor(clNavy);
+    for (TCheckBox* side : {Tx_chkbox, Rx_chkbox}) {
+        side->setFont(PixelFont(19, true));
+        connect(side, &TCheckBox::Click, this, [this, side] { Select_TxRx_RdoBtnClick(side); });
+    }
+
+    ButtomPanel = MakePanel(this, "ButtomPanel", 0xBBD8BF, QFrame::Sunken);
+    ButtomPanel->setGeometry(0, bottomTop, DesignWidth, bottomH);
+    LangCbx1 = new QComboBox(ButtomPanel);
+    LangCbx1->setObjectName(QStringLiteral("LangCbx1"));
+    LangCbx1->setGeometry(20, 47, 233, 36);
+    LangCbx1->setFont(PixelFont(19, true, true));
+    LangCbx1->setItemDelegate(new TLangItemDelegate(LangCbx1));
+    {
+        QPalette pal = LangCbx1->palette();
+        pal.setColor(QPalette::Base, Qt::white);
+        pal.setColor(QPalette::Button, Qt::white);
+        pal.setColor(QPalette::Text, ToQColor(clNavy));
+        pal.setColor(QPalette::ButtonText, ToQColor(clNavy));
+        LangCbx1->setPalette(pal);
+    }
+    LangCbx1->installEventFilter(this);
+    connect(LangCbx1, &QComboBox::activated, this, [this](int) { LangCbx1Change(); });
+
+    OpenFileBtn = new QPushButton(QStringLiteral("Open File"), ButtomPanel);
+    OpenFileBtn->setObjectName(QStringLiteral("OpenFileBtn"));
+    OpenFileBtn->setFont(PixelFont(16, true));
+    OpenFileBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    OpenFileBtn->setGeometry(420, 40, 190, 50);
+    OKBtn = new QPushButton(QStringLiteral("next step"), ButtomPanel);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setFont(PixelFont(16, true));
+    OKBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    OKBtn->setLayoutDirection(Qt::RightToLeft); // glyph on the right
+    OKBtn->setGeometry(650, 40, 200, 50);
+    connect(OpenFileBtn, &QPushButton::clicked, this, &TSelectEditorFrm::OpenFileBtnClick);
+    connect(OKBtn, &QPushButton::clicked, this, &TSelectEditorFrm::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TSelectEditorFrm::CancelBtnClick);
+
+    MsgStatusPanel = new TPanelStatusBar({350}, this);
+    MsgStatusPanel->setObjectName(QStringLiteral("MsgStatusPanel"));
+    MsgStatusPanel->setGeometry(0, DesignHeight - 2 * statusH, DesignWidth, statusH);
+    StatusCodeBar = new TPanelStatusBar({250, 50, 50, 50, 50, 80}, this);
+    StatusCodeBar->setObjectName(QStringLiteral("StatusCodeBar"));
+    StatusCodeBar->setGeometry(0, DesignHeight - statusH, DesignWidth, statusH);
+    {
+        QPalette pal = StatusCodeBar->palette();
+        pal.setColor(QPalette::Window, ToQColor(clMoneyGreen));
+        StatusCodeBar->setPalette(pal);
+    }
+    zDevInfoStatusBar = new TPanelStatusBar({300}, this);
+    zDevInfoStatusBar->setObjectName(QStringLiteral("zDevInfoStatusBar"));
+    zDevInfoStatusBar->setGeometry(0, DesignHeight - statusH, DesignWidth, statusH);
+    zDevInfoStatusBar->hide();
+
+    // Any bare spot drags the window.
+    for (QWidget* w : {static_cast<QWidget*>(TopPnl), static_cast<QWidget*>(SelAxx_Panel),
+                       static_cast<QWidget*>(Selector_Panel), static_cast<QWidget*>(ButtomPanel)})
+        w->installEventFilter(this);
+
+    FormResizer1 = new TFormResizer(this);
+    FormResizer1->setObjectName(QStringLiteral("FormResizer1"));
+    FormResizer1->ResizeFonts = true;
+    FormResizer1->MinFontSize = 6;
+    FormResizer1->MaxFontSize = 16;
+}
+
+void TSelectEditorFrm::FormCreate()
+{
+    // 1. Boxed check boxes; the side boxes with a round orange mark on a teal frame.
+    for (TCheckBox* box : modelBoxes_)
+        box->SetCustomerStyle(1);
+    for (TCheckBox* side : {Tx_chkbox, Rx_chkbox}) {
+        side->SetCustomerStyle(1);
+        side->SetIsCircular(true);
+        side->SetBox_ON_Color(0x0066FF);
+        side->SetBoxLine_ON_Color(clTeal);
+    }
+    // 2.
+    Setlect_Zorla_chkbox(308);
+    Setlect_RxTx_chkbox(true);
+    // 3. Fitting to the screen comes after the resizer has recorded the design layout (step 10).
+    // 4.
+    StatusPollBusy = false;
+    // 5.
+    const std::pair<TCheckBox*, int> pairs[] = {
+        {SelZ304_chk, RowZorla304}, {SelZ307_chk, RowZorla307}, {SelZ308_chk, RowZorla308}, {SelZ312_chk, RowZorla312}};
+    for (const auto& [box, row] : pairs) {
+        box->SetCaption(ModelPairText(row));
+        box->setToolTip(ModelPairText(row));
+    }
+    for (TCheckBox* box : modelBoxes_) {
+        box->setVisible(true);
+        box->setEnabled(true);
+    }
+    // 6.
+    ConnectedEEID = 0xFFFF;
+    // 7. Language box.
+    LangCbx1->setEnabled(false);
+    TLanguagePack& lang = LanguagePack();
+    QStringList names;
+    lang.Get_LanguageNames(names);
+    LangCbx1->clear();
+    LangCbx1->addItems(names);
+    if (lang.HasLangLocaleDir()) {
+        try {
+            LangCbx1->setCurrentIndex(lang.Get_LangIdx_By_LangIni());
+            lang.Change_Language_By_LangIni();
+            lang.TranslateForm(this);
+            LangCbx1->setCurrentIndex(lang.GetLangIndex());
+        } catch (...) {
+            LangCbx1->setEnabled(true);
+            throw;
+        }
+        LangCbx1->setEnabled(true);
+    } else {
+        lang.EnglishToTranslateForm(this);
+        LangCbx1->setCurrentIndex(0);
+    }
+    // 8.
+    FillDefaultMessages();
+    // 9.
+    UpdateCaption();
+    // 10.
+    FormResizer1->InitializeForm();
+    FitToScreen();
+}
+
+void TSelectEditorFrm::FitToScreen()
+{
+    // Not wider than the screen, not taller than the screen less 30 pixels; centred.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        if (width() > avail.width())
+            resize(avail.width(), height());
+        if (height() > avail.height() - 30)
+            resize(width(), avail.height() - 30);
+        move(avail.center() - rect().center());
+    }
+}
+
+void TSelectEditorFrm::UpdateCaption()
+{
+    const QString caption = SeriesText + QStringLiteral(" ") + MsgText[149] + ProgramVersionText;
+    setWindowTitle(caption);
+    TopPnlCaption->setText(QStringLiteral("  ") + caption);
+}
+
+TCheckBox* TSelectEditorFrm::ModelBox(int row) const
+{
+    return row >= 0 && row < RowCount ? modelBoxes_[row] : nullptr;
+}
+
+void TSelectEditorFrm::Setlect_Zorla_chkbox(std::uint16_t aMyTag)
+{
+    for (TCheckBox* box : modelBoxes_) {
+        const bool mine = box->property("Tag").toInt() == aMyTag;
+        box->SetChecked(mine);
+        box->SetFontColor(mine ? clRed : clNavy);
+    }
+    if (aMyTag == 405 || aMyTag == 1700) {
+        Setlect_RxTx_chkbox(true);
+        Rx_chkbox->hide();
+    } else {
+        Rx_chkbox->show();
+    }
+}
+
+void TSelectEditorFrm::Setlect_RxTx_chkbox(bool aIsTx)
+{
+    Tx_chkbox->SetChecked(aIsTx);
+    Rx_chkbox->SetChecked(!aIsTx);
+    Tx_chkbox->SetFontColor(aIsTx ? clMaroon : clNavy);
+    Rx_chkbox->SetFontColor(aIsTx ? clNavy : clMaroon);
+}
+
+int TSelectEditorFrm::GetSelectZorlaItem() const
+{
+    // Tested in the order of the form: 304, 307, 308, 312, Vanto, Kovra 304, 1700.
+    static const int order[] = {RowZorla304, RowZorla307, RowZorla308, RowZorla312,
+                                RowZorlaVanto, RowZKovra304, RowZorla1700};
+    for (int row : order)
+        if (modelBoxes_[row]->Checked())
+            return row;
+    return RowNone;
+}
+
+void TSelectEditorFrm::SetSelectZorlaItem(std::uint8_t aSlectNum)
+{
+    if (autoSelectBusy_)
+        return;
+    int row = RowNone;
+    bool isTx = true;
+    if (!SelectionToRow(aSlectNum, row, isTx))
+        return;
+    Setlect_Zorla_chkbox(kRows[row].tag);
+    Setlect_RxTx_chkbox(isTx);
+}
+
+void TSelectEditorFrm::AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aStatus)
+{
+    struct Busy {
+        bool& flag;
+        explicit Busy(bool& f) : flag(f) { flag = true; }
+        ~Busy() { flag = false; }
+    } busy(autoSelectBusy_);
+    if (AutoSelectDone || !isVisible())
+        return;
+
+    const int txRow = RowOfTxEEID(aEEID);
+    if (txRow != RowNone) {
+        if (aStatus == 0x01) {
+            AutoSelectDone = true;
+            Setlect_Zorla_chkbox(kRows[txRow].tag);
+            Setlect_RxTx_chkbox(true);
+        }
+        return;
+    }
+    if (aEEID == 0xAAAA) {
+        if (aStatus == 0x03) {
+            AutoSelectDone = true;
+            Setlect_Zorla_chkbox(312);
+            Setlect_RxTx_chkbox(false);
+        } else if (aStatus == 0x13) {
+            AutoSelectDone = true;
+            const int row = GetSelectZorlaItem();
+            if (row == RowZKovra304)
+                Setlect_Zorla_chkbox(304);
+            else if (row != RowZorla304 && row != RowZorla307 && row != RowZorla308 && row != RowZorlaVanto)
+                Setlect_Zorla_chkbox(308);
+            Setlect_RxTx_chkbox(false);
+        }
+        return;
+    }
+    // Unknown, blank or unreadable board: follow the side only.
+    const int side = aStatus & 0x03;
+    if (side == 0x01) {
+        AutoSelectDone = true;
+        Setlect_RxTx_chkbox(true);
+    } else if (side == 0x03) {
+        AutoSelectDone = true;
+        if (!Rx_chkbox->isHidden())
+            Setlect_RxTx_chkbox(false);
+        const int chip = aStatus & 0x13;
+        const int row = GetSelectZorlaItem();
+        if (chip == 0x03)
+            Setlect_Zorla_chkbox(312);
+        else if (chip == 0x13 && (row == RowZorla312 || row == RowZKovra304 || row == RowZorla1700))
+            Setlect_Zorla_chkbox(308);
+    }
+}
+
+void TSelectEditorFrm::SelectZorlaFuncionButton(TCheckBox* sender)
+{
+    if (autoSelectBusy_ || !sender || !sender->hasFocus() || !sender->isEnabled())
+        return;
+    Setlect_Zorla_chkbox(sender->property("Tag").toInt());
+}
+
+void TSelectEditorFrm::Select_TxRx_RdoBtnClick(TCheckBox* sender)
+{
+    if (autoSelectBusy_ || !sender || !sender->hasFocus() || sender->isHidden())
+        return;
+    const int tag = sender->property("Tag").toInt();
+    if (tag == 100)
+        Setlect_RxTx_chkbox(true);
+    else if (tag == 200)
+        Setlect_RxTx_chkbox(false);
+}
+
+void TSelectEditorFrm::SetEditorCaptions(int row)
+{
+    if (row < RowZorla304 || row > RowZorlaVanto)
+        return;
+    TxEditorCaption = ModelPairText(row) + QStringLiteral("  ") + Tx_chkbox->Caption();
+    RxEditorCaption = ModelPairText(row) + QStringLiteral("  ") + Rx_chkbox->Caption();
+}
+
+void TSelectEditorFrm::OKBtnClick()
+{
+    TPanelsLock lock({ButtomPanel, Selector_Panel, SelAxx_Panel});
+    const int row = GetSelectZorlaItem();
+    if (row == RowNone)
+        return;
+    SetEditorCaptions(row);
+    int number = 0;
+    if (row == RowZorla1700 || row == RowZKovra304)
+        number = kRows[row].txNumber;
+    else if (Rx_chkbox->Checked())
+        number = kRows[row].rxNumber;
+    else if (Tx_chkbox->Checked())
+        number = kRows[row].txNumber;
+    if (number == 0)
+        return;
+    OpenEditor(row, number);
+}
+
+void TSelectEditorFrm::ShowEditorModal(IModelEditor& editor)
+{
+    editor.ShowFirstPage();
+    QDialog* form = editor.Form();
+    form->raise();
+    TMainHidden hidden(this);
+    form->exec();
+}
+
+bool TSelectEditorFrm::OfferRead(IModelEditor& editor, const QString& question)
+{
+    if (ShowMsgDlg(question, mtInformation, mbOKCancel) != mrOk)
+        return false;
+    // Only a read that completed shows the editor; a progress value left from an earlier transfer
+    // counts for nothing.
+    return editor.ReadDataBtnClick();
+}
+
+void TSelectEditorFrm::OpenEditor(int row, int aSlectNum)
+{
+    if (row < 0 || row >= RowCount)
+        return;
+    const TModelRowInfo& info = kRows[row];
+    const bool isTx = aSlectNum == info.txNumber;
+    if (!isTx && (info.rxNumber == 0 || aSlectNum != info.rxNumber))
+        return; // a receiver number of a transmitter-only model opens nothing
+
+    std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
+    if (!editor) {
+        NotAvailable(row);
+        return;
+    }
+    TOpenEditorScope open(editor.get());
+    editor->TxRx_is_Change(isTx);
+
+    const QString pair = ModelPairText(row);
+    const std::uint16_t eeid = ConnectedEEID;
+    if (isTx) {
+        if (IsTxEEIDOf(row, eeid)) {
+            if (OfferRead(*editor, MsgText[104] + pair + MsgText[105]))
+                ShowEditorModal(*editor);
+        } else if (IsNoBoardEEID(eeid)) {
+            ShowEditorModal(*editor);
+        } else {
+            ShowErrMsg(QString(), Translate(QStringLiteral("EEPROM ID check unmatch~")), 999);
+        }
+    } else {
+        if (eeid == 0xAAAA) {
+            if (LastBoardStatus == info.rxStatus && OfferRead(*editor, MsgText[115] + pair + MsgText[116]))
+                ShowEditorModal(*editor);
+        } else if (IsNoBoardEEID(eeid)) {
+            ShowEditorModal(*editor);
+        } else {
+            ShowErrMsg(QString(), Translate(QStringLiteral("EEPROM ID check unmatch~")), 999);
+        }
+    }
+}
+
+void TSelectEditorFrm::OpenFileBtnClick()
+{
+    FileDialogRequest request;
+    request.folder = ProgramFolder();
+    request.filter = QStringLiteral("Ini Files|*.ini");
+    request.defaultExt = QStringLiteral("ini");
+    const QString fileName = PromptOpenFile(request);
+    if (fileName.isEmpty())
+        return;
+
+    TZ3hIniFile& reader = Z3hIniFile;
+    if (!reader.Load4file(fileName)) {
+        // A cell value that does not fit its cell refuses the whole file and is reported; any
+        // other file the reader does not take is ignored.
+        if (reader.CellTooLarge)
+            Prompts().ErrorBox(QStringLiteral("FileName:") + fileName + QStringLiteral("\r\n") + reader.ErrMsg);
+        return;
+    }
+
+    TFileEEIDScope fileEEID; // the board is identified afresh once the file is done with
+    const int number = reader.GetSlectNum();
+    ConnectedEEID = reader.EEID;
+    if (number < 3 || number > 14)
+        return;
+    SetSelectZorlaItem(std::uint8_t(number));
+    SetEditorCaptions(reader.GetSelectorsSelAxx());
+    if (reader.Check_EEID())
+        Set_To_ZorlaForm(number);
+    else
+        ShowErrMsg(QStringLiteral("Open Files... "),
+                   QStringLiteral("FileName:") + fileName + QStringLiteral("\r\n") +
+                       Format(QStringLiteral("EEID %4.4x Error! "), {reader.EEID}),
+                   999);
+}
+
+void TSelectEditorFrm::Set_To_ZorlaForm(int aSlectNum)
+{
+    if (aSlectNum < 3 || aSlectNum > 14)
+        return;
+    const TZ3hIniFile& reader = Z3hIniFile;
+    const int row = reader.GetSelectorsSelAxx();
+    int numberRow = RowNone;
+    bool isTx = true;
+    if (row < 0 || row >= RowCount || !SelectionToRow(aSlectNum, numberRow, isTx) || numberRow != row)
+        return;
+    std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
+    if (!editor) {
+        NotAvailable(row);
+        return;
+    }
+    TOpenEditorScope open(editor.get());
+    editor->TxRx_is_Change(isTx);
+    editor->LoadFileImage(isTx, reader);
+    ShowEditorModal(*editor);
+}
+
+void TSelectEditorFrm::CancelBtnClick()
+{
+    if (ConfirmOkCancel(MsgText[56] + QStringLiteral(" ") + SeriesText + QStringLiteral(" ") + MsgText[149] +
+                        QStringLiteral(" ?"))) {
+        EnableStatusMonitor(0);
+        closing_ = true;
+        Terminate();
+    }
+}
+
+void TSelectEditorFrm::LangCbx1Change()
+{
+    if (!LangCbx1->isEnabled())
+        return;
+    struct Reenable {
+        QWidget* w;
+        ~Reenable() { w->setEnabled(true); }
+    } reenable {LangCbx1};
+    LangCbx1->setEnabled(false);
+    const int index = LangCbx1->currentIndex();
+    if (index < 0)
+        return;
+    TLanguagePack& lang = LanguagePack();
+    lang.Set_LangIdx_By_LangIni(index);
+    lang.Change_Language_By_LangIni();
+    lang.ReTranslateForm(this);
+    LangCbx1->setCurrentIndex(lang.GetLangIndex());
+    FillDefaultMessages();
+    UpdateCaption();
+}
+
+void TSelectEditorFrm::ActivateFromOtherCopy()
+{
+    QWidget* target = QApplication::activeModalWidget();
+    if (!target && OpenModelEditor())
+        target = OpenModelEditor()->Form();
+    if (!target)
+        target = this;
+    if (target->isMinimized())
+        target->showNormal();
+    else
+        target->raise();
+    target->activateWindow();
+}
+
+void TSelectEditorFrm::CloseFromOtherCopy()
+{
+    TransferCancel = 1; // a running transfer stops at its next cell
+    if (IModelEditor* editor = OpenModelEditor())
+        editor->CloseWithoutQuestion();
+    close();
+}
+
+void TSelectEditorFrm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    AutoSelectDone = false;
+}
+
+void TSelectEditorFrm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (FormResizer1)
+        FormResizer1->ResizeAll();
+}
+
+void TSelectEditorFrm::closeEvent(QCloseEvent* e)
+{
+    // Any close of the main window ends the application without asking.
+    e->accept();
+    if (!closing_) {
+        closing_ = true;
+        Terminate();
+    }
+}
+
+bool TSelectEditorFrm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == LangCbx1 && e->type() == QEvent::KeyPress) {
+        // Typed characters never pick a language.
+        if (!static_cast<QKeyEvent*>(e)->text().isEmpty())
+            return true;
+    }
+    if (e->type() == QEvent::MouseButtonPress && watched != LangCbx1 &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (QWindow* handle = windowHandle()) {
+            handle->startSystemMove();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}

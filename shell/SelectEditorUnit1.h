@@ -1,0 +1,120 @@
+#pragma once
+// The main window: model and side selection (by hand or following the attached board), the
+// language box, the status bars, "next step" into the model's editor after the EEPROM-ID check and
+// the read offer, "Open File" into the right editor, and leaving the program.
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class TCheckBox;
+class TFormResizer;
+class TPanelStatusBar;
+class IModelEditor;
+
+// One row of the model table.
+struct TModelRowInfo {
+    int tag;                       // Tag of the model box and the model code
+    int txNumber;                  // selection numbers
+    int rxNumber;                  // 0: no receiver
+    std::array<std::uint16_t, 3> txEEIDs; // 0 fills unused entries
+    std::uint8_t rxStatus;         // programmer status a receiver of the model reports
+};
+const TModelRowInfo& ModelRowInfo(int row);
+// The model text the messages use for the row ("Zorla 308/208", "VANTO" ...).
+QString ModelPairText(int row);
+// Row and side of a selection number 3 to 14; false for any other number.
+bool SelectionToRow(int slectNum, int& row, bool& isTx);
+
+class TSelectEditorFrm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSelectEditorFrm(QWidget* parent = nullptr);
+    ~TSelectEditorFrm() override;
+
+    // Selection.
+    void Setlect_Zorla_chkbox(std::uint16_t aMyTag);
+    void Setlect_RxTx_chkbox(bool aIsTx);
+    int GetSelectZorlaItem() const;
+    void SetSelectZorlaItem(std::uint8_t aSlectNum);
+    // Follows the attached board; called by the status monitor only.
+    void AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aStatus);
+    bool AutoSelectBusy() const { return autoSelectBusy_; }
+
+    // Opening editors.
+    void OpenEditor(int row, int aSlectNum);
+    void Open_Zorla304Form(int aSlectNum) { OpenEditor(0, aSlectNum); }
+    void Open_Zorla307Form(int aSlectNum) { OpenEditor(1, aSlectNum); }
+    void Open_Zorla308Form(int aSlectNum) { OpenEditor(2, aSlectNum); }
+    void Open_Zorla312Form(int aSlectNum) { OpenEditor(3, aSlectNum); }
+    void Open_ZorlaVantoForm(int aSlectNum) { OpenEditor(4, aSlectNum); }
+    void Open_Zorla1700Form(int aSlectNum) { OpenEditor(5, aSlectNum); }
+    void Open_ZKovra304Form(int aSlectNum) { OpenEditor(6, aSlectNum); }
+    void Set_To_ZorlaForm(int aSlectNum);
+
+    // Handlers.
+    void OKBtnClick();
+    void OpenFileBtnClick();
+    void CancelBtnClick();
+    void LangCbx1Change();
+
+    // From a second copy of the program.
+    void ActivateFromOtherCopy();
+    void CloseFromOtherCopy();
+
+    // Ends the application (QCoreApplication::exit by default; tests record it instead).
+    static std::function<void()> SetTerminateHookForTests(std::function<void()> hook);
+
+    // Controls (names as the form declares them).
+    QFrame* TopPnl;
+    QLabel* TopPnlCaption;
+    QPushButton* CancelBtn;
+    QFrame* SelAxx_Panel;
+    TCheckBox* SelZ304_chk;
+    TCheckBox* SelZ307_chk;
+    TCheckBox* SelZ308_chk;
+    TCheckBox* SelZ312_chk;
+    TCheckBox* SelZVanto_chk;
+    TCheckBox* SelKovra304_chk;
+    TCheckBox* SelZ1700_chk;
+    QFrame* Selector_Panel;
+    TCheckBox* Tx_chkbox;
+    TCheckBox* Rx_chkbox;
+    QFrame* ButtomPanel;
+    QComboBox* LangCbx1;
+    QPushButton* OpenFileBtn;
+    QPushButton* OKBtn;
+    TPanelStatusBar* MsgStatusPanel;
+    TPanelStatusBar* StatusCodeBar;
+    TPanelStatusBar* zDevInfoStatusBar;
+    TFormResizer* FormResizer1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FormCreate();
+    void FitToScreen();
+    void BuildControls();
+    void UpdateCaption();
+    void SetEditorCaptions(int row);
+    void SelectZorlaFuncionButton(TCheckBox* sender);
+    void Select_TxRx_RdoBtnClick(TCheckBox* sender);
+    void ShowEditorModal(IModelEditor& editor);
+    bool OfferRead(IModelEditor& editor, const QString& question);
+    TCheckBox* ModelBox(int row) const;
+
+    std::array<TCheckBox*, 7> modelBoxes_ {}; // by row
+    bool autoSelectBusy_ = false;
+    bool closing_ = false;
+};
+
+// The main window while it exists (nullptr before it is created and after it is freed).
+extern TSelectEditorFrm* SelectEditorFrm;

@@ -1,0 +1,29 @@
+#pragma once
+// A status bar of fixed-width text panels (the main window's and the editors' status bars).
+#include <QFrame>
+#include <QList>
+#include <QString>
+
+class QLabel;
+
+class TPanelStatusBar : public QFrame {
+    Q_OBJECT
+public:
+    // One panel per width (pixels); the last panel also takes what is left of the bar.
+    explicit TPanelStatusBar(const QList<int>& panelWidths, QWidget* parent = nullptr);
+
+    int PanelCount() const { return int(panels_.size()); }
+    // Out-of-range panels are ignored (empty text).
+    void SetPanelText(int index, const QString& text);
+    QString PanelText(int index) const;
+    void SetPanelWidth(int index, int width);
+    QLabel* Panel(int index) const { return index >= 0 && index < PanelCount() ? panels_[index] : nullptr; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void LayoutPanels();
+    QList<int> widths_;
+    QList<QLabel*> panels_;
+};

@@ -1,0 +1,258 @@
+#include "shell/UsbStatusTimerUnit.h"
+
+#include "device/ApiUSB.h"
+#include "device/CommFunitBoard.h"
+#include "device/Format.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "device/Pump.h"
+#include "device/myusbhid.h"
+#include "shell/EditorFactory.h"
+#include "shell/SelectEditorUnit1.h"
+#include "shell/StatusBarUnit.h"
+
+#include <climits>
+
+TMyTimer* UsbStatusTimer = nullptr;
+int BoardAttachCount = 0;
+int PollErrorCount = 0;
+bool ConnectBeepDone = false;
+bool AttachBeepDone = false;
+bool HidSettleDone = false;
+bool AutoSelectDone = false;
+
+namespace {
+
+// Holds StatusPollBusy for one tick, also when the tick ends by an exception.
+class TPollBusyGuard {
+public:
+    TPollBusyGuard() { StatusPollBusy = true; }
+    ~TPollBusyGuard() { StatusPollBusy = false; }
+    TPollBusyGuard(const TPollBusyGuard&) = delete;
+    TPollBusyGuard& operator=(const TPollBusyGuard&) = delete;
+};
+
+void CountUp(int& counter)
+{
+    if (counter < INT_MAX)
+        ++counter;
+}
+
+QString Msg(int slot) { return slot < int(MsgText.size()) ? MsgText[slot] : QString(); }
+
+// An older programmer (USB release 3 or more with firmware 3 or more) needs a moment to recover.
+void SettlePause()
+{
+    if (GetHidVersion() >= 3 && ProgrammerVersion >= 3)
+        HidPause(10);
+}
+
+void ClearMonitorCounters()
+{
+    ConnectedEEID = 0;
+    BoardAttachCount = 0;
+    ProgrammerVersion = 0;
+    PollErrorCount = 0;
+}
+
+bool BoardAnswered(std::uint8_t status) { return status == 0x01 || status == 0x03 || status == 0x11 || status == 0x13; }
+
+void IdentifyBoard(std::uint8_t status)
+{
+    if (status == 0x01 || status == 0x03) {
+        if (!IsValidEEID(ConnectedEEID))
+            ConnectedEEID = ReadEEID24();
+        if (IsValidEEID(ConnectedEEID) && status == 0x01)
+            TxFirmwareVersion = ReadTxFirmwareVersion();
+    } else if (status == 0x13) {
+        if (!IsValidEEID(ConnectedEEID))
+            ConnectedEEID = ReadEEID93();
+    }
+    if (!AttachBeepDone) {
+        BeepBoardAttached();
+        AttachBeepDone = true;
+    }
+}
+
+QString NoBoardText(std::uint8_t status)
+{
+    if (!(status & 0x01)) {
+        CountUp(PollErrorCount);
+        AttachBeepDone = false;
+        return Msg(122);
+    }
+    if (status & 0x04) {
+        CountUp(PollErrorCount);
+        return QStringLiteral("Read EEPROM Fail in USB programmer...");
+    }
+    if (status & 0x08) {
+        CountUp(PollErrorCount);
+        return QStringLiteral("Write EEPROM Fail in USB programmer...");
+    }
+    if (status & 0x20) {
+        CountUp(PollErrorCount);
+        return QStringLiteral("USB programmer is busy~!");
+    }
+    if (status & 0x40) {
+        CountUp(PollErrorCount);
+        return QStringLiteral("USB Command finally~!");
+    }
+    return QStringLiteral("unknown status code error~!");
+}
+
+void WriteMainWindowBars(TSelectEditorFrm& frm, const QString& programmerText, const QString& boardText,
+                         std::uint8_t status)
+{
+    if (ProgrammerVersion == 0xFF)
+        ProgrammerVersion = 0;
+    TPanelStatusBar* codes = frm.StatusCodeBar;
+    codes->SetPanelText(0, programmerText + Format(QStringLiteral(" (Ver%d)"), {ProgrammerVersion}));
+    const int side = status & 0x03;
+    codes->SetPanelText(1, side == 1 ? QStringLiteral("TX") : side == 3 ? QStringLiteral("RX") : QString());
+    codes->SetPanelText(2, Format(QStringLiteral("%2.2x"), {status}));
+    codes->SetPanelText(3, Format(QStringLiteral("%4.4x"), {ConnectedEEID}));
+    codes->SetPanelText(4, GetVersionText());
+    codes->SetPanelText(5, GetSerialText());
+    frm.MsgStatusPanel->SetPanelText(0, boardText);
+    frm.zDevInfoStatusBar->SetPanelText(0, GetDevicePath());
+}
+
+} // namespace
+
+void CreateStatusMonitor()
+{
+    if (!UsbStatusTimer)
+        UsbStatusTimer = new TMyTimer();
+    StartStatusMonitor();
+}
+
+void DestroyStatusMonitor()
+{
+    if (!UsbStatusTimer)
+        return;
+    UsbStatusTimer->stop();
+    UsbStatusTimer->disconnect();
+    delete UsbStatusTimer;
+    UsbStatusTimer = nullptr;
+}
+
+bool StartStatusMonitor()
+{
+    if (!UsbStatusTimer)
+        return false;
+    UsbStatusTimer->stop();
+    ClearMonitorCounters();
+    UsbStatusTimer->setInterval(StatusPollIntervalMs);
+    UsbStatusTimer->disconnect();
+    QObject::connect(UsbStatusTimer, &QTimer::timeout, UsbStatusTimer, &PollProgrammer);
+    UsbStatusTimer->start();
+    return true;
+}
+
+void EnableStatusMonitor(std::uint8_t mode)
+{
+    if (!UsbStatusTimer)
+        return;
+    if (mode == 0) {
+        UsbStatusTimer->stop();
+    } else if (mode == 1) {
+        ClearMonitorCounters();
+        UsbStatusTimer->start();
+    }
+}
+
+void ForgetAttachedBoard()
+{
+    ConnectedEEID = 0;
+    BoardAttachCount = 0;
+}
+
+void ResetStatusMonitorState()
+{
+    BoardAttachCount = 0;
+    PollErrorCount = 0;
+    ConnectBeepDone = false;
+    AttachBeepDone = false;
+    HidSettleDone = false;
+    AutoSelectDone = false;
+}
+
+void PollProgrammer()
+{
+    if (StatusPollBusy)
+        return;
+    TPollBusyGuard busy;
+
+    std::uint8_t status = 0xFF;
+    QString programmerText;
+    QString boardText;
+
+    bool reachable = IsProgrammerAttached();
+    if (!reachable) {
+        reachable = ConnectProgrammer();
+        ConnectBeepDone = false;
+        AttachBeepDone = false;
+    }
+
+    if (!reachable) {
+        programmerText = Msg(124);
+        boardText = Msg(122);
+        ConnectedEEID = 0;
+        TxFirmwareVersion = 0;
+        BoardAttachCount = 0;
+        ProgrammerVersion = 0;
+        PollErrorCount = 0;
+        HidSettleDone = false;
+        ConnectBeepDone = false;
+        status = 0;
+    } else {
+        if (!ConnectBeepDone && ProgrammerVersion >= 5) {
+            BeepConnect();
+            ConnectBeepDone = true;
+        }
+        programmerText = Msg(125);
+        if (!HidSettleDone) {
+            HidSettleDone = true;
+            SettlePause();
+        }
+        status = QueryStatusRetry(QChar('$'));
+
+        if (BoardAnswered(status)) {
+            PollErrorCount = 0;
+            CountUp(BoardAttachCount);
+            LastBoardStatus = status;
+            if (BoardAttachCount == 1 || BoardAttachCount == 2)
+                IdentifyBoard(status);
+            boardText = DeviceTypeName(ConnectedEEID, status);
+            if (!IsValidEEID(ConnectedEEID) && ConnectedEEID != 0xFFFF)
+                BoardAttachCount = 0; // identify again on the next tick
+            PumpNoInput();
+        } else {
+            ConnectedEEID = 0;
+            TxFirmwareVersion = 0;
+            AutoSelectDone = false;
+            BoardAttachCount = 0;
+            boardText = NoBoardText(status);
+            if (PollErrorCount >= 3 && status != 0) {
+                PollErrorCount = 0;
+                SettlePause();
+            }
+        }
+        if (status == 0xFF)
+            status = 0;
+    }
+
+    if ((status & 0x13) == 0x01)
+        boardText += Format(QStringLiteral(" (version: %2.2x.%2.2x)"),
+                            {TxFirmwareVersion >> 8, TxFirmwareVersion & 0xFF});
+
+    if (SelectEditorFrm)
+        WriteMainWindowBars(*SelectEditorFrm, programmerText, boardText, status);
+
+    if (IModelEditor* editor = OpenModelEditor())
+        editor->SetStatusText({programmerText, boardText});
+
+    if (status != 0 && SelectEditorFrm && SelectEditorFrm->isVisible())
+        SelectEditorFrm->AutoSelectZorlaItem(ConnectedEEID, status);
+
+    PumpNoInput();
+}

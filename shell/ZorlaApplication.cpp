@@ -1,0 +1,23 @@
+#include "shell/ZorlaApplication.h"
+
+#include "device/Errors.h"
+#include "device/PromptService.h"
+
+TZorlaApplication::TZorlaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TZorlaApplication::notify(QObject* receiver, QEvent* event)
+{
+    return DeliverShowingErrors([&] { return QApplication::notify(receiver, event); });
+}
+
+bool DeliverShowingErrors(const std::function<bool()>& deliver)
+{
+    try {
+        return deliver();
+    } catch (const ErrorMessage& e) {
+        Prompts().ErrorBox(e.text());
+    } catch (const std::exception& e) {
+        Prompts().ErrorBox(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}

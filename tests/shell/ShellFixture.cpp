@@ -1,0 +1,85 @@
+#include "ShellFixture.h"
+
+#include "device/gnugettext_Packages.h"
+
+bool FakeEditorLog::Has(const std::string& call) const
+{
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+namespace {
+
+// A dialog whose modal run only records that it was shown.
+class FakeForm : public QDialog {
+public:
+    explicit FakeForm(FakeEditorLog& log) : log_(log) {}
+    int exec() override
+    {
+        log_.calls.push_back("shown");
+        log_.mainVisibleWhileShown = SelectEditorFrm && SelectEditorFrm->isVisible();
+        if (log_.whileShown)
+            log_.whileShown();
+        return QDialog::Rejected;
+    }
+
+private:
+    FakeEditorLog& log_;
+};
+
+} // namespace
+
+FakeEditor::FakeEditor(FakeEditorLog& log, int) : log_(log), form_(std::make_unique<FakeForm>(log))
+{
+    ++log_.created;
+}
+
+FakeEditor::~FakeEditor() { ++log_.destroyed; }
+
+void FakeEditor::TxRx_is_Change(bool isTx) { log_.calls.push_back(isTx ? "side:TX" : "side:RX"); }
+
+bool FakeEditor::ReadDataBtnClick()
+{
+    log_.calls.push_back("read");
+    return log_.readResult;
+}
+
+void FakeEditor::LoadFileImage(bool isTx, const TZ3hIniFile&)
+{
+    log_.calls.push_back(std::string("file:") + (isTx ? "TX" : "RX") + ":" +
+                         QString::number(ConnectedEEID, 16).toStdString());
+}
+
+void ShellTest::SetUp()
+{
+    ResetDeviceValues();
+    ResetStatusMonitorState();
+    ResetLanguagePack();
+    FillDefaultMessages();
+    oldMaker = SetEditorMakerForTests([](int) { return std::unique_ptr<IModelEditor>(); });
+    oldTerminate = TSelectEditorFrm::SetTerminateHookForTests([this] { ++terminated; });
+}
+
+void ShellTest::TearDown()
+{
+    frm.reset();
+    SetEditorMakerForTests(oldMaker);
+    TSelectEditorFrm::SetTerminateHookForTests(oldTerminate);
+    ResetStatusMonitorState();
+    ResetDeviceValues();
+}
+
+TSelectEditorFrm& ShellTest::Frm()
+{
+    if (!frm)
+        frm = std::make_unique<TSelectEditorFrm>();
+    return *frm;
+}
+
+void ShellTest::UseFakeEditors(std::vector<int> rows)
+{
+    SetEditorMakerForTests([this, rows](int row) -> std::unique_ptr<IModelEditor> {
+        if (!rows.empty() && std::find(rows.begin(), rows.end(), row) == rows.end())
+            return nullptr;
+        return std::make_unique<FakeEditor>(editors, row);
+    });
+}

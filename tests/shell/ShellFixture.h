@@ -1,0 +1,66 @@
+#pragma once
+// Shared set-up of the shell tests: English texts, a fresh monitor state, a recording prompt
+// service, and a fake editor that the main window opens through the editor factory.
+#include "common/RecordingPrompts.h"
+#include "device/ApiUSB.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "shell/EditorFactory.h"
+#include "shell/SelectEditorUnit1.h"
+#include "shell/UsbStatusTimerUnit.h"
+#include "shell/controls/MyCheckBoxEnhanceUnit.h"
+#include "sim/SimProgrammer.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// What a fake editor was asked to do, in order ("side:TX", "read", "file:TX", "shown", ...).
+struct FakeEditorLog {
+    std::vector<std::string> calls;
+    QStringList statusTexts;
+    bool readResult = true;
+    bool mainVisibleWhileShown = true;
+    std::function<void()> whileShown;
+    int created = 0;
+    int destroyed = 0;
+    bool Has(const std::string& call) const;
+};
+
+class FakeEditor : public IModelEditor {
+public:
+    FakeEditor(FakeEditorLog& log, int row);
+    ~FakeEditor() override;
+    QDialog* Form() const override { return form_.get(); }
+    void TxRx_is_Change(bool isTx) override;
+    bool ReadDataBtnClick() override;
+    void LoadFileImage(bool isTx, const TZ3hIniFile& file) override;
+    void SetStatusText(const QStringList& texts) override { log_.statusTexts = texts; }
+    void ShowFirstPage() override { log_.calls.push_back("page1"); }
+    void CloseWithoutQuestion() override { log_.calls.push_back("closed"); }
+
+private:
+    FakeEditorLog& log_;
+    std::unique_ptr<QDialog> form_;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The main window (created on first use).
+    TSelectEditorFrm& Frm();
+    // Editors the factory makes: fakes for `rows` (all rows when empty), none for the others.
+    void UseFakeEditors(std::vector<int> rows = {});
+
+    RecordingPrompts prompts;
+    FakeEditorLog editors;
+    int terminated = 0;
+    std::unique_ptr<TSelectEditorFrm> frm;
+
+private:
+    EditorMaker oldMaker;
+    std::function<void()> oldTerminate;
+};
