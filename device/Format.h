@@ -11,6 +11,7 @@
 #include <concepts>
 #include <initializer_list>
 #include <stdexcept>
+#include <type_traits>
 
 class FormatError : public std::runtime_error {
 public:
@@ -33,7 +34,10 @@ public:
             m_u = quint64(v);
         }
     }
-    template <std::floating_point T>
+    template <typename T>
+        requires std::is_enum_v<T>
+    FormatArg(T v) : FormatArg(std::underlying_type_t<T>(v)) {} // NOLINT
+        template <std::floating_point T>
     FormatArg(T v) : m_kind(Kind::Float), m_f(double(v)) {} // NOLINT
     FormatArg(const QString& s) : m_kind(Kind::String), m_s(s) {} // NOLINT
     FormatArg(const char* s) : m_kind(Kind::String), m_s(QString::fromUtf8(s)) {} // NOLINT

@@ -26,6 +26,7 @@ private:
 
 class TCustomRadioGroup : public TGroupBox {
     Q_OBJECT
+    Q_PROPERTY(QStringList items READ Items WRITE SetItems) // translated with the form
 public:
     explicit TCustomRadioGroup(QWidget* parent = nullptr);
     ~TCustomRadioGroup() override;

@@ -41,6 +41,15 @@ TEST(Format, ClassLibraryRules)
         EXPECT_EQ(c.got, QString::fromUtf8(c.want));
 }
 
+enum Plain { PlainSeven = 7 };
+enum class Scoped : quint8 { Hex = 0xAB };
+
+TEST(Format, EnumsAndCharactersAreNumbersAndText)
+{
+    EXPECT_EQ(Format("%d %2.2x", {PlainSeven, Scoped::Hex}), "7 AB");
+    EXPECT_EQ(Format("%s%s", {QChar('a'), QString(QChar(0x00E9))}), QString::fromUtf16(u"a\u00E9"));
+}
+
 TEST(Format, MismatchedArgumentsThrow)
 {
     EXPECT_THROW(Format("%d", {"x"}), FormatError);

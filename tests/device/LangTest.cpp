@@ -14,6 +14,18 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+// A control that keeps its own item texts, as the radio group does.
+class ItemsBox : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
+public:
+    QStringList items() const { return m_items; }
+    void setItems(const QStringList& v) { m_items = v; }
+
+private:
+    QStringList m_items;
+};
+
 namespace {
 
 QString builtCatalogue(const QString& name)
@@ -266,6 +278,9 @@ TEST_F(Lang, FormsAreTranslatedAndBackAgain)
     grid->setCellWidget(0, 0, inGrid);
     for (QWidget* w : std::initializer_list<QWidget*>{label, button, combo, tabs, group, edit, grid})
         lay->addWidget(w);
+    auto* box = new ItemsBox;
+    box->setItems({"Read", "Write"});
+    lay->addWidget(box);
     const QFont font = label->font();
 
     TLanguagePack& lp = LanguagePack();
@@ -282,6 +297,7 @@ TEST_F(Lang, FormsAreTranslatedAndBackAgain)
     EXPECT_EQ(edit->text(), "Read");   // data, not a label
     EXPECT_EQ(inGrid->text(), "Read"); // the record grid is left alone
     EXPECT_EQ(label->font(), font);
+    EXPECT_EQ(box->items(), (QStringList{"Lesen", "Schreiben"}));
 
     // another language starts from the English originals, not from the German texts
     label->setText("Write"); // set by code since: the new original
@@ -304,5 +320,9 @@ TEST_F(Lang, FormsAreTranslatedAndBackAgain)
     EXPECT_EQ(button->text(), "Read");
     EXPECT_EQ(combo->itemText(0), "Normal");
     EXPECT_EQ(tabs->tabText(0), "Page 1");
+    EXPECT_EQ(box->items(), (QStringList{"Read", "Write"}));
     lp.TranslateForm(nullptr);
 }
+
+#include "LangTest.moc"
+
