@@ -10,18 +10,27 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace {
+// The texts assigned again at start.
+const char kZorla308Text[] = "Zorla 308/208";
+const char kZorla307Text[] = "Zorla 307/207";
+const char kZorla312Text[] = "Zorla 312/212";
+const char kZorla304Text[] = "Zorla 304/204";
+const char kSeriesText[] = "Zorla 300/200i";
+} // namespace
+
 QString ProgramVersionText = QStringLiteral(" V4.2  (2021-10-29)");
 QString EditorTitleText = QStringLiteral("Series Function Setting Editor ");
 QString SpecialEditionText = QStringLiteral(" Special Edition ");
 QString Zorla200Text = QStringLiteral("Zorla 200");
-QString Zorla308Text = QStringLiteral("Zorla 308/208");
-QString Zorla307Text = QStringLiteral("Zorla 307/207");
-QString Zorla312Text = QStringLiteral("Zorla 312/212");
-QString Zorla304Text = QStringLiteral("Zorla 304/204");
+QString Zorla308Text = QLatin1String(kZorla308Text);
+QString Zorla307Text = QLatin1String(kZorla307Text);
+QString Zorla312Text = QLatin1String(kZorla312Text);
+QString Zorla304Text = QLatin1String(kZorla304Text);
 QString VantoText = QStringLiteral("VANTO");
 QString Zorla1700Text = QStringLiteral("Zorla 1700");
 QString KovraMarketText = QStringLiteral("Kovrania2");
-QString SeriesText = QStringLiteral("Zorla 300/200i");
+QString SeriesText = QLatin1String(kSeriesText);
 QString TxEditorCaption;
 QString RxEditorCaption;
 
@@ -29,11 +38,11 @@ TGridRef ReportGrid;
 
 void InitCommFunit()
 {
-    Zorla308Text = QStringLiteral("Zorla 308/208");
-    Zorla307Text = QStringLiteral("Zorla 307/207");
-    Zorla312Text = QStringLiteral("Zorla 312/212");
-    Zorla304Text = QStringLiteral("Zorla 304/204");
-    SeriesText = QStringLiteral("Zorla 300/200i");
+    Zorla308Text = QLatin1String(kZorla308Text);
+    Zorla307Text = QLatin1String(kZorla307Text);
+    Zorla312Text = QLatin1String(kZorla312Text);
+    Zorla304Text = QLatin1String(kZorla304Text);
+    SeriesText = QLatin1String(kSeriesText);
     TxEditorCaption.clear();
     RxEditorCaption.clear();
     SetCurrentDirToProgramFolder();
