@@ -1,0 +1,227 @@
+#include "editors/common/EditorWidgets.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+// ---- TStatusBar
+
+TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent)
+{
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(2, 1, 2, 1);
+    lay->setSpacing(2);
+    for (size_t i = 0; i < m_panels.size(); ++i) {
+        m_panels[i] = new QLabel(this);
+        m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        m_panels[i]->setFrameShape(QFrame::Panel);
+        m_panels[i]->setFrameShadow(QFrame::Sunken);
+        m_panels[i]->setMinimumWidth(10);
+        lay->addWidget(m_panels[i], 1);
+    }
+    m_panels[0]->setText(QStringLiteral("- Device not connected"));
+}
+
+QString TStatusBar::PanelText(int i) const
+{
+    return i >= 0 && i < PanelCount() ? m_panels[size_t(i)]->text() : QString();
+}
+
+void TStatusBar::SetPanelText(int i, const QString& text)
+{
+    if (i >= 0 && i < PanelCount())
+        m_panels[size_t(i)]->setText(text);
+}
+
+void TStatusBar::FitPanels()
+{
+    const int w = width() / PanelCount();
+    for (auto* p : m_panels)
+        p->setFixedWidth(qMax(10, w - 4));
+}
+
+// ---- Number items
+
+void PaintNumberItem(QPainter& p, const QRect& rect, const QFont& font, const QString& text, const NumberItemStyle& style)
+{
+    p.save();
+    p.fillRect(rect, ToQColor(style.background));
+    const QFontMetrics fm(font);
+    const int baseline = rect.top() + (rect.height() + fm.ascent() - fm.descent()) / 2;
+    if (!style.enabled) {
+        p.setFont(font);
+        p.setPen(ToQColor(clGray));
+        p.drawText(rect.adjusted(5, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+        p.restore();
+        return;
+    }
+    QFont bold = font;
+    bold.setBold(true);
+    int x = rect.left() + 5;
+    for (const QChar c : text) {
+        QFont f = font;
+        TColor color = style.text;
+        if (c.unicode() >= '0' && c.unicode() <= '9') {
+            f = bold;
+            color = style.stopChannel ? clBlack : clRed;
+        } else if (c == u'+' || c == u'-') {
+            f = bold;
+            color = clPurple;
+        }
+        p.setFont(f);
+        p.setPen(ToQColor(color));
+        p.drawText(x, baseline, QString(c));
+        x += QFontMetrics(f).horizontalAdvance(c) + 1;
+    }
+    if (style.stopChannel) {
+        QPen pen(ToQColor(clMaroon));
+        pen.setWidth(2);
+        p.setPen(pen);
+        const int len = fm.horizontalAdvance(QLatin1Char('W')) * int(text.size());
+        const int half = fm.height() / 2;
+        const int x0 = rect.left() + 3;
+        p.drawLine(x0, rect.top() + half - 2, x0 + len, rect.top() + half - 2);
+        p.drawLine(x0, rect.top() + half + 5, x0 + len, rect.top() + half + 5);
+    }
+    p.restore();
+}
+
+TNumberComboBox::TNumberComboBox(QWidget* parent) : QComboBox(parent)
+{
+    setItemDelegate(new TNumberItemDelegate(this));
+}
+
+void TNumberComboBox::SetBoxColor(TColor c)
+{
+    if (m_color == c)
+        return;
+    m_color = c;
+    update();
+}
+
+void TNumberComboBox::SetItemsKeepIndex(const QStringList& items, int fallback)
+{
+    const int old = currentIndex();
+    clear();
+    addItems(items);
+    setCurrentIndex(old >= 0 && old < count() ? old : fallback);
+}
+
+void TNumberComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    const QRect r = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    NumberItemStyle st;
+    st.background = m_color;
+    st.enabled = isEnabled();
+    st.stopChannel = currentIndex() >= 0 && IsStopChannelText(currentText());
+    PaintNumberItem(painter, r, font(), currentText(), st);
+}
+
+TNumberItemDelegate::TNumberItemDelegate(TNumberComboBox* box) : QStyledItemDelegate(box), m_box(box) {}
+
+void TNumberItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    NumberItemStyle st;
+    const bool selected = option.state & QStyle::State_Selected;
+    st.background = selected ? clHotLight : clWindow;
+    st.text = selected ? clWhite : clNavy;
+    st.enabled = m_box->isEnabled();
+    st.stopChannel = m_box->IsStopChannelText(text);
+    PaintNumberItem(*p, option.rect, option.font, text, st);
+}
+
+// ---- THmsEdits
+
+THmsEdits::THmsEdits(const QString& prefix, const QString& suffix, QWidget* parent) : QWidget(parent)
+{
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto make = [&](const QString& name, int lo, int hi) {
+        auto* s = new QSpinBox(this);
+        s->setObjectName(name);
+        s->setRange(lo, hi);
+        lay->addWidget(s);
+        return s;
+    };
+    Hour = make(QStringLiteral("Hour_") + prefix + suffix, -1, 19);
+    lay->addWidget(new QLabel(QStringLiteral(":"), this));
+    Minute = make(QStringLiteral("Minute_") + prefix + suffix, -1, 60);
+    lay->addWidget(new QLabel(QStringLiteral(":"), this));
+    Second = make(QStringLiteral("Second_") + prefix + suffix, -1, 60);
+    lay->addStretch(1);
+    SetTime(0, 0, 2);
+    connect(Hour, &QSpinBox::valueChanged, this, [this] { emit Changed(HourPart); });
+    connect(Minute, &QSpinBox::valueChanged, this, [this] { emit Changed(MinutePart); });
+    connect(Second, &QSpinBox::valueChanged, this, [this] { emit Changed(SecondPart); });
+}
+
+void THmsEdits::OnChange(std::function<void()> hour, std::function<void()> minute, std::function<void()> second)
+{
+    connect(this, &THmsEdits::Changed, this, [hour, minute, second](Part p) {
+        (p == HourPart ? hour : p == MinutePart ? minute : second)();
+    });
+}
+
+void THmsEdits::SetTime(int h, int m, int s)
+{
+    const QSignalBlocker bh(Hour), bm(Minute), bs(Second);
+    Hour->setValue(h);
+    Minute->setValue(m);
+    Second->setValue(s);
+}
+
+void ClampHms(THmsEdits::Part part, int& h, int& m, int& s)
+{
+    switch (part) {
+    case THmsEdits::HourPart:
+        if ((m > 12 || (m == 12 && s > 17)) && h > 17)
+            h = 17;
+        if (h > 18)
+            h = 0;
+        else if (h < 0)
+            h = 18;
+        break;
+    case THmsEdits::MinutePart:
+        if (h > 17) {
+            if (m > 12)
+                m = 12;
+            if (s > 17 && m > 11)
+                m = 11;
+        }
+        if (m >= 60)
+            m = 0;
+        else if (m < 0)
+            m = 59;
+        break;
+    case THmsEdits::SecondPart:
+        if (h > 17 && m > 11 && s > 17)
+            s = 17;
+        if (s < 2 && h == 0 && m == 0)
+            s = 2;
+        if (s >= 60)
+            s = 0;
+        else if (s < 0)
+            s = 59;
+        break;
+    }
+}
+
+bool THmsEdits::ClampEdited(Part part)
+{
+    const QSpinBox* edited = part == HourPart ? Hour : part == MinutePart ? Minute : Second;
+    if (!edited->hasFocus())
+        return false;
+    int h = Hours(), m = Minutes(), s = Seconds();
+    ClampHms(part, h, m, s);
+    if (h != Hours() || m != Minutes() || s != Seconds())
+        SetTime(h, m, s);
+    return true;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// Small widgets every model editor uses: the three-panel status bar, the number combo box with its
+// item painter (stop channels struck through), the hours/minutes/seconds spin edits of a custom
+// shutdown time.
+#include "device/Colors.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+// Status bar of three equal panels; panel 0 starts with "- Device not connected".
+class TStatusBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStatusBar(QWidget* parent = nullptr);
+    int PanelCount() const { return int(m_panels.size()); }
+    QString PanelText(int i) const;
+    void SetPanelText(int i, const QString& text);
+    // Each panel gets a third of the width.
+    void FitPanels();
+
+private:
+    std::array<QLabel*, 3> m_panels{};
+};
+
+// Paints one number item: each character 5 pixels in, one pixel apart; digits bold red, "+" and
+// "-" bold purple, others in the normal font. A stop channel has black digits and is struck through
+// by two maroon lines.
+struct NumberItemStyle {
+    TColor background = clWhite;
+    TColor text = clNavy;
+    bool enabled = true;
+    bool stopChannel = false;
+};
+void PaintNumberItem(QPainter& p, const QRect& rect, const QFont& font, const QString& text, const NumberItemStyle& style);
+
+// A combo box drawn by the editor (Common_Number_ComboBoxDrawItem, or Channel_Combo_DrawItem when a
+// stop-channel test is set). Its change handler runs only for the user (`activated`).
+class TNumberComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TNumberComboBox(QWidget* parent = nullptr);
+    // The test of an item text; set on the channel box.
+    void SetStopChannelTest(std::function<bool(const QString&)> test) { m_isStop = std::move(test); }
+    bool IsStopChannelText(const QString& text) const { return m_isStop && m_isStop(text); }
+    // The box colour (clWhite, or clMaroon when the unpack found no item).
+    void SetBoxColor(TColor c);
+    TColor BoxColor() const { return m_color; }
+    // Replaces the items and keeps the index when it is still inside, else selects `fallback`.
+    void SetItemsKeepIndex(const QStringList& items, int fallback);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::function<bool(const QString&)> m_isStop;
+    TColor m_color = clWhite;
+};
+
+class TNumberItemDelegate : public QStyledItemDelegate {
+public:
+    explicit TNumberItemDelegate(TNumberComboBox* box);
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    TNumberComboBox* m_box;
+};
+
+// Hours, minutes and seconds of a custom shutdown time (2 s to 18:12:17). The spin edits accept one
+// step beyond their range so that the handlers can wrap (hours 19 -> 0, -1 -> 18; minutes and
+// seconds 60 -> 0, -1 -> 59).
+class THmsEdits : public QWidget {
+    Q_OBJECT
+public:
+    THmsEdits(const QString& prefix, const QString& suffix, QWidget* parent = nullptr);
+    QSpinBox* Hour;
+    QSpinBox* Minute;
+    QSpinBox* Second;
+    enum Part { HourPart, MinutePart, SecondPart };
+    // The clamping of one edited part; false when the edit does not have the focus (nothing done).
+    bool ClampEdited(Part part);
+    void SetTime(int h, int m, int s);
+    int Hours() const { return Hour->value(); }
+    int Minutes() const { return Minute->value(); }
+    int Seconds() const { return Second->value(); }
+
+    // Runs the change handler of the part whose spin edit changed (user or code, as the class
+    // library's spin edit reports it).
+    void OnChange(std::function<void()> hour, std::function<void()> minute, std::function<void()> second);
+
+signals:
+    void Changed(THmsEdits::Part part);
+};
+
+// The clamping rule of the H:M:S edits applied to the part just edited.
+void ClampHms(THmsEdits::Part part, int& h, int& m, int& s);

@@ -1,0 +1,243 @@
+#pragma once
+// The frame every model editor shares: the window with its two pages and step buttons, the side
+// switch, locking during device work, the fixed state of the display-only controls, the common
+// identity, radio, memo and custom-time controls with their handlers, the record-area grid, the
+// status bar, parameter files and closing. A model editor derives from it, adds its own controls to
+// the settings page, and answers the model hooks below.
+#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "editors/common/EditorWidgets.h"
+#include "shell/controls/MyGroupBoxUnit.h"
+#include "shell/controls/MyRadioButtonUnit.h"
+#include "shell/controls/MyRadioGroup.h"
+#include "shell/controls/MyTMaskEditColorEnhance.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QTableWidget;
+class QVBoxLayout;
+
+class TModelEditorFrm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TModelEditorFrm(QWidget* parent = nullptr);
+    ~TModelEditorFrm() override;
+
+    // ---- Controls every editor has (objectName = member name).
+    TStatusBar* StatusBar1;
+    QWidget* MainPanel1;
+    QScrollArea* MainBox;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;       // "Function Setting"
+    QWidget* Pnl_Body;
+    QWidget* TabSheet2;       // "Record  Area "
+    QTableWidget* advsg1;     // record-area grid
+    QWidget* test_panel;
+    TGroupBox* RepairDate_gpx;
+    std::array<TMaskEdit*, 8> SDate{};     // repair dates 1..8 (SDate01 ...), never shown
+
+    QWidget* zButtomPanel1;
+    QPushButton* EXIT_Button;
+    QPushButton* Pre_Button1;
+    QPushButton* Next_Button1;
+    QPushButton* SendDataBtn;
+    QPushButton* ReadDataBtn;
+    QPushButton* addBtn;
+    QPushButton* OneKeyWriteBtn;
+
+    QWidget* Top_Pnl1;
+    QPushButton* Open1;
+    QPushButton* Save1;
+    QPushButton* EEPROM_Btn;
+    QLabel* Transmitter_Img;
+    QLabel* Receiver_Img;
+    TRadioButton* TransmitterMenu1;
+    TRadioButton* ReceiverMenu1;
+    QComboBox* TypeKind_Combo;
+
+    TGroupBox* Ident_Gpx;
+    TMaskEdit* SN_MEdit1;
+    TMaskEdit* MfgDate_MEdit1;
+    QLabel* EE_Lab;
+    QLabel* EE_Lab2;
+    TMaskEdit* EE_MEdit1;
+    TMaskEdit* EE_MEdit2;
+    QPushButton* TRAddBtn;
+    QPushButton* MfrDateBitBtn1;
+    std::array<QPushButton*, 8> DateBtn{};
+    TEdit* Customer_Memo;
+    QPushButton* ResetMemoBtn;
+    QWidget* ID_Normal_Panel;
+    QLabel* GID_Lab;
+    TMaskEdit* GID_Combo1;
+    QLabel* ID_Lab;
+    TMaskEdit* ID_Combo1;
+    QWidget* ID_FHSS_Panel;
+    TMaskEdit* IDH_Edt;
+    TMaskEdit* IDM_Edt;
+    TMaskEdit* IDL_Edt;
+
+    TGroupBox* TX_RF_Gpx;
+    QWidget* tx_Left_pnl;
+    TNumberComboBox* Band_Combo;
+    TNumberComboBox* Ch_Limit1;
+    TNumberComboBox* CH_Combo;
+    TNumberComboBox* dBm_cbx;
+    QLabel* Band_CH_Lab;
+    QWidget* FHSS_pnl;
+    TNumberComboBox* Frequency_Options_cbb;
+    TNumberComboBox* FHSS_Table_cbb;
+    TNumberComboBox* FHSS_dbm_cbb;
+
+    TRadioGroup* Mode_RGp;
+    QWidget* Pnl_M1;
+    TGroupBox* Mode1_Shutdown_Gpx;
+    TNumberComboBox* Mode1_Shutdown_Cbx;
+    THmsEdits* ShutTimePnl;
+    QSpinBox* Hour_M1_Edt;
+    QSpinBox* Minute_M1_Edt;
+    QSpinBox* Second_M1_Edt;
+
+    TGroupBox* Rx_Gpx01;      // receiver options; the model fills it
+
+    // Where a model puts its own settings: left column (under identity and radio), right column.
+    QVBoxLayout* BodyLeft;
+    QVBoxLayout* BodyRight;
+
+    TShutdownTimes MyShutTime_M1;
+
+    // ---- Public methods of the frame.
+    // Switches the editor to the transmitter (true) or receiver side: defaults, texts, visibility.
+    void TxRx_is_Change(bool IsTxFlag);
+    // The EEPROM-ID edits: two hex digits each; GetEEID_MEdit throws ErrorMessage when not hex.
+    void SetEEID_MEdit(quint16 aEEid);
+    quint16 GetEEID_MEdit() const;
+    void SetFHSS_Table_cbb_Items(quint8 OptionIndex, quint8 aTableIndex);
+    void Set_Mode1_Shutdown_Gpx_Enabled(bool A);
+    void Set_MyShutTime_M1_Default();
+    void DrawMyShutTime_M1_Frame(bool IsAdvancedShutTime);
+    void Check_MyShutTime_M1();
+    // Panel i of the status bar := texts[i]; false when the list is empty or the editor is hidden.
+    bool SetStatusTexts(const QStringList& texts);
+    // The type kind shown (the type-kind box index; 0 when above 2 or none).
+    int TypeKind() const;
+    // The mode group's index (0 when none or above 1).
+    int Mode() const;
+
+    // Locking around device work. LockEditor disables the panels and sets StatusPollBusy;
+    // UnlockEditor enables them, sets TransferCancel := 1 and gives StatusPollBusy back the value it
+    // had when the editor was locked.
+    void LockEditor();
+    void UnlockEditor();
+    bool IsLocked() const { return m_locked; }
+
+    // The frame of a device operation: the pressed button disabled, the status monitor stopped,
+    // the editor locked; on leaving (every path) unlocked, the monitor restarted, the button
+    // enabled. It does not start (Started() false, nothing changed) inside a running status tick
+    // or another device operation.
+    class DeviceOperation {
+    public:
+        DeviceOperation(TModelEditorFrm* form, QWidget* button);
+        ~DeviceOperation();
+        DeviceOperation(const DeviceOperation&) = delete;
+        DeviceOperation& operator=(const DeviceOperation&) = delete;
+        bool Started() const { return m_started; }
+
+    private:
+        TModelEditorFrm* m_form;
+        QWidget* m_button;
+        bool m_started = false;
+    };
+    // The status monitor's switch (EnableStatusMonitor: 0 stop, 1 start); the shell installs it.
+    static void SetStatusMonitorSwitch(std::function<void(quint8)> fn);
+
+    // ---- Handlers (public so that the main window and tests can run them as the form would).
+    void FormShow();
+    void UpdateStepButtons();
+    void Next_Button1Click();
+    void Pre_Button1Click();
+    void PageControl1Change();
+    void EXIT_ButtonClick();
+    void Open1Click();
+    void Save1Click();
+    void GID_Combo1Change();
+    void GID_Combo1Exit();
+    void GID_Combo1KeyDown(int key);
+    void GID_Combo1KeyUp();
+    void ID_Combo1Exit();
+    void ID_Combo1KeyDown(int key);
+    void Customer_MemoChange();
+    void ResetMemoBtnClick();
+    void CH_ComboChange();
+    void Frequency_Options_cbbChange();
+    void Hour_M1_EdtChange();
+    void Minute_M1_EdtChange();
+    void Second_M1_EdtChange();
+    void Mode1_Shutdown_CbxChange();
+    void TypeKind_ComboChange();
+    void TransmitterMenu1Click();
+    void Transmitter_ImgClick();
+    void ReceiverMenu1Click();
+    void Receiver_ImgClick();
+
+    // ---- Model hooks.
+    virtual int ModelCode() const = 0;            // RF tables (308 ...)
+    virtual QString ModelText() const = 0;        // "Zorla 308/208" in messages
+    virtual quint8 TypeKindListId() const = 0;    // TypeKindNames list
+    virtual bool IsTxFlag() const = 0;            // the codec's side flag
+    virtual void SetIsTxFlag(bool tx) = 0;
+    // The side switch's image step: tx: receiver defaults, transmitter defaults unpacked; rx: the
+    // reverse.
+    virtual void LoadSideDefaults(bool tx) = 0;
+    // The model's own areas of a side (transmitter-only areas, receiver options, function code).
+    virtual void ShowSideAreas(bool tx) { Q_UNUSED(tx); }
+    virtual void TypeKind_Change(int idx) { Q_UNUSED(idx); }
+    // Wake-up variant of the mode-1 lists.
+    virtual bool Get_Wakeup_Mode() const { return false; }
+    // Parameter files: the save check, pack and unpack of a side, the loader (which switches the
+    // side only for a valid file) and the writer.
+    virtual bool SelectionIncomplete() = 0;
+    virtual void PackSide(bool tx) = 0;
+    virtual void UnpackSide(bool tx) = 0;
+    virtual bool LoadRomFile(const QString& fileName) = 0;
+    virtual bool SaveRomFile(const QString& fileName, QString* error) = 0;
+    // Board sequences: "Reading" and "Writing-in", and their per-side transfers.
+    virtual void ReadDataBtnClick() {}
+    virtual void SendDataBtnClick() {}
+    virtual void ReadTxRom() {}
+    virtual void ReadRxRom() {}
+    virtual void WriteTxRom() {}
+    virtual void WriteRxRom() {}
+
+protected:
+    // Creation steps after the model built its controls (FormCreate): fit to the screen, type-kind
+    // list, translation, first page, RF lists, fixed states, mode-1 group; then FormCreateModel.
+    void FormCreate();
+    virtual void FormCreateModel() {}
+    // The mode-1 list of the form's kind and wake-up flag.
+    QStringList Mode1Items(int kind, bool wakeup) const;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void BuildControls();
+    void ApplyAccessLevel();
+    // The parity rule; a failure shows its box and puts the focus on the ID edit.
+    void CheckParity();
+    // True when the widget has the input focus (the handlers that only act for the user test it).
+    static bool Focused(const QWidget* w);
+    bool m_locked = false;
+    bool m_savedPollBusy = false;
+    bool m_inOperation = false;
+    bool m_closeConfirmed = false;
+};

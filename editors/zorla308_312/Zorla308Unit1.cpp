@@ -1,0 +1,615 @@
+#include "editors/zorla308_312/Zorla308Unit1.h"
+
+#include "device/AnsiCodec.h"
+#include "device/ApiUSB.h"
+#include "device/CommFunit.h"
+#include "device/CommOptionUnit.h"
+#include "device/Format.h"
+#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/gnugettext_Packages.h"
+#include "editors/common/RxMemoryMap.h"
+#include "editors/common/TxMemoryMap.h"
+#include "editors/zorla308_312/Z308CommFunit.h"
+#include "shell/controls/MyRadioGroup.h"
+#include "shell/controls/MyTMaskEditColorEnhance.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr TColor LinkOrange = 0x0066FF;
+constexpr TColor SelectorColor = 0xF4FFE3;
+
+QStringList Mode0List()
+{
+    QStringList items;
+    TxMode0ShutdownTimes.GetItems(0, items);
+    return items;
+}
+} // namespace
+
+TZorla308Frm::TZorla308Frm(QWidget* parent) : TModelEditorFrm(parent)
+{
+    setWindowTitle(QStringLiteral("Zorla 308 "));
+    resize(1000, 720);
+    Build(Pnl_Body, BodyRight, QStringLiteral("7th"));
+    Hour_M0_Edt = ShutTimeM0_Pnl->Hour;
+    Minute_M0_Edt = ShutTimeM0_Pnl->Minute;
+    Second_M0_Edt = ShutTimeM0_Pnl->Second;
+    // The mode-1 group follows the safety wake in the settings column.
+    BodyRight->removeWidget(Pnl_M1);
+    BodyRight->addWidget(Pnl_M1);
+    BodyRight->addStretch(1);
+    BodyLeft->addStretch(1);
+
+    // Receiver group.
+    auto* rx = new QGridLayout(Rx_Gpx01);
+    auto check = [&](const char* name, const QString& caption) {
+        auto* c = new TCheckBox(caption, Rx_Gpx01);
+        c->setObjectName(QString::fromLatin1(name));
+        return c;
+    };
+    Rx_SN_cbx = check("Rx_SN_cbx", QStringLiteral("North and South relays exchange    "));
+    Rx_U2D2_cbx = check("Rx_U2D2_cbx", QStringLiteral("(Up, Down mode) 1st relay is not activated when it's on 2nd speed"));
+    Rx_StartLV_cbx = check("Rx_StartLV_cbx", QStringLiteral("Start LV"));
+    Rx_StopLV_cbx = check("Rx_StopLV_cbx", QStringLiteral("Stop LV"));
+    Rx_M0_ShutDownTime_Lab = new QLabel(QStringLiteral("Shutdown Time"), Rx_Gpx01);
+    Rx_M0_ShutDownTime_cbx = new TNumberComboBox(Rx_Gpx01);
+    Rx_M0_ShutDownTime_cbx->setObjectName(QStringLiteral("Rx_M0_ShutDownTime_cbx"));
+    Rx_M0_ShutDownTime_cbx->addItems(RxMap::Mode0Items());
+    Rx13849_Act_Label = new QLabel(
+        QStringLiteral("For the transmitter with 13849-1 version, the suggested receiver shutdown time is 0 seconds."), Rx_Gpx01);
+    Rx13849_Act_Label->setObjectName(QStringLiteral("Rx13849_Act_Label"));
+    DecodeFun_Lab = new QLabel(QStringLiteral("Function code"), Rx_Gpx01);
+    DecodeFun_Lab->setObjectName(QStringLiteral("DecodeFun_Lab"));
+    DecodeFun_Edit1 = new TMaskEdit(Rx_Gpx01);
+    DecodeFun_Edit1->setMaxLength(6);
+    DecodeFun_Edit1->setObjectName(QStringLiteral("DecodeFun_Edit1"));
+    DecodeFun_Btn = new QPushButton(QStringLiteral("SET"), Rx_Gpx01);
+    DecodeFun_Btn->setObjectName(QStringLiteral("DecodeFun_Btn"));
+    rx->addWidget(Rx_SN_cbx, 0, 0, 1, 3);
+    rx->addWidget(Rx_U2D2_cbx, 1, 0, 1, 3);
+    rx->addWidget(Rx_StartLV_cbx, 2, 0);
+    rx->addWidget(Rx_StopLV_cbx, 2, 1);
+    rx->addWidget(Rx_M0_ShutDownTime_Lab, 3, 0);
+    rx->addWidget(Rx_M0_ShutDownTime_cbx, 3, 1);
+    rx->addWidget(Rx13849_Act_Label, 4, 0, 1, 3);
+    rx->addWidget(DecodeFun_Lab, 5, 0);
+    rx->addWidget(DecodeFun_Edit1, 5, 1);
+    rx->addWidget(DecodeFun_Btn, 5, 2);
+    InstallKeyFilter(DecodeFun_Edit1, BtnSetNumKeyFilter);
+
+    // Handlers.
+    Pnl_M0_Safety->installEventFilter(this);
+    connect(Mode_RGp, &TRadioGroup::Click, this, [this] { Mode_RGpClick(); });
+    connect(Start_SEL1, &TRadioButton::Click, this, [this] { Start_SEL1Click(); });
+    connect(Start_SEL2, &TRadioButton::Click, this, [this] { Start_SEL2Click(); });
+    connect(StartBtnWakup_Chk, &TCheckBox::Click, this, [this] { StartBtnWakup_ChkClick(); });
+    connect(Mode1_rechargeable_chk, &TCheckBox::Click, this, [this] { Mode1_rechargeable_chkClick(); });
+    connect(SafeBtnWake_M0_Chk, &TCheckBox::Click, this, [this] { SafeBtnWake_M0_ChkClick(); });
+    connect(Mode0_Shutdown_Cbx, &QComboBox::activated, this, [this] { Mode0_Shutdown_CbxChange(); });
+    ShutTimeM0_Pnl->OnChange([this] { Hour_M0_EdtChange(); }, [this] { Minute_M0_EdtChange(); },
+                             [this] { Second_M0_EdtChange(); });
+    connect(SelectorSW, &QComboBox::activated, this, [this] { SelectorSWChange(); });
+    connect(SelectorResetBtn, &QPushButton::clicked, this, [this] { SelectorResetBtnClick(); });
+    connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
+
+    FormCreate();
+}
+
+TZorla308Frm::~TZorla308Frm()
+{
+    if (Zorla308Frm == this)
+        Zorla308Frm = nullptr;
+}
+
+void TZorla308Frm::FormCreateModel()
+{
+    Mode0_Shutdown_Gpx->SetIsDrawPaint(true);
+    Mode0_Shutdown_Gpx->SetFrameLineColor(LinkOrange);
+    Mode0_Shutdown_Gpx->SetCaptionFrameLineColor(LinkOrange);
+    DrawMyShutTime_M0_Frame(false);
+    Mode0_Shutdown_Gpx->setVisible(SafeBtnWake_M0_Chk->isChecked());
+    Mode0_Shutdown_Cbx->clear();
+    Mode0_Shutdown_Cbx->addItems(Mode0List());
+    Mode0_Shutdown_Cbx->setCurrentIndex(0);
+    Selector_Gpx->SetColor(SelectorColor);
+    Selector_Gpx->SetUseGradients(true);
+    Selector_Gpx->SetGradientsColor(SelectorColor);
+    Selector_Gpx->SetIsDrawPaint(true);
+    Selector_Gpx->SetFrameLineColor(clWhite);
+    Selector_Gpx->SetCaptionColor(clNavy);
+    Selector_Gpx->SetUseCaptiontFrame(true);
+    Selector_Gpx->SetCaptionFrameLineColor(0x00CC99);
+    Selector_Gpx->SetCaptionFrameColor(0xF0F6F4);
+    SelectorSW_SafePb_Chk->SetColor(SelectorColor);
+    DeadMan_Chk->hide();
+}
+
+// ---- Model hooks
+
+int TZorla308Frm::ModelCode() const { return Zorla308_ModelCode; }
+QString TZorla308Frm::ModelText() const { return Zorla308Text; }
+bool TZorla308Frm::IsTxFlag() const { return Zorla308_IsTxFlag; }
+void TZorla308Frm::SetIsTxFlag(bool tx) { Zorla308_IsTxFlag = tx; }
+
+void TZorla308Frm::LoadSideDefaults(bool tx)
+{
+    if (tx) {
+        Set_Zorla308RxRom_Default(this);
+        Load_Zorla308TxRom_Default(this);
+    } else {
+        Set_Zorla308TxRom_Default(this);
+        Load_Zorla308RxRom_Default(this);
+    }
+}
+
+void TZorla308Frm::ShowSideAreas(bool tx)
+{
+    TxOptions->setVisible(tx);
+    Mode_RGp->setVisible(tx);
+    Pnl_M1->setVisible(tx && Mode() == 1);
+    if (tx) {
+        DecodeFun_Edit1->setText(QStringLiteral("000000"));
+        DecodeFun_Lab->hide();
+        DecodeFun_Edit1->hide();
+        DecodeFun_Btn->hide();
+        Selector_Gpx->setVisible(Zorla308_IsSelectorFirmware(this));
+    } else {
+        Rx_SN_cbx->show();
+        Rx_U2D2_cbx->show();
+        Rx_StartLV_cbx->hide();
+        Rx_StopLV_cbx->hide();
+        Rx13849_Act_Label->hide();
+        DecodeFun_Lab->show();
+        DecodeFun_Edit1->show();
+        DecodeFun_Edit1->setEnabled(false);
+        DecodeFun_Btn->show();
+    }
+}
+
+bool TZorla308Frm::SelectionIncomplete() { return Zorla308_SelectionIncomplete(this); }
+
+void TZorla308Frm::PackSide(bool tx)
+{
+    if (tx)
+        Zorla308Frm_To_TxRom(this);
+    else
+        Zorla308Frm_To_RxRom(this);
+}
+
+void TZorla308Frm::UnpackSide(bool tx)
+{
+    if (tx)
+        Zorla308TxRom_To_Frm(this);
+    else
+        Zorla308RxRom_To_Frm(this);
+}
+
+bool TZorla308Frm::LoadRomFile(const QString& fileName) { return Load_Zorla308Rom_File(this, fileName); }
+
+bool TZorla308Frm::SaveRomFile(const QString& fileName, QString* error)
+{
+    return Save_Zorla308Rom_File(this, fileName, error);
+}
+
+// ---- Type kind and mode
+
+bool TZorla308Frm::SafetyWakeFirmware() { return TxFirmwareVersion == 0 || TxFirmwareVersion > 0x0427; }
+
+bool TZorla308Frm::Get_Wakeup_Mode() const
+{
+    const int k = TypeKind();
+    return (k == 1 || k == 2) && StartBtnWakup_Chk->isChecked();
+}
+
+void TZorla308Frm::SetWakeVisible(bool on)
+{
+    StartBtnWakup_Chk->setVisible(on);
+    StartBtnWakup_Chk->setEnabled(on);
+}
+
+void TZorla308Frm::SetRechargeableVisible(bool on)
+{
+    Mode1_rechargeable_chk->setVisible(on);
+    Mode1_rechargeable_chk->setEnabled(on);
+}
+
+void TZorla308Frm::HidePssr()
+{
+    PSSR_check->setEnabled(false);
+    PSSR_check->setChecked(false);
+    PSSR_check->hide();
+}
+
+void TZorla308Frm::TypeKind_Change(int idx)
+{
+    if (!IsTxFlag()) {
+        SetEEID_MEdit(RxMap::EEID);
+        return;
+    }
+    const int kind = idx < 0 || idx > 2 ? 0 : idx;
+    int mode = Mode();
+    SetEEID_MEdit(quint16(Zorla308_Family << 8 | TxMap::ModelByteOfKind(Zorla308_Family, kind)));
+    auto clearKind0Options = [this] {
+        for (TCheckBox* c : {POS_Check, PSSR_check, EMS_Check}) {
+            c->setChecked(false);
+            c->hide();
+        }
+    };
+    if (kind == 0) {
+        tx_Left_pnl->show();
+        FHSS_pnl->hide();
+        Mode_RGp->setEnabled(true);
+        POS_Check->show();
+        PSSR_check->show();
+        EMS_Check->show();
+        Set_ModeGpx_Change(0, quint8(mode));
+        ID_Normal_Panel->show();
+        ID_FHSS_Panel->hide();
+        StartBtnWakup_Chk->hide();
+        StartBtnWakup_Chk->setToolTip(QStringLiteral("Wake on 7th pushbutton "));
+    } else {
+        tx_Left_pnl->setVisible(kind == 1);
+        FHSS_pnl->setVisible(kind == 2);
+        mode = 1;
+        Mode_RGp->SetItemIndex(1);
+        Mode_RGp->setEnabled(false);
+        Set_ModeGpx_Change(quint8(kind), 1);
+        clearKind0Options();
+        ID_Normal_Panel->setVisible(kind == 1);
+        ID_FHSS_Panel->setVisible(kind == 2);
+        StartBtnWakup_Chk->show();
+        StartBtnWakup_Chk->setToolTip(kind == 1 ? QStringLiteral("Wake on 7th pushbutton \r\nTransmitter firmware V4.23  up")
+                                                : QStringLiteral("Wake on 7th pushbutton "));
+    }
+    DeadMan_Chk->setEnabled(false);
+    DeadMan_Chk->hide();
+    DeadMan_Chk->setChecked(false);
+    Set_Mode1_Shutdown_Gpx_Enabled(mode == 1);
+    Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !Mode1_rechargeable_chk->isChecked());
+    if (mode == 1) {
+        Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
+        if (kind == 2) {
+            FHSS_dbm_cbb->setCurrentIndex(10);
+            Frequency_Options_cbb->setCurrentIndex(1);
+            SetFHSS_Table_cbb_Items(1, 0);
+        }
+        if (kind == 1 || kind == 2) {
+            SetWakeVisible(true);
+            if (StartBtnWakup_Chk->isChecked()) {
+                Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, true), 0);
+                Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, true));
+                Mode1_rechargeable_chk->setChecked(false);
+                Mode1_rechargeable_chk->hide();
+            } else if (Mode1_rechargeable_chk->isChecked()) {
+                StartBtnWakup_Chk->setChecked(false);
+                StartBtnWakup_Chk->hide();
+            }
+        } else {
+            StartBtnWakup_Chk->setEnabled(false);
+            StartBtnWakup_Chk->hide();
+            StartBtnWakup_Chk->setChecked(false);
+        }
+        if (Mode1_rechargeable_chk->isChecked()) {
+            Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
+            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
+        }
+    } else {
+        Mode1_Shutdown_Cbx->clear();
+        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
+        Mode1_Shutdown_Cbx->setCurrentIndex(0);
+    }
+    if (TypeKind_Combo->isVisibleTo(this))
+        TypeKind_Combo->setEnabled(false);
+}
+
+void TZorla308Frm::Set_ModeGpx_Change(quint8 aTypeKind, quint8 aMode)
+{
+    const int kind = aTypeKind > 2 ? 0 : aTypeKind;
+    const int mode = aMode > 1 ? 0 : aMode;
+    if (kind == 0 && mode == 0) {
+        if (Mode_RGp->ItemIndex() != 0)
+            Mode_RGp->SetItemIndex(0);
+        Pnl_M1->hide();
+        Mode1_Shutdown_Gpx->hide();
+        EMS_Check->hide();
+        Set_Mode1_Shutdown_Gpx_Enabled(false);
+        Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_Shutdown_Cbx->count() > 0 ? 0 : -1);
+        EMS_Check->setEnabled(false);
+        EMS_Check->setChecked(false);
+        Set_Start_Activate_method(1);
+        if (Start_SEL1->isChecked()) {
+            PSSR_check->setEnabled(true);
+            PSSR_check->show();
+        }
+        POS_Check->setToolTip(FuncNoteText[1]);
+        for (TCheckBox* c : {Mode1_rechargeable_chk, StartBtnWakup_Chk}) {
+            c->setEnabled(false);
+            c->hide();
+            c->setChecked(false);
+        }
+        if (SafetyWakeFirmware()) {
+            Pnl_M0_Safety->show();
+            SafeBtnWake_M0_Chk->setEnabled(true);
+        } else {
+            Pnl_M0_Safety->hide();
+            SafeBtnWake_M0_Chk->setEnabled(false);
+            SafeBtnWake_M0_Chk->setChecked(false);
+        }
+        return;
+    }
+    if (kind != 0 && Mode_RGp->ItemIndex() != 1)
+        Mode_RGp->SetItemIndex(1);
+    Pnl_M0_Safety->hide();
+    SafeBtnWake_M0_Chk->setEnabled(false);
+    SafeBtnWake_M0_Chk->setChecked(false);
+    Mode0_Shutdown_Cbx->setCurrentIndex(0);
+    Pnl_M1->show();
+    Mode1_Shutdown_Gpx->show();
+    Set_Mode1_Shutdown_Gpx_Enabled(true);
+    EMS_Check->show();
+    EMS_Check->setEnabled(true);
+    Start_SEL2->setEnabled(true);
+    POS_Check->setToolTip(FuncNoteText[2]);
+    HidePssr();
+    SetRechargeableVisible(true);
+    if (Mode1_rechargeable_chk->isChecked())
+        StartBtnWakup_Chk->setChecked(false);
+    else if (StartBtnWakup_Chk->isChecked())
+        Mode1_rechargeable_chk->setChecked(false);
+    Mode1_Shutdown_Cbx->setEnabled(!Mode1_rechargeable_chk->isChecked());
+    if (kind == 0)
+        SetWakeVisible(false);
+    else
+        SetWakeVisible(!Mode1_rechargeable_chk->isChecked());
+    const bool wake = Get_Wakeup_Mode();
+    Mode1_Shutdown_Cbx->clear();
+    Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
+    Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_rechargeable_chk->isChecked() ? TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind)
+                                                                          : TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
+}
+
+void TZorla308Frm::Mode_RGpClick()
+{
+    if (Mode_RGp->isEnabled())
+        Set_ModeGpx_Change(quint8(TypeKind()), quint8(Mode()));
+    Check_MyShutTime_M0();
+    Check_MyShutTime_M1();
+}
+
+// ---- Start method, wake-up, rechargeable
+
+quint8 TZorla308Frm::Get_Start_Activate_method() const
+{
+    return Start_SEL2->isChecked() ? 2 : Start_SEL1->isChecked() ? 1 : 0;
+}
+
+void TZorla308Frm::Set_Start_Activate_method(quint8 aStartMethod)
+{
+    if (Get_Start_Activate_method() == aStartMethod)
+        return;
+    Start_SEL1->SetChecked(false);
+    Start_SEL2->SetChecked(false);
+    if (aStartMethod == 1)
+        Start_SEL1->SetChecked(true);
+    else if (aStartMethod == 2)
+        Start_SEL2->SetChecked(true);
+}
+
+void TZorla308Frm::Start_SEL1Click()
+{
+    if (!Start_SEL1->isEnabled() || !Start_SEL1->isChecked())
+        return;
+    if (Mode() == 0) {
+        PSSR_check->setEnabled(true);
+        PSSR_check->show();
+    } else {
+        HidePssr();
+    }
+}
+
+void TZorla308Frm::Start_SEL2Click()
+{
+    if (Start_SEL2->isEnabled() && Start_SEL2->isChecked())
+        HidePssr();
+}
+
+void TZorla308Frm::StartBtnWakup_ChkClick()
+{
+    if (!StartBtnWakup_Chk->isEnabled() || !StartBtnWakup_Chk->hasFocus())
+        return;
+    const int kind = TypeKind();
+    if (Mode() == 1 && (kind == 1 || kind == 2)) {
+        const bool wake = StartBtnWakup_Chk->isChecked();
+        if (wake)
+            Mode1_rechargeable_chk->setChecked(false);
+        Mode1_rechargeable_chk->setVisible(!wake);
+        Mode1_Shutdown_Cbx->clear();
+        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
+        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
+    }
+    Check_MyShutTime_M1();
+}
+
+void TZorla308Frm::Mode1_rechargeable_chkClick()
+{
+    const int kind = TypeKind();
+    const int mode = Mode();
+    if (mode == 1 && Mode1_rechargeable_chk->isEnabled()) {
+        if (Mode1_rechargeable_chk->isChecked()) {
+            StartBtnWakup_Chk->setChecked(false);
+            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
+        } else if (Mode1_rechargeable_chk->hasFocus()) {
+            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, Get_Wakeup_Mode()));
+        }
+    }
+    const bool rech = Mode1_rechargeable_chk->isChecked();
+    Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !rech);
+    SetWakeVisible(mode == 1 && (kind == 1 || kind == 2) && !rech);
+    Check_MyShutTime_M1();
+    DeadMan_Chk->setEnabled(false);
+    DeadMan_Chk->hide();
+    DeadMan_Chk->setChecked(false);
+}
+
+// ---- Mode-0 safety wake
+
+void TZorla308Frm::SafeBtnWake_M0_ChkClick()
+{
+    Mode0_Shutdown_Gpx->setVisible(SafeBtnWake_M0_Chk->isChecked());
+    if (SafeBtnWake_M0_Chk->isEnabled() && !SafeBtnWake_M0_Chk->isChecked())
+        Mode0_Shutdown_Cbx->setCurrentIndex(0);
+    Check_MyShutTime_M0();
+    Draw_M0_Safety_Link();
+}
+
+void TZorla308Frm::Set_MyShutTime_M0_Default()
+{
+    MyShutTime_M0.SetTimes(0, 0, 2);
+    ShutTimeM0_Pnl->SetTime(0, 0, 2);
+}
+
+void TZorla308Frm::DrawMyShutTime_M0_Frame(bool IsAdvancedShutTime)
+{
+    ShutTimeM0_Pnl->setVisible(IsAdvancedShutTime);
+    Mode0_Shutdown_Gpx->SetUseCaptiontFrame(IsAdvancedShutTime);
+    Mode0_Shutdown_Gpx->SetNoFrameLine(!IsAdvancedShutTime);
+}
+
+void TZorla308Frm::Check_MyShutTime_M0()
+{
+    if (TypeKind() != 0 || Mode() != 0) {
+        Set_MyShutTime_M0_Default();
+        DrawMyShutTime_M0_Frame(false);
+        return;
+    }
+    if (Mode0_Shutdown_Cbx->count() > 0 && Mode0_Shutdown_Cbx->currentIndex() == Mode0_Shutdown_Cbx->count() - 1) {
+        DrawMyShutTime_M0_Frame(true);
+        if (!MyShutTime_M0.SetTimes(quint8(qMax(0, Hour_M0_Edt->value())), quint8(qMax(0, Minute_M0_Edt->value())),
+                                    quint8(qMax(0, Second_M0_Edt->value()))))
+            ShutTimeM0_Pnl->SetTime(int(MyShutTime_M0.GetHours()), int(MyShutTime_M0.GetMinutes()), int(MyShutTime_M0.GetSeconds()));
+    } else {
+        Set_MyShutTime_M0_Default();
+        DrawMyShutTime_M0_Frame(false);
+        if (Mode0_Shutdown_Cbx->currentIndex() < 0)
+            Mode0_Shutdown_Cbx->setCurrentIndex(0);
+    }
+}
+
+void TZorla308Frm::Hour_M0_EdtChange()
+{
+    if (ShutTimeM0_Pnl->ClampEdited(THmsEdits::HourPart))
+        Check_MyShutTime_M0();
+}
+
+void TZorla308Frm::Minute_M0_EdtChange()
+{
+    if (ShutTimeM0_Pnl->ClampEdited(THmsEdits::MinutePart))
+        Check_MyShutTime_M0();
+}
+
+void TZorla308Frm::Second_M0_EdtChange()
+{
+    if (ShutTimeM0_Pnl->ClampEdited(THmsEdits::SecondPart))
+        Check_MyShutTime_M0();
+}
+
+void TZorla308Frm::Mode0_Shutdown_CbxChange() { Check_MyShutTime_M0(); }
+
+void TZorla308Frm::Draw_M0_Safety_Link()
+{
+    img_Pnl_M0_Safety->setGeometry(Pnl_M0_Safety->rect());
+    if (!SafeBtnWake_M0_Chk->isChecked()) {
+        img_Pnl_M0_Safety->SetLine({});
+        return;
+    }
+    const QRect box = SafeBtnWake_M0_Chk->geometry();
+    const QRect grp = Mode0_Shutdown_Gpx->geometry();
+    const int x = box.left() + box.width() / 2;
+    const int yMid = grp.top() + grp.height() / 2;
+    img_Pnl_M0_Safety->SetLine(QPolygon({QPoint(x, box.top() + box.height() + 1), QPoint(x, yMid), QPoint(grp.left() - 2, yMid)}));
+}
+
+bool TZorla308Frm::eventFilter(QObject* o, QEvent* e)
+{
+    // The link line follows the controls whenever the panel is laid out anew.
+    if (o == Pnl_M0_Safety && (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest))
+        QMetaObject::invokeMethod(this, [this] { Draw_M0_Safety_Link(); }, Qt::QueuedConnection);
+    return TModelEditorFrm::eventFilter(o, e);
+}
+
+void TZorla308Frm::resizeEvent(QResizeEvent* e)
+{
+    TModelEditorFrm::resizeEvent(e);
+    Draw_M0_Safety_Link();
+}
+
+// ---- Selector
+
+quint8 TZorla308Frm::Get_SW_StepValue_By_StepIdx(int idx)
+{
+    return idx >= 0 && idx <= 2 ? quint8(idx + 1) : 0;
+}
+
+int TZorla308Frm::Get_SW_StepIdx_By_StepValue(quint8 value)
+{
+    return value == 0 ? 3 : value <= 3 ? value - 1 : -1;
+}
+
+void TZorla308Frm::Set_SW_Step_ItemIndex(quint8 StepNum, quint8 StepValue)
+{
+    if (StepNum >= 1 && StepNum <= 4)
+        SW_Step[StepNum - 1]->setCurrentIndex(Get_SW_StepIdx_By_StepValue(StepValue));
+}
+
+void TZorla308Frm::Set_SW_Step_Status(quint8 StepNum, int StepIdx, bool aEnabled, bool aVisible)
+{
+    if (StepNum < 1 || StepNum > 4)
+        return;
+    SW_Step[StepNum - 1]->setCurrentIndex(StepIdx);
+    for (QWidget* w : {static_cast<QWidget*>(SW_Step[StepNum - 1]), static_cast<QWidget*>(SW_StepLab[StepNum - 1])}) {
+        w->setEnabled(aEnabled);
+        w->setVisible(aVisible);
+    }
+}
+
+void TZorla308Frm::Set_SelectorSW_Status(quint8 Selector_total_step)
+{
+    const int n = Selector_total_step;
+    constexpr int none = 3;
+    if (n >= 1 && n <= 3) {
+        Set_SW_Step_Status(1, 0, true, true);
+        Set_SW_Step_Status(2, 1, true, true);
+        Set_SW_Step_Status(3, n >= 2 ? 2 : none, n >= 2, n >= 2);
+        Set_SW_Step_Status(4, none, n == 3, n == 3);
+    } else {
+        for (quint8 i = 1; i <= 4; ++i)
+            Set_SW_Step_Status(i, none, false, false);
+    }
+    SelectorResetBtn->setVisible(n >= 1 && n <= 3);
+}
+
+void TZorla308Frm::SelectorSWChange()
+{
+    const int idx = SelectorSW->currentIndex();
+    if (idx < 0 || idx == Zorla308TxRom[TxMap::Selector])
+        return;
+    Zorla308TxRom[TxMap::Selector] = quint8(idx);
+    Set_SelectorSW_Status(quint8(idx));
+    if (idx > 0) {
+        SelectorSW_SafePb_Chk->show();
+    } else {
+        SelectorSW_SafePb_Chk->setChecked(false);
+        SelectorSW_SafePb_Chk->hide();
+    }
+}
+
+void TZorla308Frm::SelectorResetBtnClick() { Set_SelectorSW_Status(quint8(qMax(0, SelectorSW->currentIndex()))); }
+
+// ---- Function code
+
+void TZorla308Frm::DecodeFun_BtnClick() {}

@@ -1,0 +1,94 @@
+#pragma once
+// The Zorla308 editor window: the frame's controls plus the 308's type kinds, mode matrix, start and
+// wake methods, mode-0 safety wake with its time, interlocks, selector steps, and on the receiver
+// side the relay options and the pushbutton function code.
+#include "editors/common/ModelEditorFrame.h"
+#include "editors/common/TxOptionAreas.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class TZorla308Frm : public TModelEditorFrm, public TTxOptionAreas {
+    Q_OBJECT
+public:
+    explicit TZorla308Frm(QWidget* parent = nullptr);
+    ~TZorla308Frm() override;
+
+    TShutdownTimes MyShutTime_M0;
+
+    // Receiver group.
+    QCheckBox* Rx_SN_cbx;
+    QCheckBox* Rx_U2D2_cbx;
+    QCheckBox* Rx_StartLV_cbx;
+    QCheckBox* Rx_StopLV_cbx;
+    QLabel* Rx_M0_ShutDownTime_Lab;
+    TNumberComboBox* Rx_M0_ShutDownTime_cbx;
+    QLabel* Rx13849_Act_Label;
+    QLabel* DecodeFun_Lab;
+    QLineEdit* DecodeFun_Edit1;
+    QPushButton* DecodeFun_Btn;
+
+    QSpinBox* Hour_M0_Edt;
+    QSpinBox* Minute_M0_Edt;
+    QSpinBox* Second_M0_Edt;
+
+    // Public methods.
+    void TypeKind_Change(int idx) override;
+    void Set_ModeGpx_Change(quint8 aTypeKind, quint8 aMode);
+    quint8 Get_Start_Activate_method() const;
+    void Set_Start_Activate_method(quint8 aStartMethod);
+    bool Get_Wakeup_Mode() const override;
+    void Set_SW_Step_ItemIndex(quint8 StepNum, quint8 StepValue);
+    void Set_SW_Step_Status(quint8 StepNum, int StepIdx, bool aEnabled, bool aVisible);
+    void Set_SelectorSW_Status(quint8 Selector_total_step);
+    void Set_MyShutTime_M0_Default();
+    void DrawMyShutTime_M0_Frame(bool IsAdvancedShutTime);
+    void Check_MyShutTime_M0();
+    static quint8 Get_SW_StepValue_By_StepIdx(int idx);
+    static int Get_SW_StepIdx_By_StepValue(quint8 value);
+    // The firmware allows the mode-0 safety wake (04.28 or later; also when no transmitter was read).
+    static bool SafetyWakeFirmware();
+
+    // Handlers.
+    void Mode_RGpClick();
+    void Start_SEL1Click();
+    void Start_SEL2Click();
+    void StartBtnWakup_ChkClick();
+    void Mode1_rechargeable_chkClick();
+    void SafeBtnWake_M0_ChkClick();
+    void Mode0_Shutdown_CbxChange();
+    void Hour_M0_EdtChange();
+    void Minute_M0_EdtChange();
+    void Second_M0_EdtChange();
+    void SelectorSWChange();
+    void SelectorResetBtnClick();
+    void DecodeFun_BtnClick();
+
+    // Model hooks.
+    int ModelCode() const override;
+    QString ModelText() const override;
+    quint8 TypeKindListId() const override { return 2; }
+    bool IsTxFlag() const override;
+    void SetIsTxFlag(bool tx) override;
+    void LoadSideDefaults(bool tx) override;
+    void ShowSideAreas(bool tx) override;
+    bool SelectionIncomplete() override;
+    void PackSide(bool tx) override;
+    void UnpackSide(bool tx) override;
+    bool LoadRomFile(const QString& fileName) override;
+    bool SaveRomFile(const QString& fileName, QString* error) override;
+
+protected:
+    void FormCreateModel() override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Draw_M0_Safety_Link();
+    void SetWakeVisible(bool on);
+    void SetRechargeableVisible(bool on);
+    void HidePssr();
+};

@@ -1,0 +1,482 @@
+// The Zorla308 codec through the real form: defaults, pack and unpack of every option group, the
+// edge cases of the images, write lists and parameter files.
+#include "Zorla308Fixture.h"
+
+#include "device/CommFunit.h"
+#include "device/ProgramFolder.h"
+#include "editors/common/Transmitter_firmware_bug_Fix.h"
+#include "editors/common/TxMemoryMap.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QTableWidget>
+#include <map>
+
+namespace {
+
+TEeprom24lc04 PackedTx(TZorla308Frm* f)
+{
+    Zorla308Frm_To_TxRom(f);
+    return Zorla308TxRom;
+}
+
+} // namespace
+
+TEST_F(Zorla308Fixture, TransmitterDefaults)
+{
+    EXPECT_EQ(Zorla308TxRom[9], 0x08);
+    EXPECT_EQ(Zorla308TxRom[13], 0x08);
+    EXPECT_EQ(Zorla308TxRom[138], 4);
+    EXPECT_EQ(Zorla308TxRom[139], 68);
+    EXPECT_EQ(Zorla308TxRom[141], 129); // -1 dBm, the 308's standard at 433 MHz
+    EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 0);
+    EXPECT_EQ(form->Mode_RGp->ItemIndex(), 0);
+    EXPECT_EQ(form->Band_Combo->currentText(), QStringLiteral("433 MHz"));
+    EXPECT_EQ(form->Ch_Limit1->currentText(), QStringLiteral("68"));
+    EXPECT_EQ(form->CH_Combo->currentText(), QStringLiteral("01"));
+    EXPECT_TRUE(form->dBm_cbx->currentText().contains(QStringLiteral("Standard")));
+    EXPECT_EQ(form->GetEEID_MEdit(), 0x0808);
+    EXPECT_EQ(form->StatusBar1->PanelText(2), MsgText[99]);
+    // Receiver defaults: no options, " 5 mins".
+    EXPECT_EQ(Zorla308RxRom[4], 0x00AA);
+    EXPECT_EQ(Zorla308RxRom[9], 0x0028);
+}
+
+// Settings -> exact image bytes -> the same image after unpacking and packing again.
+TEST_F(Zorla308Fixture, TransmitterRoundTripPerOptionGroup)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TEeprom24lc04&)> image;  // the kind and firmware come from the image
+        std::function<void(TZorla308Frm*)> settings;
+        std::map<int, int> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"kind 0, mode 0, POS PSSR straight, all PBs, 418 MHz",
+         [](TEeprom24lc04&) {},
+         [](TZorla308Frm* f) {
+             f->Band_Combo->setCurrentIndex(0);
+             f->POS_Check->setChecked(true);
+             f->PSSR_check->setChecked(true);
+             f->Straight_cbx->setChecked(true);
+             f->BtnInterlock_Cbx->setCurrentIndex(2);
+             f->GID_Combo1->setText("03");
+             f->ID_Combo1->setText("00000011");
+             f->CH_Combo->setCurrentIndex(4);
+             f->Customer_Memo->setText("AB");
+         },
+         {{132, 0x6C}, {133, 0x00}, {136, 0x03}, {137, 0x03}, {138, 8}, {140, 5}, {142, 0}, {192, 'A'}, {193, 'B'}, {194, 0}}},
+        {"kind 0, mode 1, 7th start, EMS, rechargeable, PBs 1~6",
+         [](TEeprom24lc04& i) { i[132] = 0x01; },
+         [](TZorla308Frm* f) {
+             f->Start_SEL2->SetChecked(true);
+             f->EMS_Check->setChecked(true);
+             f->Mode1_rechargeable_chk->setChecked(true);
+             f->BtnInterlock_Cbx->setCurrentIndex(1);
+         },
+         {{132, 0x93}, {133, 0x20}, {142, 255}, {144, 0}, {145, 0}}},
+        {"kind 0, mode 1, custom time 1:02:03",
+         [](TEeprom24lc04& i) { i[132] = 0x01; },
+         [](TZorla308Frm* f) {
+             f->Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetCustomIndex(0));
+             f->ShutTimePnl->SetTime(1, 2, 3);
+         },
+         {{132, 0x01}, {133, 0x02}, {142, 2}, {144, 0x0E}, {145, 0x89}}},
+        {"kind 0, mode 1, 10 mins, one pb at a time",
+         [](TEeprom24lc04& i) { i[132] = 0x01; },
+         [](TZorla308Frm* f) {
+             f->Mode1_Shutdown_Cbx->setCurrentIndex(4);
+             f->BtnInterlock_Cbx->setCurrentIndex(3);
+         },
+         {{132, 0x01}, {133, 0x08}, {142, 8}}},
+        {"kind 0, mode 0, safety wake 15 secs",
+         [](TEeprom24lc04&) {},
+         [](TZorla308Frm* f) {
+             f->SafeBtnWake_M0_Chk->setChecked(true);
+             f->Mode0_Shutdown_Cbx->setCurrentIndex(2);
+         },
+         {{132, 0x00}, {133, 0x01}, {142, 0}, {144, 0}, {145, 13}}},
+        {"kind 0, mode 0, safety wake custom 0:00:45",
+         [](TEeprom24lc04&) {},
+         [](TZorla308Frm* f) {
+             f->SafeBtnWake_M0_Chk->setChecked(true);
+             f->Mode0_Shutdown_Cbx->setCurrentIndex(6);
+             f->ShutTimeM0_Pnl->SetTime(0, 0, 45);
+         },
+         {{133, 0x01}, {144, 0}, {145, 43}}},
+        {"kind 1, wake on the 7th pushbutton",
+         [](TEeprom24lc04& i) {
+             i[13] = 0xA8;
+             i[132] = 0x01;
+             i[133] = 0x01;
+             i[142] = 8; // 15 secs in the wake-up list
+         },
+         [](TZorla308Frm*) {},
+         {{9, 0x08}, {13, 0xA8}, {132, 0x01}, {133, 0x01}, {142, 8}}},
+        {"kind 2, FIX Channel 5, ID 123456, +17 dBm",
+         [](TEeprom24lc04& i) { i[13] = 0xB8; },
+         [](TZorla308Frm* f) {
+             f->Frequency_Options_cbb->setCurrentIndex(2);
+             f->SetFHSS_Table_cbb_Items(2, 4);
+             f->IDH_Edt->setText("12");
+             f->IDM_Edt->setText("34");
+             f->IDL_Edt->setText("56");
+             f->FHSS_dbm_cbb->setCurrentIndex(3);
+         },
+         {{13, 0xB8}, {132, 0x00}, {133, 0x00}, {138, 9}, {139, 0x12}, {136, 0x34}, {137, 0x56}, {140, 5}, {141, 17}}},
+        {"kind 2, FHSS FIX Table 64",
+         [](TEeprom24lc04& i) { i[13] = 0xB8; },
+         [](TZorla308Frm* f) {
+             f->Frequency_Options_cbb->setCurrentIndex(1);
+             f->SetFHSS_Table_cbb_Items(1, 63);
+         },
+         {{132, 0x01}, {133, 0x10}, {140, 64}, {141, 129}}},
+        {"selector 3 steps with SSI (firmware 04.15)",
+         [](TEeprom24lc04& i) {
+             i[240] = 0x04;
+             i[241] = 0x15;
+             i[129] = 2;
+             i[130] = 0x12;
+             i[131] = 0x30;
+             i[133] = 0x40;
+         },
+         [](TZorla308Frm*) {},
+         {{129, 2}, {130, 0x12}, {131, 0x30}, {133, 0x40}, {143, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadTx(c.image);
+        c.settings(form.get());
+        const TEeprom24lc04 packed = PackedTx(form.get());
+        for (const auto& [addr, value] : c.bytes)
+            EXPECT_EQ(packed[size_t(addr)], value) << "byte " << addr;
+        // Settings back: a fresh form shows the image and packs it unchanged.
+        form->TxRx_is_Change(true);
+        Zorla308TxRom = packed;
+        Zorla308TxRom_To_Frm(form.get());
+        EXPECT_EQ(PackedTx(form.get()), packed);
+        EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0) << prompts.Texts().join("\n").toStdString();
+    }
+}
+
+TEST_F(Zorla308Fixture, UnpackShowsTheImage)
+{
+    LoadTx([](TEeprom24lc04& i) {
+        i[13] = 0xA8;
+        i[132] = 0x01 | 0x02 | 0x40;
+        i[133] = 0x01;
+        i[136] = 0x42;
+        i[137] = 0x05;
+        i[139] = 10;
+        i[140] = 7;
+        i[0] = 0x12;
+        i[1] = 0x34;
+        i[2] = 0x56;
+        i[3] = 0x78;
+    });
+    EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 1);
+    EXPECT_EQ(form->Mode_RGp->ItemIndex(), 1);
+    EXPECT_FALSE(form->Mode_RGp->isEnabled());
+    EXPECT_EQ(form->GetEEID_MEdit(), 0x08A8);
+    EXPECT_EQ(form->SN_MEdit1->text(), QStringLiteral("12345678"));
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("42"));
+    EXPECT_EQ(form->ID_Combo1->text(), QStringLiteral("00000101"));
+    EXPECT_EQ(form->Get_Start_Activate_method(), 2);
+    EXPECT_TRUE(form->Straight_cbx->isChecked());
+    EXPECT_TRUE(form->StartBtnWakup_Chk->isChecked());
+    EXPECT_TRUE(form->Mode1_rechargeable_chk->isHidden());
+    EXPECT_EQ(form->CH_Combo->count(), 10);
+    EXPECT_EQ(form->CH_Combo->currentText(), QStringLiteral("07"));
+    EXPECT_EQ(form->Ch_Limit1->currentText(), QStringLiteral("10"));
+    // Record area: heading, then the rows of the map.
+    ASSERT_GT(form->advsg1->rowCount(), 30);
+    EXPECT_EQ(form->advsg1->item(0, 0)->text(), RecordLabels308[1]);
+    EXPECT_EQ(form->advsg1->item(8, 1)->text(), QStringLiteral("V 00.00"));
+}
+
+TEST_F(Zorla308Fixture, UnpackRepairsForeignEeidBandAndFlags)
+{
+    LoadTx([](TEeprom24lc04& i) {
+        i[13] = 0x12;
+        i[138] = 5; // 350 MHz is no 308 band
+        i[136] = 0xFE;
+    });
+    EXPECT_EQ(Zorla308TxRom[9], 0x08);
+    EXPECT_EQ(Zorla308TxRom[13], 0x08);
+    EXPECT_EQ(Zorla308TxRom[138], 4);
+    EXPECT_EQ(Zorla308TxRom[136], 0);
+    EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 0);
+    EXPECT_EQ(form->Band_Combo->currentText(), QStringLiteral("433 MHz"));
+    EXPECT_EQ(form->Band_Combo->BoxColor(), clMaroon);
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("00"));
+    const QStringList texts = prompts.Texts();
+    ASSERT_EQ(prompts.Count(PromptKind::TimedDialog), 2) << texts.join("\n").toStdString();
+    EXPECT_TRUE(texts.join("\n").contains(QStringLiteral("Error Message: eeprom id error \r\nEEID = 0812")));
+    EXPECT_TRUE(texts.join("\n").contains(QStringLiteral("Error Message: Invalid band 350 MHz (0x05)... \r\nFix to default band 433MHz...")));
+
+    prompts.log.clear();
+    LoadTx([](TEeprom24lc04& i) {
+        i[13] = 0xA8;
+        i[132] = 0x01 | 0x04 | 0x10;
+    });
+    EXPECT_EQ(Zorla308TxRom[132], 0x01);
+    EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 2);
+}
+
+TEST_F(Zorla308Fixture, UnpackWithTableByteOutOfRangeChangesNothing)
+{
+    LoadTx([](TEeprom24lc04& i) { i[136] = 0x21; });
+    const TEeprom24lc04 before = Zorla308TxRom;
+    TEeprom24lc04 bad = before;
+    bad[13] = 0xB8;
+    bad[140] = 65;
+    Zorla308TxRom = bad;
+    EXPECT_THROW(Zorla308TxRom_To_Frm(form.get()), ErrorMessage);
+    EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 0);
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("21"));
+    EXPECT_EQ(Zorla308TxRom, bad); // the caller's image is left to the caller
+}
+
+TEST_F(Zorla308Fixture, PackRefusesInconsistentForms)
+{
+    form->CH_Combo->setCurrentIndex(-1);
+    EXPECT_THROW(Zorla308Frm_To_TxRom(form.get()), ErrorMessage);
+    form->CH_Combo->setCurrentIndex(0);
+    form->ID_Combo1->setText("0102");
+    const TEeprom24lc04 before = Zorla308TxRom;
+    form->GID_Combo1->setText("55");
+    EXPECT_THROW(Zorla308Frm_To_TxRom(form.get()), ErrorMessage);
+    EXPECT_EQ(Zorla308TxRom, before); // nothing half-packed
+    form->ID_Combo1->setText("00000001");
+    form->dBm_cbx->setCurrentIndex(-1);
+    EXPECT_THROW(Zorla308Frm_To_TxRom(form.get()), RangeError);
+}
+
+TEST_F(Zorla308Fixture, ErasedRepairDatesStayAsTheyAre)
+{
+    LoadTx([](TEeprom24lc04& i) {
+        std::fill(i.begin() + 160, i.begin() + 192, 0xFF);
+        i[164] = 0x10;
+        i[165] = 0x29;
+        i[166] = 0x20;
+        i[167] = 0x21;
+    });
+    EXPECT_EQ(form->SDate[1]->text(), QStringLiteral("2021/10/29"));
+    const TEeprom24lc04 packed = PackedTx(form.get());
+    EXPECT_EQ(packed[160], 0xFF);
+    EXPECT_EQ(packed[188], 0xFF);
+    EXPECT_EQ(packed[164], 0x10);
+    EXPECT_EQ(packed[167], 0x21);
+}
+
+TEST_F(Zorla308Fixture, SelectorNeedsFirmware415)
+{
+    LoadTx([](TEeprom24lc04& i) {
+        i[240] = 0x04;
+        i[241] = 0x14;
+        i[129] = 2;
+        i[130] = 0x12;
+    });
+    EXPECT_TRUE(form->Selector_Gpx->isHidden());
+    EXPECT_EQ(PackedTx(form.get())[129], 0);
+    for (auto [major, minor, expected] : {std::tuple{0x04, 0x15, true}, {0x05, 0x00, true}, {0x03, 0x99, false}, {0x4A, 0x00, true}, {0x00, 0x00, false}}) {
+        Zorla308TxRom[240] = quint8(major);
+        Zorla308TxRom[241] = quint8(minor);
+        EXPECT_EQ(Zorla308_IsSelectorFirmware(form.get()), expected) << major << "." << minor;
+    }
+}
+
+TEST_F(Zorla308Fixture, Firmware0424BoardGetsTheFlagFix)
+{
+    // The read sequence: fix the image from a 04.24 board before unpacking it.
+    TxFirmwareVersion = 0x0424;
+    form->TxRx_is_Change(true);
+    Zorla308TxRom[132] = 0x41;
+    Fix_Tx_Firmware0424_Flags(Zorla308TxRom);
+    Zorla308TxRom_To_Frm(form.get());
+    EXPECT_EQ(form->Mode_RGp->ItemIndex(), 1);
+    EXPECT_EQ(form->BtnInterlock_Cbx->currentIndex(), 1);
+    EXPECT_FALSE(form->Straight_cbx->isChecked());
+    // The write sequence: pack, then fix again: the board gets its own meaning back.
+    Zorla308Frm_To_TxRom(form.get());
+    Fix_Tx_Firmware0424_Flags(Zorla308TxRom);
+    EXPECT_EQ(Zorla308TxRom[132], 0x41);
+}
+
+TEST_F(Zorla308Fixture, ReceiverRoundTrip)
+{
+    LoadRx([](TEeprom93lc46& i) {
+        i[9] = 0x1328;
+        i[7] = 0x1234;
+        i[8] = 0x5600;
+        i[4] = 0x42AA;
+        i[6] = 0x77AA;
+        i[40] = 0x4241;
+    });
+    EXPECT_EQ(form->Rx_M0_ShutDownTime_cbx->currentText(), QStringLiteral(" 5 mins"));
+    EXPECT_TRUE(form->Rx_SN_cbx->isChecked());
+    EXPECT_TRUE(form->Rx_U2D2_cbx->isChecked());
+    EXPECT_FALSE(form->Rx_StartLV_cbx->isChecked());
+    EXPECT_TRUE(form->Rx_StopLV_cbx->isChecked());
+    EXPECT_EQ(form->DecodeFun_Edit1->text(), QStringLiteral("123456"));
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("42"));
+    EXPECT_EQ(form->Customer_Memo->text(), QStringLiteral("AB"));
+    const TEeprom93lc46 before = Zorla308RxRom;
+    Zorla308Frm_To_RxRom(form.get());
+    EXPECT_EQ(Zorla308RxRom, before); // bit 2 of the relay byte and word 6's high byte kept
+
+    form->Rx_M0_ShutDownTime_cbx->setCurrentIndex(7);
+    form->Rx_SN_cbx->setChecked(false);
+    form->DecodeFun_Edit1->setText("000000");
+    form->Customer_Memo->setText("ABC");
+    Zorla308Frm_To_RxRom(form.get());
+    EXPECT_EQ(Zorla308RxRom[9], 0x12C1);
+    EXPECT_EQ(Zorla308RxRom[7], 0x0000);
+    EXPECT_EQ(Zorla308RxRom[8], 0x0000);
+    EXPECT_EQ(Zorla308RxRom[40], 0x4241);
+    EXPECT_EQ(Zorla308RxRom[41], 0x0043);
+
+    LoadRx([](TEeprom93lc46& i) { i[9] = 0x0399; });
+    EXPECT_EQ(Zorla308RxRom[9], 0x0028);
+    EXPECT_EQ(form->Rx_M0_ShutDownTime_cbx->currentText(), QStringLiteral(" 5 mins"));
+    EXPECT_FALSE(form->Rx_SN_cbx->isChecked());
+}
+
+TEST_F(Zorla308Fixture, TransmitterWriteListHoldsTheMapsCells)
+{
+    LoadTx([](TEeprom24lc04&) {});
+    TEeprom24lc04 img = Zorla308TxRom;
+    img[136] = 0x12;
+    img[137] = 0x01;
+    img[10] = 0x77;
+    img[11] = 0x66;
+    LastGID = 0x10;
+    LastID = 0x01;
+    IDChangeCount = 5;
+    TEp24DataList list;
+    ASSERT_TRUE(z308ep_TX_to_z308Tx_ep24datas(form.get(), img, list));
+    std::vector<int> addrs;
+    for (const auto& c : list.Datas)
+        addrs.push_back(c.ep_adr);
+    std::vector<int> expected = {9, 10, 11, 13, 38, 39};
+    for (int a = 128; a <= 145; ++a)
+        expected.push_back(a);
+    for (int a = 192; a <= 207; ++a)
+        expected.push_back(a);
+    EXPECT_EQ(addrs, expected);
+    EXPECT_EQ(list.Datas[1].ep_dat, 0x10); // the board's old group ID
+    EXPECT_EQ(list.Datas[2].ep_dat, 0x66); // ID unchanged: the image's previous ID
+    EXPECT_EQ(list.Datas[4].ep_dat, 0);
+    EXPECT_EQ(list.Datas[5].ep_dat, 5);
+    EXPECT_EQ(LastGID, 0x12);
+    // Built again without a new read: the image's byte 10.
+    ASSERT_TRUE(z308ep_TX_to_z308Tx_ep24datas(form.get(), img, list));
+    EXPECT_EQ(list.Datas[1].ep_dat, 0x77);
+    // A new ID counts one change.
+    img[137] = 0x02;
+    ASSERT_TRUE(z308ep_TX_to_z308Tx_ep24datas(form.get(), img, list));
+    EXPECT_EQ(list.Datas[2].ep_dat, 0x01);
+    EXPECT_EQ(list.Datas[5].ep_dat, 6);
+    EXPECT_EQ(LastID, 0x02);
+}
+
+TEST_F(Zorla308Fixture, ReceiverWriteListHoldsTheMapsCells)
+{
+    TEeprom93lc46 img{};
+    img[4] = 0x33AA;
+    img[5] = 0x1104;
+    LastGID = 0x22;
+    TEp93DataList list;
+    ASSERT_TRUE(Get_ep93datas_for_z308ep_RX(form.get(), img, list));
+    std::vector<int> addrs;
+    for (const auto& c : list.Datas)
+        addrs.push_back(c.ep_adr);
+    EXPECT_EQ(addrs, (std::vector<int>{4, 5, 6, 7, 8, 9, 40, 41, 42, 43, 44, 45, 46, 47}));
+    EXPECT_EQ(list.Datas[1].ep_dat, 0x2204);
+    EXPECT_EQ(LastGID, 0x33);
+}
+
+class Zorla308FileTest : public Zorla308Fixture {
+protected:
+    QTemporaryDir dir;
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void Write(const QString& path, const QByteArray& text)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+};
+
+TEST_F(Zorla308FileTest, SaveThenLoadGivesTheSameImage)
+{
+    SetClock([] { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); });
+    LoadTx([](TEeprom24lc04& i) {
+        i[13] = 0xA8;
+        i[132] = 0x01;
+        i[255] = 0xAB;
+        i[511] = 0xFE;
+    });
+    const TEeprom24lc04 tx = Zorla308TxRom;
+    QString error;
+    ASSERT_TRUE(Save_Zorla308Rom_File(form.get(), Path("tx.ini"), &error)) << error.toStdString();
+    QFile f(Path("tx.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    f.close();
+    EXPECT_TRUE(text.startsWith("[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla308TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_308tx]\r\n0x000=00\r\n"));
+    EXPECT_TRUE(text.contains("\r\n0x0FF=AB\r\n"));
+    EXPECT_TRUE(text.endsWith("0x1FF=FE\r\n"));
+    EXPECT_EQ(text.count("\r\n0x"), 512);
+
+    form->TxRx_is_Change(false);
+    ASSERT_TRUE(Load_Zorla308Rom_File(form.get(), Path("tx.ini")));
+    EXPECT_TRUE(Zorla308_IsTxFlag);
+    EXPECT_EQ(Zorla308TxRom, tx);
+
+    LoadRx([](TEeprom93lc46& i) {
+        i[9] = 0x13A0;
+        i[63] = 0xBEEF;
+    });
+    const TEeprom93lc46 rx = Zorla308RxRom;
+    ASSERT_TRUE(Save_Zorla308Rom_File(form.get(), Path("rx.ini"), &error));
+    form->TxRx_is_Change(true);
+    ASSERT_TRUE(Load_Zorla308Rom_File(form.get(), Path("rx.ini")));
+    EXPECT_FALSE(Zorla308_IsTxFlag);
+    EXPECT_EQ(Zorla308RxRom, rx);
+    SetClock({});
+}
+
+TEST_F(Zorla308FileTest, RefusedFileChangesNothing)
+{
+    LoadTx([](TEeprom24lc04& i) { i[136] = 0x31; });
+    const TEeprom24lc04 tx = Zorla308TxRom;
+    const QByteArray head = "[fileComm]\r\nmType=Zorla308TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_308tx]\r\n0x009=08\r\n";
+    Write(Path("a2.ini"), head + "0x00D=A2\r\n");
+    Write(Path("big.ini"), head + "0x00D=A8\r\n0x100=1FF\r\n");
+    Write(Path("fhss.ini"), head + "0x00D=B8\r\n0x08C=41\r\n");
+    Write(Path("model.ini"), "[fileComm]\r\nmType=Zorla312TX\r\ntxrx=1\r\n[e_rom_308tx]\r\n0x009=08\r\n0x00D=08\r\n");
+    EXPECT_FALSE(Load_Zorla308Rom_File(form.get(), Path("a2.ini")));
+    EXPECT_FALSE(Load_Zorla308Rom_File(form.get(), Path("model.ini")));
+    EXPECT_THROW(Load_Zorla308Rom_File(form.get(), Path("big.ini")), ErrorMessage);
+    EXPECT_THROW(Load_Zorla308Rom_File(form.get(), Path("fhss.ini")), ErrorMessage);
+    EXPECT_EQ(Zorla308TxRom, tx);
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("31"));
+
+    EXPECT_FALSE(Load_Zorla308Rom_File(form.get(), Path("missing.ini")));
+    ASSERT_NE(prompts.Last(PromptKind::MessageBox), nullptr);
+    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, QStringLiteral("This \"") + Path("missing.ini") + QStringLiteral("\" not exist!! "));
+
+    // Through the editor's Open: a refused file gives the "not ... board" box and changes nothing.
+    prompts.AnswerFile(Path("a2.ini"));
+    form->Open1Click();
+    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, MsgText[52] + " " + Zorla308Text + " " + MsgText[53]);
+    EXPECT_EQ(Zorla308TxRom, tx);
+    EXPECT_TRUE(Zorla308_IsTxFlag);
+
+    // A valid EN13849 file opens as such.
+    Write(Path("a8.ini"), head + "0x00D=A8\r\n0x084=01\r\n");
+    prompts.AnswerFile(Path("a8.ini"));
+    form->Open1Click();
+    EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 1);
+}

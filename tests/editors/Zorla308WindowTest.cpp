@@ -1,0 +1,353 @@
+// The editor frame and the Zorla308 window's rules through the real form.
+#include "Zorla308Fixture.h"
+
+#include "device/CommFunit.h"
+#include "editors/common/TxMemoryMap.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QTableWidget>
+
+TEST_F(Zorla308Fixture, GroupIdFEBecomes00AndStepsWithoutWrap)
+{
+    form->GID_Combo1->setText("FE");
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("00"));
+    struct Step {
+        const char* from;
+        int key;
+        const char* to;
+    };
+    for (const Step& s : {Step{"00", 38, "00"}, Step{"FF", 40, "FF"}, Step{"FF", 38, "00"}, Step{"FD", 40, "00"},
+                          Step{"10", 109, "0F"}, Step{"0F", 107, "10"}}) {
+        form->GID_Combo1->setText(s.from);
+        form->GID_Combo1KeyDown(s.key);
+        EXPECT_EQ(form->GID_Combo1->text(), QString::fromLatin1(s.to)) << s.from << " key " << s.key;
+    }
+}
+
+TEST_F(Zorla308Fixture, IdStepsThroughTheParityList)
+{
+    form->GID_Combo1->setText("03"); // even
+    form->ID_Combo1->setText("00000000");
+    form->ID_Combo1KeyDown(40);
+    EXPECT_EQ(form->ID_Combo1->text(), QStringLiteral("00000011"));
+    form->ID_Combo1KeyDown(38);
+    EXPECT_EQ(form->ID_Combo1->text(), QStringLiteral("00000000"));
+    form->ID_Combo1KeyDown(38);
+    EXPECT_EQ(form->ID_Combo1->text(), QStringLiteral("00000000"));
+    form->ID_Combo1->setText("11111111");
+    form->ID_Combo1KeyDown(40);
+    EXPECT_EQ(form->ID_Combo1->text(), QStringLiteral("00000000")); // first after the last
+    form->GID_Combo1->setText("07"); // odd
+    form->ID_Combo1->setText("00000011");
+    form->ID_Combo1KeyDown(40);
+    EXPECT_EQ(form->ID_Combo1->text(), QStringLiteral("00000001"));
+}
+
+TEST_F(Zorla308Fixture, ParityRuleOnLeavingTheEdits)
+{
+    Focus(form->ID_Combo1);
+    form->GID_Combo1->setText("03");
+    form->ID_Combo1->setText("00000001");
+    form->ID_Combo1Exit();
+    ASSERT_EQ(prompts.Count(PromptKind::MessageBox), 1);
+    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, MsgText[21]);
+    EXPECT_TRUE(form->ID_Combo1->hasFocus());
+    form->ID_Combo1->setText("00000011");
+    form->ID_Combo1Exit();
+    EXPECT_EQ(prompts.Count(PromptKind::MessageBox), 1);
+    form->GID_Combo1->setText("01");
+    form->GID_Combo1Exit();
+    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, MsgText[20]);
+    // Leaving the group ID with "FE" (typed with the change handler off): "00", focus kept, no check.
+    Focus(form->GID_Combo1);
+    {
+        const QSignalBlocker b(form->GID_Combo1);
+        form->GID_Combo1->setText("FE");
+    }
+    form->ID_Combo1->setText("00000001");
+    const int boxes = prompts.Count(PromptKind::MessageBox);
+    form->GID_Combo1Exit();
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("00"));
+    EXPECT_TRUE(form->GID_Combo1->hasFocus());
+    EXPECT_EQ(prompts.Count(PromptKind::MessageBox), boxes);
+}
+
+TEST_F(Zorla308Fixture, MemoLimitAndReset)
+{
+    form->Customer_Memo->setText(QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+    EXPECT_EQ(form->Customer_Memo->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    form->GID_Combo1->setText("42");
+    form->SN_MEdit1->setText("12345678");
+    form->ResetMemoBtnClick();
+    EXPECT_EQ(form->Customer_Memo->text(), QStringLiteral("12345678T01"));
+    form->GID_Combo1->setText("41");
+    form->ResetMemoBtnClick();
+    EXPECT_EQ(form->Customer_Memo->text(), QString());
+}
+
+TEST_F(Zorla308Fixture, CustomTimeSpinRules)
+{
+    struct Case {
+        THmsEdits::Part part;
+        int h, m, s;
+        int eh, em, es;
+    };
+    const Case cases[] = {
+        {THmsEdits::MinutePart, 18, 13, 0, 18, 12, 0}, {THmsEdits::SecondPart, 0, 0, 0, 0, 0, 2},
+        {THmsEdits::HourPart, 19, 0, 0, 0, 0, 0},      {THmsEdits::HourPart, -1, 0, 0, 18, 0, 0},
+        {THmsEdits::HourPart, 18, 13, 0, 17, 13, 0},   {THmsEdits::MinutePart, 18, 12, 18, 18, 11, 18},
+        {THmsEdits::SecondPart, 18, 12, 18, 18, 12, 17}, {THmsEdits::MinutePart, 1, 60, 0, 1, 0, 0},
+        {THmsEdits::SecondPart, 1, 0, -1, 1, 0, 59},
+    };
+    for (const Case& c : cases) {
+        int h = c.h, m = c.m, s = c.s;
+        ClampHms(c.part, h, m, s);
+        EXPECT_EQ(std::tuple(h, m, s), std::tuple(c.eh, c.em, c.es)) << c.h << ":" << c.m << ":" << c.s;
+    }
+    // Through the mode-1 spin edits: the longest time is 18:12:17.
+    LoadTx([](TEeprom24lc04& i) { i[132] = 0x01; });
+    form->Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetCustomIndex(0));
+    form->Check_MyShutTime_M1();
+    EXPECT_FALSE(form->ShutTimePnl->isHidden());
+    form->ShutTimePnl->SetTime(18, 12, 0);
+    Focus(form->Second_M1_Edt);
+    form->Second_M1_Edt->setValue(30);
+    EXPECT_EQ(form->Second_M1_Edt->value(), 17);
+    EXPECT_EQ(form->MyShutTime_M1.FValue, 65537u);
+}
+
+TEST_F(Zorla308Fixture, SideSwitchShowsOneSide)
+{
+    TxEditorCaption = QStringLiteral("Zorla 308/208  Transmitter");
+    RxEditorCaption = QStringLiteral("Zorla 308/208  Receiver");
+    form->TxRx_is_Change(false);
+    EXPECT_FALSE(Zorla308_IsTxFlag);
+    EXPECT_EQ(form->windowTitle(), RxEditorCaption + ProgramVersionText);
+    EXPECT_EQ(form->StatusBar1->PanelText(2), MsgText[110]);
+    EXPECT_TRUE(form->TX_RF_Gpx->isHidden());
+    EXPECT_TRUE(form->TypeKind_Combo->isHidden());
+    EXPECT_EQ(form->ID_Combo1->text(), QStringLiteral("00000000"));
+    EXPECT_FALSE(form->Rx_Gpx01->isHidden());
+    EXPECT_FALSE(form->DecodeFun_Btn->isHidden());
+    EXPECT_FALSE(form->DecodeFun_Edit1->isEnabled());
+    EXPECT_TRUE(form->Rx_StartLV_cbx->isHidden());
+    EXPECT_TRUE(form->TransmitterMenu1->isHidden());
+    EXPECT_EQ(form->GetEEID_MEdit(), 0xAAAA);
+    form->TxRx_is_Change(true);
+    EXPECT_EQ(form->windowTitle(), TxEditorCaption + ProgramVersionText);
+    EXPECT_TRUE(form->Rx_Gpx01->isHidden());
+    EXPECT_TRUE(form->DecodeFun_Btn->isHidden());
+    EXPECT_EQ(form->DecodeFun_Edit1->text(), QStringLiteral("000000"));
+    EXPECT_FALSE(form->TypeKind_Combo->isHidden());
+    EXPECT_FALSE(form->TypeKind_Combo->isEnabled());
+    EXPECT_TRUE(form->ReceiverMenu1->isHidden());
+    // Fixed states.
+    EXPECT_FALSE(form->SN_MEdit1->isEnabled());
+    EXPECT_FALSE(form->Band_Combo->isEnabled());
+    EXPECT_TRUE(form->RepairDate_gpx->isHidden());
+    EXPECT_TRUE(form->OneKeyWriteBtn->isHidden());
+}
+
+TEST_F(Zorla308Fixture, ModeMatrixAndStartMethod)
+{
+    TxFirmwareVersion = 0x0427;
+    LoadTx([](TEeprom24lc04&) {});
+    EXPECT_TRUE(form->Pnl_M0_Safety->isHidden()); // older firmware: no safety wake
+    EXPECT_TRUE(form->Pnl_M1->isHidden());
+    EXPECT_FALSE(form->PSSR_check->isHidden());
+    form->Start_SEL2->SetChecked(true);
+    EXPECT_TRUE(form->PSSR_check->isHidden());
+    form->Start_SEL1->SetChecked(true);
+    EXPECT_FALSE(form->PSSR_check->isHidden());
+
+    TxFirmwareVersion = 0x0428;
+    LoadTx([](TEeprom24lc04&) {});
+    EXPECT_FALSE(form->Pnl_M0_Safety->isHidden());
+    form->Mode_RGp->SetItemIndex(1); // the user's mode 1
+    EXPECT_TRUE(form->Pnl_M0_Safety->isHidden());
+    EXPECT_FALSE(form->Pnl_M1->isHidden());
+    EXPECT_TRUE(form->PSSR_check->isHidden());
+    EXPECT_FALSE(form->EMS_Check->isHidden());
+    EXPECT_FALSE(form->Mode1_rechargeable_chk->isHidden());
+    EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentIndex(), 2); // "03 mins"
+    form->Mode1_rechargeable_chk->setChecked(true);
+    EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentIndex(), 7); // no shutdown
+    EXPECT_FALSE(form->Mode1_Shutdown_Cbx->isEnabled());
+}
+
+TEST_F(Zorla308Fixture, WakeAndRechargeableExcludeEachOther)
+{
+    LoadTx([](TEeprom24lc04& i) {
+        i[13] = 0xA8;
+        i[132] = 0x01;
+    });
+    EXPECT_FALSE(form->StartBtnWakup_Chk->isHidden());
+    Focus(form->StartBtnWakup_Chk);
+    form->StartBtnWakup_Chk->setChecked(true);
+    EXPECT_TRUE(form->Mode1_rechargeable_chk->isHidden());
+    EXPECT_EQ(form->Mode1_Shutdown_Cbx->itemText(1), QStringLiteral("15 secs")); // the wake-up list
+    EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentIndex(), 1);
+    form->StartBtnWakup_Chk->setChecked(false);
+    EXPECT_FALSE(form->Mode1_rechargeable_chk->isHidden());
+    form->Mode1_rechargeable_chk->setChecked(true);
+    EXPECT_TRUE(form->StartBtnWakup_Chk->isHidden());
+    EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentIndex(), TTXMode1_ShutdownTimes::GetNoShutdownIndex(1));
+}
+
+TEST_F(Zorla308Fixture, SafetyWakeShowsItsTimeAndLink)
+{
+    LoadTx([](TEeprom24lc04&) {});
+    form->show();
+    EXPECT_FALSE(form->Pnl_M0_Safety->isHidden());
+    EXPECT_TRUE(form->Mode0_Shutdown_Gpx->isHidden());
+    form->SafeBtnWake_M0_Chk->setChecked(true);
+    EXPECT_FALSE(form->Mode0_Shutdown_Gpx->isHidden());
+    EXPECT_EQ(form->img_Pnl_M0_Safety->Line().size(), 3);
+    form->Mode0_Shutdown_Cbx->setCurrentIndex(6);
+    form->Mode0_Shutdown_CbxChange();
+    EXPECT_FALSE(form->ShutTimeM0_Pnl->isHidden());
+    form->SafeBtnWake_M0_Chk->setChecked(false);
+    EXPECT_TRUE(form->Mode0_Shutdown_Gpx->isHidden());
+    EXPECT_EQ(form->Mode0_Shutdown_Cbx->currentIndex(), 0);
+    EXPECT_TRUE(form->img_Pnl_M0_Safety->Line().isEmpty());
+}
+
+TEST_F(Zorla308Fixture, SelectorStepsFollowTheStepCount)
+{
+    LoadTx([](TEeprom24lc04& i) {
+        i[240] = 0x04;
+        i[241] = 0x20;
+        i[129] = 1;
+        i[130] = 0x33;
+    });
+    ASSERT_FALSE(form->Selector_Gpx->isHidden());
+    EXPECT_EQ(form->SW_Step[0]->currentText(), QStringLiteral("I+II"));
+    form->SelectorSW->setCurrentIndex(2);
+    form->SelectorSWChange();
+    EXPECT_EQ(Zorla308TxRom[129], 2);
+    EXPECT_EQ(form->SW_Step[0]->currentText(), QStringLiteral("I"));
+    EXPECT_EQ(form->SW_Step[1]->currentText(), QStringLiteral("II"));
+    EXPECT_EQ(form->SW_Step[2]->currentText(), QStringLiteral("I+II"));
+    EXPECT_TRUE(form->SW_Step[3]->isHidden());
+    EXPECT_FALSE(form->SelectorSW_SafePb_Chk->isHidden());
+    form->SW_Step[2]->setCurrentIndex(-1);
+    EXPECT_TRUE(Zorla308_SelectionIncomplete(form.get()));
+    form->SelectorSWChange(); // same count as byte 129: nothing changes
+    EXPECT_EQ(form->SW_Step[2]->currentIndex(), -1);
+    form->SelectorResetBtnClick();
+    EXPECT_EQ(form->SW_Step[2]->currentText(), QStringLiteral("I+II"));
+    form->SelectorSW->setCurrentIndex(0);
+    form->SelectorSWChange();
+    EXPECT_TRUE(form->SelectorSW_SafePb_Chk->isHidden());
+}
+
+TEST_F(Zorla308Fixture, SaveRefusesAnIncompleteSelection)
+{
+    form->CH_Combo->setCurrentIndex(-1);
+    form->Save1Click();
+    ASSERT_EQ(prompts.Count(PromptKind::MessageBox), 1);
+    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, Zorla308Text + MsgText[48]);
+    EXPECT_EQ(prompts.Count(PromptKind::SaveFile), 0);
+}
+
+TEST_F(Zorla308Fixture, StopChannelIsRefusedAndDrawnStruck)
+{
+    LoadTx([](TEeprom24lc04& i) { i[138] = 2; }); // 301 MHz
+    EXPECT_TRUE(form->CH_Combo->IsStopChannelText(QStringLiteral("21")));
+    EXPECT_FALSE(form->CH_Combo->IsStopChannelText(QStringLiteral("22")));
+    Focus(form->CH_Combo);
+    form->CH_Combo->setCurrentIndex(20);
+    form->CH_Combo->setEnabled(true);
+    EXPECT_THROW(form->CH_ComboChange(), ErrorMessage);
+    EXPECT_EQ(form->CH_Combo->currentText(), QStringLiteral("21"));
+}
+
+TEST_F(Zorla308Fixture, CloseAsksAndCancelLeavesTheTransfer)
+{
+    form->show();
+    TransferCancel = 0;
+    prompts.Answer(mrCancel);
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(TransferCancel, 0); // a running transfer goes on
+    ASSERT_EQ(prompts.Count(PromptKind::MessageDlg), 1);
+    EXPECT_EQ(prompts.Last(PromptKind::MessageDlg)->text, MsgText[56] + Zorla308Text + MsgText[57]);
+    prompts.Answer(mrOk);
+    form->EXIT_ButtonClick();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(TransferCancel, 1);
+}
+
+TEST_F(Zorla308Fixture, LockingRestoresThePollFlag)
+{
+    {
+        TModelEditorFrm::DeviceOperation op(form.get(), form->ReadDataBtn);
+        ASSERT_TRUE(op.Started());
+        EXPECT_FALSE(form->ReadDataBtn->isEnabled());
+        EXPECT_FALSE(form->MainPanel1->isEnabled());
+        EXPECT_TRUE(StatusPollBusy);
+        TModelEditorFrm::DeviceOperation nested(form.get(), form->SendDataBtn);
+        EXPECT_FALSE(nested.Started());
+    }
+    EXPECT_TRUE(form->ReadDataBtn->isEnabled());
+    EXPECT_TRUE(form->MainPanel1->isEnabled());
+    EXPECT_FALSE(StatusPollBusy);
+    EXPECT_EQ(TransferCancel, 1);
+    // Inside a running status tick no operation starts.
+    StatusPollBusy = true;
+    {
+        TModelEditorFrm::DeviceOperation op(form.get(), form->ReadDataBtn);
+        EXPECT_FALSE(op.Started());
+        EXPECT_TRUE(form->MainPanel1->isEnabled());
+    }
+    EXPECT_TRUE(StatusPollBusy);
+    StatusPollBusy = false;
+}
+
+TEST_F(Zorla308Fixture, StatusTextOnlyWhileShowing)
+{
+    EXPECT_FALSE(Set_Zorla308_StatusText({"a", "b"}));
+    form->show();
+    EXPECT_FALSE(Set_Zorla308_StatusText({}));
+    EXPECT_TRUE(Set_Zorla308_StatusText({"a", "b"}));
+    EXPECT_EQ(form->StatusBar1->PanelText(1), QStringLiteral("b"));
+    Zorla308Frm = nullptr;
+    EXPECT_FALSE(Set_Zorla308_StatusText({"a"}));
+}
+
+TEST_F(Zorla308Fixture, PagesAndStepButtons)
+{
+    form->show();
+    EXPECT_TRUE(form->Pre_Button1->isHidden());
+    EXPECT_FALSE(form->Next_Button1->isHidden());
+    form->Next_Button1Click();
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet2);
+    EXPECT_FALSE(form->Pre_Button1->isHidden());
+    EXPECT_TRUE(form->Next_Button1->isHidden());
+}
+
+TEST_F(Zorla308Fixture, GrabBothSides)
+{
+    const QString out = QStringLiteral(ZORLA_BUILD_DIR) + QStringLiteral("/screens");
+    QDir().mkpath(out);
+    LoadTx([](TEeprom24lc04& i) {
+        i[240] = 0x04;
+        i[241] = 0x28;
+        i[129] = 2;
+        i[130] = 0x12;
+        i[131] = 0x30;
+    });
+    form->resize(1100, 760);
+    form->show();
+    form->SafeBtnWake_M0_Chk->setChecked(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla308_tx.png")));
+    form->Next_Button1Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla308_tx_record.png")));
+    form->Pre_Button1Click();
+    form->TxRx_is_Change(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla308_rx.png")));
+}
