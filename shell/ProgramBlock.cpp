@@ -1,7 +1,6 @@
 #include "shell/ProgramBlock.h"
 
 #include "device/ApiUSB.h"
-#include "device/Colors.h"
 #include "device/CommFunit.h"
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/ProgramFolder.h"
@@ -12,6 +11,7 @@
 #include "shell/SelectEditorUnit1.h"
 #include "shell/UsbStatusTimerUnit.h"
 #include "shell/ZorlaApplication.h"
+#include "shell/controls/wdHintWnd2.h"
 #include "sim/SimProgrammer.h"
 
 #include <QApplication>
@@ -63,14 +63,12 @@ void FinalizeUnits()
 
 namespace {
 
-// Hints in "Tahoma", dark blue (0x663300).
+// Hints: the program's own hint window, after 500 ms, for up to 120000 ms, in "Tahoma" dark blue.
 void ApplyHintSettings()
 {
     QFont font(QStringLiteral("Tahoma"));
     QToolTip::setFont(font);
-    QPalette pal = QToolTip::palette();
-    pal.setColor(QPalette::ToolTipText, ToQColor(0x663300));
-    QToolTip::setPalette(pal);
+    InstallHintWindow(500, 120000, 0x663300);
 }
 
 } // namespace
@@ -113,9 +111,10 @@ int RunProgramBlock(const TProgramBlockOptions& options)
     // 11. The message loop.
     const int code = options.messageLoop ? options.messageLoop() : QApplication::exec();
 
-    // 12. The end: the main window goes, then the single-instance claim.
+    // 12. The end: the main window goes, then the hint window and the single-instance claim.
     EnableStatusMonitor(0);
     frm.reset();
+    RemoveHintWindow();
     instance.reset();
     return code;
 }
