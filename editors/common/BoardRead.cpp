@@ -1,0 +1,165 @@
+#include "editors/common/BoardRead.h"
+
+#include "device/ApiUSB.h"
+#include "device/CommFunitBoard.h"
+#include "device/CommFunitMsg.h"
+#include "device/CommOptionUnit.h"
+#include "device/Format.h"
+#include "device/GaugeUnit1.h"
+#include "device/Pump.h"
+#include "editors/common/RxMemoryMap.h"
+#include "editors/common/Transmitter_firmware_bug_Fix.h"
+#include "editors/common/TxMemoryMap.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr TColor ReadColor = 0x0099FF;  // orange
+constexpr int ErrorTicks = 999;
+
+// Frees the progress window on every way out of a cell loop.
+struct GaugeFreer {
+    ~GaugeFreer() { FreeGauge(); }
+};
+
+// Reads cells 0 .. buffer size - 1 into the zeroed buffer. The percent of the last cell is kept
+// below 100 until the loop has read it.
+template <class Buffer, class ReadCell>
+bool ReadCells(Buffer& buffer, ReadCell readCell, int failureLimit, const QString& errorTitle)
+{
+    const int count = int(buffer.size());
+    GaugePercent = 0;
+    TransferCancel = 0;
+    buffer.fill(0);
+    GaugeFreer freer;
+    ShowGauge(MsgText[50], ReadColor);
+    int address = 0;
+    int failures = 0;
+    while (address < count) {
+        if (TransferCancel == 1 || failures > failureLimit) {
+            FreeGauge();
+            ShowErrMsg(errorTitle, MsgText[139] + "\r\n" + Format("Read for ox%4.4x error...", {address}), ErrorTicks);
+            return false;
+        }
+        const int percent = address * 100 / (count - 1);
+        GaugePercent = std::min(percent, 99);
+        SetGauge(percent);
+        if (readCell(quint16(address), buffer[size_t(address)])) {
+            ++address;
+            failures = 0;
+        } else {
+            ++failures;
+        }
+        Pump();
+    }
+    return true;
+}
+
+// Puts the image in place and unpacks it; an unpack that throws puts the previous image back.
+template <class Image, class Fill>
+void Commit(const TBoardModel& model, bool tx, Image& image, Fill fill)
+{
+    const Image previous = image;
+    try {
+        if (model.setDefaults)
+            model.setDefaults(tx);
+        fill(image);
+        model.unpack(tx);
+    } catch (...) {
+        image = previous;
+        throw;
+    }
+}
+
+void ReportSuccess(const TBoardModel& model, bool tx)
+{
+    GaugePercent = 100;
+    const bool showing = model.isShowing && model.isShowing();
+    const int ticks = tx ? (showing ? model.txReadTicksShowing : model.txReadTicksHidden)
+                         : (showing ? model.rxReadTicksShowing : model.rxReadTicksHidden);
+    ShowSuccessMsg(tx ? model.txReadTitle : model.rxReadTitle, MsgText[15], ticks);
+}
+
+bool Contains(const std::vector<quint16>& list, quint16 v)
+{
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+} // namespace
+
+bool BoardReadDataBtnClick(const TBoardModel& model)
+{
+    GaugePercent = 0;
+    const std::shared_ptr<void> operation = model.beginOperation(TBoardOperation::Read);
+    if (!operation)
+        return false;
+    const bool tx = model.isTx();
+    if (!CheckTxRxBoardSimple(tx ? TxSide : RxSide))
+        return false;
+    ConnectedEEID = ReadBoardEEID();
+    if (ConnectedEEID >= EEIDReadFailed)
+        ConnectedEEID = ReadBoardEEID();
+    if (ConnectedEEID >= EEIDReadFailed)
+        return false;
+    if (tx) {
+        if (!Contains(model.txEEIDs, ConnectedEEID)) {
+            ShowErrMsg(model.txReadRefusalTitle, model.TxReadForeignText(), ErrorTicks);
+            return false;
+        }
+        if (model.readFirmwareOnRead)
+            TxFirmwareVersion = ReadTxFirmwareVersion();
+        return BoardReadTxRom(model);
+    }
+    if (LastBoardStatus != model.rxStatus) {
+        ShowErrMsg(model.rxReadRefusalTitle, model.RxReadStatusText(), ErrorTicks);
+        return false;
+    }
+    if (ConnectedEEID != model.rxEEID) {
+        ShowErrMsg(model.rxReadRefusalTitle, model.RxReadForeignText(), ErrorTicks);
+        return false;
+    }
+    return BoardReadRxRom(model);
+}
+
+bool BoardReadTxRom(const TBoardModel& model)
+{
+    TEeprom24lc04 buffer{};
+    if (!ReadCells(buffer, Read24, model.readFailureLimit, model.txReadTitle))
+        return false;
+    Commit(model, true, *model.txImage, [&](TEeprom24lc04& image) {
+        image = buffer;
+        if (model.firmwareFix && TxFirmwareVersion == BuggyTxFirmware)
+            Fix_Tx_Firmware0424_Flags(image);
+    });
+    const TEeprom24lc04& image = *model.txImage;
+    LastGID = image[TxMap::GID];
+    LastID = image[TxMap::ID];
+    IDChangeCount = quint16(image[TxMap::IDChangeTimes] << 8 | image[TxMap::IDChangeTimes + 1]);
+    ReportSuccess(model, true);
+    return true;
+}
+
+bool BoardReadRxRom(const TBoardModel& model)
+{
+    if (model.rx24Image) {
+        // A receiver on a 24LC04 (the Zorla312): group ID in byte 8, ID in byte 11.
+        TEeprom24lc04 buffer{};
+        if (!ReadCells(buffer, Read24, model.readFailureLimit, model.rxReadTitle))
+            return false;
+        Commit(model, false, *model.rx24Image, [&](TEeprom24lc04& image) { image = buffer; });
+        LastGID = (*model.rx24Image)[8];
+        LastID = (*model.rx24Image)[11];
+    } else {
+        TEeprom93lc46 buffer{};
+        if (!ReadCells(buffer, Read93, model.readFailureLimit, model.rxReadTitle))
+            return false;
+        Commit(model, false, *model.rx93Image, [&](TEeprom93lc46& image) { image = buffer; });
+        LastGID = RxMap::High(*model.rx93Image, RxMap::GidWord);
+        LastID = RxMap::Low(*model.rx93Image, RxMap::PrevGidIdWord);
+    }
+    IDChangeCount = 0;
+    ReportSuccess(model, false);
+    return true;
+}

@@ -1,0 +1,199 @@
+#include "editors/common/BoardWrite.h"
+
+#include "device/ApiUSB.h"
+#include "device/CommFunitBoard.h"
+#include "device/CommFunitMsg.h"
+#include "device/CommOptionUnit.h"
+#include "device/Format.h"
+#include "device/RF_dBm_Lib1.h"
+#include "device/gnugettext_Packages.h"
+#include "editors/common/Transmitter_firmware_bug_Fix.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ErrorTicks = 999;
+const QString CrLf = QStringLiteral("\r\n");
+
+bool Contains(const std::vector<quint16>& list, quint16 v)
+{
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+// Puts the group-ID bookkeeping back unless the write succeeded: a retry writes the same history.
+class BookkeepingGuard {
+public:
+    ~BookkeepingGuard()
+    {
+        if (m_keep)
+            return;
+        LastGID = m_gid;
+        LastID = m_id;
+        IDChangeCount = m_count;
+    }
+    void Keep() { m_keep = true; }
+
+private:
+    quint8 m_gid = LastGID;
+    quint8 m_id = LastID;
+    quint16 m_count = IDChangeCount;
+    bool m_keep = false;
+};
+
+// Builds the list, writes it, reads it back and reports under `title`.
+template <class List>
+bool TransferList(const std::function<bool(List&)>& build, const QString& listName, const QString& title,
+                  int successTicks)
+{
+    BookkeepingGuard bookkeeping;
+    List list;
+    if (!build || !build(list) || list.GetCount() == 0) {
+        ShowErrMsg(title, listName + " function error", ErrorTicks);
+        return false;
+    }
+    if (!list.WriteToUSB()) {
+        ShowErrMsg(title, list.ErrMsg, ErrorTicks);
+        return false;
+    }
+    List readback;
+    list.CopyNullDataTo(readback);
+    if (!readback.ReadComparisonForUSB(list)) {
+        ShowErrMsg(title, readback.ErrMsg, ErrorTicks);
+        return false;
+    }
+    bookkeeping.Keep();
+    ShowSuccessMsg(title, MsgText[16], successTicks);
+    return true;
+}
+
+QString FirmwareGateText(const TFirmwareGate& gate, quint16 firmware)
+{
+    const QString minimum = Format("%0.2x.%2.2x", {gate.minimum >> 8, gate.minimum & 0xFF});
+    return Translate(gate.feature) + ", " + CrLf + Translate("Transmitter firmware version")
+         + Format(" %0.2x.%2.2x < ", {firmware >> 8, firmware & 0xFF}) + minimum;
+}
+
+bool IsNullSerial(const QString& serial, int digits)
+{
+    return serial == QString(digits, '0') || serial.toUpper() == QString(digits, 'F');
+}
+
+// Steps 4.1 to 4.6 of the transmitter side: gates, device type, band, serial.
+bool TxChecksPass(const TBoardModel& model)
+{
+    const int kind = model.typeKind();
+    const int mode = model.mode();
+    const quint16 firmware = ReadTxFirmwareVersion();
+    if (model.firmwareToGlobal)
+        TxFirmwareVersion = firmware;
+    for (const TFirmwareGate& gate : model.gates) {
+        if (gate.applies(kind, mode) && firmware < gate.minimum) {
+            ShowErrMsg(model.gateTitle, FirmwareGateText(gate, firmware), ErrorTicks);
+            return false;
+        }
+    }
+
+    if (Contains(model.txEEIDs, ConnectedEEID)) {
+        if (ConnectedEEID != model.formEEID()) {
+            ShowErrMsg(model.eeidDiffTitle, model.EeidDiffText(), ErrorTicks);
+            return false;
+        }
+        if (!ConfirmWarning(model.TxWriteAskText()))
+            return false;
+    } else if (!IsEmptyEEID(ConnectedEEID)) {
+        ShowErrMsg(model.txForeignWriteTitle, model.TxWriteForeignText(), ErrorTicks);
+        return false;
+    }
+
+    if (std::find(model.bandCheckKinds.begin(), model.bandCheckKinds.end(), kind) != model.bandCheckKinds.end()) {
+        const int editorBand = TZorlaFreqRec::_Get_Band_Value(model.modelCode, model.bandIndex());
+        const int boardBand = ReadBandByte();
+        if (editorBand != boardBand) {
+            ShowErrMsg(model.bandTitle,
+                       Format(Translate("BAND Diffence!! (Source: %s => Target:%s)"),
+                              {TZorlaFreqRec::_Get_Band_Name(boardBand), TZorlaFreqRec::_Get_Band_Name(editorBand)}),
+                       ErrorTicks);
+            return false;
+        }
+    }
+
+    const int digits = model.serial6 ? 6 : 8;
+    const QString editorSerial = Trim(model.serialText());
+    QString boardSerial;
+    if (!(model.serial6 ? ReadSN6Text(boardSerial) : ReadSN8Text(boardSerial))) {
+        ShowErrMsg(model.serialFailTitle, "Get SerialNumber data fail~ ", ErrorTicks);
+        return false;
+    }
+    if (editorSerial != boardSerial) {
+        const QString question = Translate("SerialNumber Diffence!!") + CrLf
+                               + Format("(%s <> Target:%s)", {editorSerial, boardSerial}) + CrLf
+                               + Translate("Continue or cancel  ?");
+        return ConfirmWarning(question);
+    }
+    if (IsNullSerial(boardSerial, digits) || editorSerial == QString(digits, '0')) {
+        if (model.nullSerialAsks)
+            return ShowMsgDlg("SerialNumber is null ~~ \r\nDo you want to write in ?", mtError, mbOKCancel) == mrOk;
+        ShowErrMsg(model.serialNullTitle, "SerialNumber is null ~~ ", ErrorTicks);
+        return false;
+    }
+    return true;
+}
+
+bool RxChecksPass(const TBoardModel& model)
+{
+    if (model.rxWritePrecheck && !model.rxWritePrecheck())
+        return false;
+    if (LastBoardStatus != model.rxStatus) {
+        ShowErrMsg(model.rxStatusWriteTitle, model.RxWriteStatusText(), ErrorTicks);
+        return false;
+    }
+    if (ConnectedEEID == model.rxEEID)
+        return ConfirmWarning(model.RxWriteAskText());
+    if (IsEmptyEEID(ConnectedEEID))
+        return true;
+    return ConfirmWarning(model.RxWriteForeignAskText());
+}
+
+} // namespace
+
+bool BoardSendDataBtnClick(const TBoardModel& model)
+{
+    const std::shared_ptr<void> operation = model.beginOperation(TBoardOperation::Write);
+    if (!operation)
+        return false;
+    const bool tx = model.isTx();
+    quint8 status = 0;
+    if (!CheckTxRxBoard(tx ? TxSide : RxSide, status))
+        return false;
+    ConnectedEEID = ReadBoardEEID();
+    if (ConnectedEEID > 0xFFFD)
+        ConnectedEEID = ReadBoardEEID();
+    if (tx) {
+        if (!TxChecksPass(model))
+            return false;
+        if (model.firmwareRereadBeforeWrite)
+            TxFirmwareVersion = ReadTxFirmwareVersion();
+        return BoardWriteTxRom(model);
+    }
+    if (!RxChecksPass(model))
+        return false;
+    return BoardWriteRxRom(model);
+}
+
+bool BoardWriteTxRom(const TBoardModel& model)
+{
+    model.pack(true);
+    if (model.firmwareFix && TxFirmwareVersion == BuggyTxFirmware)
+        Fix_Tx_Firmware0424_Flags(*model.txImage);
+    return TransferList(model.txWriteList, model.txWriteListName, model.txWriteTitle, model.writeSuccessTicks);
+}
+
+bool BoardWriteRxRom(const TBoardModel& model)
+{
+    TransferCancel = 0;
+    model.pack(false);
+    if (model.rx24Image)
+        return TransferList(model.rx24WriteList, model.rxWriteListName, model.rxWriteTitle, model.writeSuccessTicks);
+    return TransferList(model.rx93WriteList, model.rxWriteListName, model.rxWriteTitle, model.writeSuccessTicks);
+}

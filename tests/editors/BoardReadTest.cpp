@@ -1,0 +1,233 @@
+// The shared read sequence against the simulated programmer, through a minimal editor.
+#include "device/ApiUSB.h"
+#include "device/Format.h"
+#include "device/GaugeUnit1.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "device/Pump.h"
+#include "editors/common/BoardRead.h"
+#include "sim/SimProgrammer.h"
+#include "tests/editors/BoardTestEditor.h"
+
+#include <gtest/gtest.h>
+
+using namespace sim;
+
+namespace {
+
+class BoardRead : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FillDefaultMessages();
+        ResetGaugeState();
+        ResetGroupIdBookkeeping();
+    }
+    void TearDown() override
+    {
+        SetPumpHook({});
+        ResetGaugeState();
+    }
+
+    // A transmitter with recognisable bytes everywhere.
+    static Board Tx(quint16 eeid = 0x0808, quint16 firmware = 0x0423)
+    {
+        Board b = Board::tx24(eeid, firmware);
+        for (int a = 16; a < 512; ++a)
+            if (a != 136 && a != 137 && a != 0x8A && a != 0xF0 && a != 0xF1)
+                b.bytes[size_t(a)] = quint8(a * 7 + 3);
+        b.bytes[38] = 0x01;
+        b.bytes[39] = 0x02;
+        return b;
+    }
+
+    RecordingPrompts prompts;
+    BoardTestEditor editor;
+};
+
+TEST_F(BoardRead, TransmitterReadFillsImageAndFormAndRemembersIds)
+{
+    Board board = Tx(0x0808, 0x0424);
+    board.bytes[132] = 0x40;  // straight layout only: firmware 04.24 keeps it in bit 7
+    auto s = installSimulator(board);
+
+    ASSERT_TRUE(BoardReadDataBtnClick(editor.Model()));
+
+    TEeprom24lc04 expected = board.bytes;
+    expected[132] = 0x80;
+    EXPECT_EQ(editor.txImage, expected);
+    EXPECT_EQ(editor.txForm, expected);
+    EXPECT_EQ(LastGID, 0x12);
+    EXPECT_EQ(LastID, 0x34);
+    EXPECT_EQ(IDChangeCount, 0x0102);
+    EXPECT_EQ(TxFirmwareVersion, 0x0424);
+    EXPECT_EQ(ConnectedEEID, 0x0808);
+    EXPECT_EQ(GaugePercent, 100);
+    EXPECT_EQ(GaugeFrm, nullptr);
+    EXPECT_EQ(editor.frameLog, QStringList({"begin Read", "end Read"}));
+    EXPECT_EQ(TimedBoxes(prompts), QStringList({"ok|Zorla308 TX Reading|read/retrieve data successfully|4"}));
+}
+
+TEST_F(BoardRead, ReceiverReadAndHiddenEditorSuccessBox)
+{
+    Board board = Board::rx93(0x5C);
+    for (int w = 7; w < 64; ++w)
+        board.words[size_t(w)] = quint16(w * 0x0101 + 1);
+    board.words[5] = 0x1177;
+    auto s = installSimulator(board);
+    editor.tx = false;
+    editor.showing = false;
+    IDChangeCount = 9;
+
+    ASSERT_TRUE(BoardReadDataBtnClick(editor.Model()));
+
+    EXPECT_EQ(editor.rxImage, board.words);
+    EXPECT_EQ(editor.rxForm, board.words);
+    EXPECT_EQ(LastGID, 0x5C);
+    EXPECT_EQ(LastID, 0x77);
+    EXPECT_EQ(IDChangeCount, 0);
+    EXPECT_EQ(GaugePercent, 100);
+    EXPECT_EQ(TimedBoxes(prompts), QStringList({"ok|Zorla308 RX Reading|read/retrieve data successfully|2"}));
+}
+
+// Failures in a row at one cell: up to the limit the read goes on, one more stops it with the
+// cell's address and changes nothing; a failing last cell never leaves 100 behind.
+TEST_F(BoardRead, FailureLimitPerCell)
+{
+    struct Case {
+        int address;
+        int failures;
+        bool completes;
+    };
+    for (const Case c : {Case{300, 3, true}, Case{300, 4, false}, Case{511, 4, false}}) {
+        SCOPED_TRACE(c.address * 10 + c.failures);
+        ResetGroupIdBookkeeping();
+        prompts.Clear();
+        editor = BoardTestEditor();
+        editor.txImage.fill(0xEE);
+        editor.txForm.fill(0xEE);
+        auto s = installSimulator(Tx());
+        s->addFault(Fault::noReply("R24").at(c.address).times(c.failures));
+
+        EXPECT_EQ(BoardReadDataBtnClick(editor.Model()), c.completes);
+
+        if (c.completes) {
+            EXPECT_EQ(editor.txImage, s->board().bytes);
+            EXPECT_EQ(GaugePercent, 100);
+            continue;
+        }
+        const QString text = Format("Data incompleted!\r\nRead for ox%4.4x error...", {c.address});
+        EXPECT_EQ(TimedBoxes(prompts), QStringList({"err|Zorla308 TX Reading|" + text + "|999"}));
+        EXPECT_LT(GaugePercent, 100);
+        EXPECT_EQ(editor.txImage[0], 0xEE);
+        EXPECT_EQ(editor.txImage[511], 0xEE);
+        EXPECT_EQ(editor.unpacks, 0);
+        EXPECT_EQ(LastGID, 0);
+        EXPECT_EQ(GaugeFrm, nullptr);
+        EXPECT_EQ(editor.frameLog, QStringList({"begin Read", "end Read"}));
+    }
+}
+
+TEST_F(BoardRead, ProgrammerUnpluggedMidReadChangesNothing)
+{
+    auto s = installSimulator(Tx());
+    s->addFault(Fault::unplugged("R24").at(200));
+    editor.txImage.fill(0xEE);
+
+    EXPECT_FALSE(BoardReadDataBtnClick(editor.Model()));
+
+    EXPECT_EQ(TimedBoxes(prompts),
+              QStringList({"err|Zorla308 TX Reading|Data incompleted!\r\nRead for ox00C8 error...|999"}));
+    EXPECT_EQ(editor.txImage[0], 0xEE);
+    EXPECT_EQ(editor.unpacks, 0);
+    EXPECT_LT(GaugePercent, 100);
+}
+
+TEST_F(BoardRead, ClosingTheProgressWindowCancels)
+{
+    auto s = installSimulator(Tx());
+    int pumps = 0;
+    SetPumpHook([&](QEventLoop::ProcessEventsFlags flags) {
+        if (flags == QEventLoop::AllEvents && ++pumps == 100 && GaugeFrm)
+            GaugeFrm->close();  // at 19 %: the close rules set TransferCancel
+    });
+
+    EXPECT_FALSE(BoardReadDataBtnClick(editor.Model()));
+
+    EXPECT_EQ(TimedBoxes(prompts),
+              QStringList({"err|Zorla308 TX Reading|Data incompleted!\r\nRead for ox0064 error...|999"}));
+    EXPECT_EQ(editor.unpacks, 0);
+    EXPECT_LT(GaugePercent, 100);
+    EXPECT_EQ(TransferCancel, 1);
+}
+
+// Boards the editor does not read: the refusal, no cell read, GaugePercent 0.
+TEST_F(BoardRead, RefusedBoards)
+{
+    struct Case {
+        const char* name;
+        std::optional<Board> board;
+        bool tx;
+        QStringList boxes;
+    };
+    const QString title = "err|Zorla 308 Reading |";
+    const std::vector<Case> cases = {
+        {"another model", Tx(0x07A7), true,
+         {title + "The connected type is not for  Zorla 308/208 Transmitter!!|999"}},
+        {"foreign receiver", [] { Board b = Board::rx93(); b.words[4] = 0x1255; return b; }(), false,
+         {title + "The connected type is not for  Zorla 308/208 Receiver!!|999"}},
+        {"24LC04 receiver", Board::rx312(), false, {title + "not  Zorla 308/208 Receiver!!|999"}},
+        {"no board", std::nullopt, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.Clear();
+        editor.tx = c.tx;
+        GaugePercent = 100;
+        auto s = installSimulator(c.board);
+
+        EXPECT_FALSE(BoardReadDataBtnClick(editor.Model()));
+
+        if (c.board)
+            EXPECT_EQ(TimedBoxes(prompts), c.boxes);
+        else
+            EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 1);  // the board check's own report
+        EXPECT_EQ(GaugePercent, 0);
+        EXPECT_EQ(editor.unpacks, 0);
+        int cellReads = 0;
+        for (const HidReport& r : s->requests())
+            if ((CommandName(r) == "R24" || CommandName(r) == "R93") && CommandAddress(r) > 13)
+                ++cellReads;
+        EXPECT_EQ(cellReads, 0);
+    }
+}
+
+TEST_F(BoardRead, UnpackFailurePutsThePreviousImageBack)
+{
+    auto s = installSimulator(Tx());
+    editor.txImage.fill(0xEE);
+    editor.unpackThrows = true;
+
+    EXPECT_THROW(BoardReadDataBtnClick(editor.Model()), ErrorMessage);
+
+    TEeprom24lc04 old;
+    old.fill(0xEE);
+    EXPECT_EQ(editor.txImage, old);
+    EXPECT_LT(GaugePercent, 100);
+    EXPECT_EQ(LastGID, 0);
+    EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0);
+    EXPECT_EQ(editor.frameLog, QStringList({"begin Read", "end Read"}));  // the frame closes on the throw
+}
+
+TEST_F(BoardRead, OperationThatMayNotStartDoesNothing)
+{
+    auto s = installSimulator(Tx());
+    editor.operationRefused = true;
+    GaugePercent = 100;
+
+    EXPECT_FALSE(BoardReadDataBtnClick(editor.Model()));
+
+    EXPECT_EQ(GaugePercent, 0);
+    EXPECT_TRUE(s->requests().empty());
+}
+
+} // namespace

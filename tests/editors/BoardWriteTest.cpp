@@ -1,0 +1,290 @@
+// The shared write sequence against the simulated programmer, through a minimal editor.
+#include "device/ApiUSB.h"
+#include "device/GaugeUnit1.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "device/Pump.h"
+#include "editors/common/BoardWrite.h"
+#include "sim/SimProgrammer.h"
+#include "tests/editors/BoardTestEditor.h"
+
+#include <gtest/gtest.h>
+
+using namespace sim;
+
+namespace {
+
+// The cells of the Zorla308 transmitter list.
+std::vector<int> TxListAddresses()
+{
+    std::vector<int> a = {9, 10, 11, 13, 38, 39};
+    for (int k = 128; k < 146; ++k)
+        a.push_back(k);
+    for (int k = 192; k < 208; ++k)
+        a.push_back(k);
+    return a;
+}
+
+class BoardWrite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FillDefaultMessages();
+        ResetGaugeState();
+        ResetGroupIdBookkeeping();
+        prompts.defaultAnswer = mrOk;
+    }
+    void TearDown() override
+    {
+        SetPumpHook({});
+        ResetGaugeState();
+    }
+
+    // A 308 transmitter as the editor read it: the form holds the board's bytes.
+    SimInstall Attach(Board board)
+    {
+        for (int a = 16; a < 512; ++a)
+            if (a != 136 && a != 137 && a != 0x8A && a != 0xF0 && a != 0xF1)
+                board.bytes[size_t(a)] = quint8(a * 5 + 1);
+        editor.txForm = board.bytes;
+        editor.txForm[9] = 0x08;
+        editor.txForm[13] = 0x08;
+        LastGID = board.bytes[136];
+        LastID = board.bytes[137];
+        IDChangeCount = quint16(board.bytes[38] << 8 | board.bytes[39]);
+        return installSimulator(board);
+    }
+
+    static int Writes(const SimProgrammer& s)
+    {
+        int n = 0;
+        for (const HidReport& r : s.requests())
+            n += CommandName(r) == "W24" || CommandName(r) == "W93";
+        return n;
+    }
+
+    RecordingPrompts prompts;
+    BoardTestEditor editor;
+};
+
+TEST_F(BoardWrite, EditedTransmitterWritesOnlyTheListCells)
+{
+    auto s = Attach(Board::tx24(0x0808, 0x0428));
+    const TEeprom24lc04 before = s->board().bytes;
+    editor.txForm[136] = 0x21;          // new group ID and ID
+    editor.txForm[137] = 0x07;
+    editor.txForm[140] = 0x09;          // channel
+    editor.txForm[200] = 'Q';           // memo
+    editor.txForm[300] = 0x77;          // outside the list: never written
+    const quint16 count = IDChangeCount;
+
+    ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
+
+    TEeprom24lc04 expected = before;
+    for (int a : TxListAddresses())
+        expected[size_t(a)] = editor.txForm[size_t(a)];
+    expected[10] = 0x12;                // previous group ID and ID
+    expected[11] = 0x34;
+    expected[38] = quint8((count + 1) >> 8);
+    expected[39] = quint8(count + 1);
+    EXPECT_EQ(s->board().bytes, expected);
+    EXPECT_EQ(LastGID, 0x21);
+    EXPECT_EQ(LastID, 0x07);
+    EXPECT_EQ(IDChangeCount, count + 1);
+    EXPECT_EQ(editor.frameLog, QStringList({"begin Write", "end Write"}));
+    EXPECT_EQ(TimedBoxes(prompts),
+              QStringList({"ask|Are you sure you want to write the data in Zorla 308/208 Transmitter?",
+                           "ok|Zorla308 TX Writing|write-in data successfully|10"}));
+}
+
+TEST_F(BoardWrite, FirmwareFixAppliedToTheWrittenImage)
+{
+    auto s = Attach(Board::tx24(0x0808, 0x0424));
+    editor.txForm[132] = 0x40;
+
+    ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
+    EXPECT_EQ(s->board().bytes[132], 0x80);
+}
+
+TEST_F(BoardWrite, ReceiverWritesItsWordsAfterTheQuestion)
+{
+    Board board = Board::rx93(0x12);
+    for (int w = 7; w < 64; ++w)
+        board.words[size_t(w)] = quint16(w * 0x0303);
+    auto s = installSimulator(board);
+    editor.tx = false;
+    editor.rxForm = board.words;
+    editor.rxForm[4] = quint16(0x66 << 8 | 0xAA);  // new group ID
+    editor.rxForm[41] = 0x4142;
+    editor.rxForm[20] = 0x9999;                    // outside the list
+    LastGID = 0x12;
+
+    ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
+
+    TEeprom93lc46 expected = board.words;
+    for (int w : {4, 6, 7, 8, 9, 40, 41, 42, 43, 44, 45, 46, 47})
+        expected[size_t(w)] = editor.rxForm[size_t(w)];
+    expected[5] = quint16(0x12 << 8 | (board.words[5] & 0xFF));
+    EXPECT_EQ(s->board().words, expected);
+    EXPECT_EQ(LastGID, 0x66);
+    EXPECT_EQ(TimedBoxes(prompts),
+              QStringList({"ask|Are you sure you want to write the data in Zorla 308/208 Receiver?",
+                           "ok|Zorla308 RX Writing|write-in data successfully|10"}));
+}
+
+// Every check that stops the write before a cell is written: what the user sees.
+TEST_F(BoardWrite, RefusalsWriteNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<Board()> board;
+        std::function<void(BoardTestEditor&, SimProgrammer&)> setup;
+        QStringList boxes;
+    };
+    const auto tx = [](quint16 eeid, quint16 fw) { return [=] { return Board::tx24(eeid, fw); }; };
+    const auto none = [](BoardTestEditor&, SimProgrammer&) {};
+    const QString ask = "ask|Are you sure you want to write the data in Zorla 308/208 Transmitter?";
+    const std::vector<Case> cases = {
+        {"another model", tx(0x0707, 0x0428), none,
+         {"err|Zorla 308|The connected type is not Zorla 308/208!|999"}},
+        {"another 308 kind", tx(0x08A8, 0x0428), none, {"err|Zorla 308|EEPROM ID Diffence!|999"}},
+        {"user cancels", tx(0x0808, 0x0428), [](BoardTestEditor&, SimProgrammer&) {}, {ask}},
+        {"band", tx(0x0808, 0x0428), [](BoardTestEditor& e, SimProgrammer&) { e.band = 8; },
+         {ask, "err||BAND Diffence!! (Source: 433 MHz => Target:418 MHz)|999"}},
+        {"unreadable serial", tx(0x0808, 0x0428),
+         [](BoardTestEditor&, SimProgrammer& s) { s.addFault(Fault::noReply("R24").at(0).always()); },
+         {ask, "err|Zorla 308|Get SerialNumber data fail~ |999"}},
+        {"null serial", [] { return Board::tx24(0x0808, 0x0428, 4, 0xFFFFFFFF); },
+         [](BoardTestEditor& e, SimProgrammer&) { e.serial = "FFFFFFFF"; },
+         {ask, "err|Zorla 308|SerialNumber is null ~~ |999"}},
+        {"different serial, cancel", tx(0x0808, 0x0428),
+         [](BoardTestEditor& e, SimProgrammer&) { e.serial = "21100099"; },
+         {ask, "ask|SerialNumber Diffence!!\r\n(21100099 <> Target:21100042)\r\nContinue or cancel  ?"}},
+        {"wake gate", tx(0x0808, 0x0422),
+         [](BoardTestEditor& e, SimProgrammer&) { e.kind = 1; e.mode = 1; e.wake7 = true; },
+         {"err|Zorla 308|[Assign 7th pushbutton wake] Function, \r\nTransmitter firmware version 04.22 < 04.23|999"}},
+        {"safety gate", tx(0x0808, 0x0427),
+         [](BoardTestEditor& e, SimProgrammer&) { e.safetyWake = true; },
+         {"err|Zorla 308|[safety button wake] Function, \r\nTransmitter firmware version 04.27 < 04.28|999"}},
+        {"custom time gate", tx(0x0808, 0x0423),
+         [](BoardTestEditor& e, SimProgrammer&) { e.mode = 1; e.customMode1 = true; },
+         {"err|Zorla 308|[Advanced Mode1 Shutdown Time] Function, \r\nTransmitter firmware version 04.23 < 04.24|999"}},
+        {"receiver with a 24LC04", [] { return Board::rx312(); },
+         [](BoardTestEditor& e, SimProgrammer&) { e.tx = false; },
+         {"err|Zorla308 |not Zorla308 Receiver|999"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.Clear();
+        editor = BoardTestEditor();
+        auto s = Attach(c.board());
+        const quint8 gid = LastGID;
+        c.setup(editor, *s);
+        if (QString(c.name).contains("cancel"))
+            prompts.defaultAnswer = mrCancel;
+        if (QString(c.name) == "different serial, cancel") {
+            prompts.Answer(mrOk);
+            prompts.Answer(mrCancel);
+        }
+
+        EXPECT_FALSE(BoardSendDataBtnClick(editor.Model()));
+
+        EXPECT_EQ(TimedBoxes(prompts), c.boxes);
+        EXPECT_EQ(Writes(*s), 0);
+        EXPECT_EQ(LastGID, gid);
+        EXPECT_EQ(editor.frameLog, QStringList({"begin Write", "end Write"}));
+        prompts.defaultAnswer = mrOk;
+    }
+}
+
+// Boards written: a blank chip without the question, a different serial after the question, the
+// gates when the firmware is new enough, a band the editor cannot check (kind 2).
+TEST_F(BoardWrite, BoardsWritten)
+{
+    struct Case {
+        const char* name;
+        std::function<Board()> board;
+        std::function<void(BoardTestEditor&)> setup;
+        int questions;
+    };
+    const std::vector<Case> cases = {
+        {"blank chip", [] { Board b = Board::tx24(0xFFFF, 0x0428); return b; }, [](BoardTestEditor&) {}, 0},
+        {"different serial", [] { return Board::tx24(0x0808, 0x0428); },
+         [](BoardTestEditor& e) { e.serial = "21100099"; }, 2},
+        {"gates at their firmware", [] { return Board::tx24(0x0808, 0x0424); },
+         [](BoardTestEditor& e) { e.kind = 1; e.mode = 1; e.wake7 = true; e.customMode1 = true; }, 1},
+        {"kind 2 on an unreadable band", [] { Board b = Board::tx24(0x0808, 0x0428); b.bytes[0x8A] = 0xFF; return b; },
+         [](BoardTestEditor& e) { e.kind = 2; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.Clear();
+        editor = BoardTestEditor();
+        auto s = Attach(c.board());
+        c.setup(editor);
+
+        EXPECT_TRUE(BoardSendDataBtnClick(editor.Model()));
+
+        EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), c.questions);
+        EXPECT_EQ(s->board().bytes[140], editor.txForm[140]);
+        EXPECT_EQ(TimedBoxes(prompts).last(), "ok|Zorla308 TX Writing|write-in data successfully|10");
+    }
+}
+
+TEST_F(BoardWrite, PackErrorStopsBeforeAnythingIsWritten)
+{
+    auto s = Attach(Board::tx24(0x0808, 0x0428));
+    editor.packThrows = true;
+
+    EXPECT_THROW(BoardSendDataBtnClick(editor.Model()), ErrorMessage);
+
+    EXPECT_EQ(Writes(*s), 0);
+    EXPECT_EQ(editor.frameLog, QStringList({"begin Write", "end Write"}));
+}
+
+// A write that fails (programmer unplugged, readback mismatch) is reported, never as success, and
+// keeps the history bookkeeping: the retry writes the same previous-ID and counter bytes.
+TEST_F(BoardWrite, FailedWriteReportedAndRetryWritesTheSameHistory)
+{
+    for (const bool readback : {false, true}) {
+        SCOPED_TRACE(readback ? "readback mismatch" : "unplugged");
+        prompts.Clear();
+        editor = BoardTestEditor();
+        auto s = Attach(Board::tx24(0x0808, 0x0428));
+        editor.txForm[137] = 0x35;  // a new ID: the list counts one change
+        const quint16 count = IDChangeCount;
+        if (readback) {
+            // The list's 40 cells written and verified; then one readback read comes back wrong.
+            SetPumpHook([&, armed = false](QEventLoop::ProcessEventsFlags) mutable {
+                if (!armed && Writes(*s) == 40) {
+                    armed = true;
+                    s->addFault(Fault::corruptRead("R24").at(140).times(1));
+                }
+            });
+        } else {
+            s->addFault(Fault::unplugged("W24").at(128));
+        }
+
+        EXPECT_FALSE(BoardSendDataBtnClick(editor.Model()));
+        SetPumpHook({});
+
+        const QStringList boxes = TimedBoxes(prompts);
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_TRUE(boxes.last().startsWith("err|Zorla308 TX Writing|")) << boxes.last().toStdString();
+        EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 1);
+        EXPECT_EQ(LastID, 0x34);
+        EXPECT_EQ(IDChangeCount, count);
+
+        s->clearFaults();
+        if (!readback) {
+            s->plugIn();
+            ConnectProgrammer();
+        }
+        prompts.Clear();
+        ASSERT_TRUE(BoardSendDataBtnClick(editor.Model())) << TimedBoxes(prompts).join("\n").toStdString();
+        EXPECT_EQ(s->board().bytes[11], 0x34);
+        EXPECT_EQ(s->board().bytes[39], quint8(count + 1));
+        EXPECT_EQ(IDChangeCount, count + 1);
+    }
+}
+
+} // namespace
