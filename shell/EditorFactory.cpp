@@ -1,5 +1,7 @@
 #include "shell/EditorFactory.h"
 
+#include "editors/common/FrameEditorAdapter.h"
+
 namespace {
 
 EditorMaker& TestMaker()
@@ -16,10 +18,7 @@ IModelEditor*& OpenEditor()
 
 std::unique_ptr<IModelEditor> ProgramEditor(int row)
 {
-    switch (row) {
-    default:
-        return nullptr; // this model's editor is not available yet
-    }
+    return MakeFrameEditor(row); // nullptr while a model's editor is not available yet
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "device/Pump.h"
 #include "device/RF_dBm_Lib1.h"
 #include "device/gnugettext_Packages.h"
+#include "shell/UsbStatusTimerUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
 
@@ -34,18 +35,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-std::function<void(quint8)>& StatusMonitorSwitch()
-{
-    static std::function<void(quint8)> fn;
-    return fn;
-}
-
-void EnableMonitor(quint8 mode)
-{
-    if (StatusMonitorSwitch())
-        StatusMonitorSwitch()(mode);
-}
 
 // Virtual key codes the ID and group-ID steppers react to.
 constexpr int VK_UP = 38;
@@ -92,11 +81,6 @@ QLabel* Label(QWidget* parent, const QString& text, const char* name = nullptr)
 }
 
 } // namespace
-
-void TModelEditorFrm::SetStatusMonitorSwitch(std::function<void(quint8)> fn)
-{
-    StatusMonitorSwitch() = std::move(fn);
-}
 
 TModelEditorFrm::TModelEditorFrm(QWidget* parent) : QDialog(parent)
 {
@@ -597,7 +581,7 @@ TModelEditorFrm::DeviceOperation::DeviceOperation(TModelEditorFrm* form, QWidget
     form->m_inOperation = true;
     if (m_button)
         m_button->setEnabled(false);
-    EnableMonitor(0);
+    EnableStatusMonitor(0);
     form->LockEditor();
 }
 
@@ -606,7 +590,7 @@ TModelEditorFrm::DeviceOperation::~DeviceOperation()
     if (!m_started)
         return;
     m_form->UnlockEditor();
-    EnableMonitor(1);
+    EnableStatusMonitor(1);
     if (m_button)
         m_button->setEnabled(true);
     m_form->m_inOperation = false;
@@ -940,9 +924,16 @@ void TModelEditorFrm::Save1Click()
 
 void TModelEditorFrm::EXIT_ButtonClick() { close(); }
 
+void TModelEditorFrm::CloseWithoutQuestion()
+{
+    m_noQuestion = true;
+    close();
+    m_noQuestion = false;
+}
+
 void TModelEditorFrm::closeEvent(QCloseEvent* e)
 {
-    if (ShowMsgDlg(MsgText[56] + ModelText() + MsgText[57], mtInformation, mbOKCancel) != mrOk) {
+    if (!m_noQuestion && ShowMsgDlg(MsgText[56] + ModelText() + MsgText[57], mtInformation, mbOKCancel) != mrOk) {
         e->ignore();
         return;
     }

@@ -17,6 +17,7 @@
 #include <functional>
 
 class QGridLayout;
+class TZ3hIniFile;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -155,8 +156,6 @@ public:
         QWidget* m_button;
         bool m_started = false;
     };
-    // The status monitor's switch (EnableStatusMonitor: 0 stop, 1 start); the shell installs it.
-    static void SetStatusMonitorSwitch(std::function<void(quint8)> fn);
 
     // ---- Handlers (public so that the main window and tests can run them as the form would).
     void FormShow();
@@ -165,6 +164,9 @@ public:
     void Pre_Button1Click();
     void PageControl1Change();
     void EXIT_ButtonClick();
+    // Closes without the question (a second copy of the program asked to close); a running
+    // transfer stops.
+    void CloseWithoutQuestion();
     void Open1Click();
     void Save1Click();
     void GID_Combo1Change();
@@ -208,6 +210,8 @@ public:
     virtual void UnpackSide(bool tx) = 0;
     virtual bool LoadRomFile(const QString& fileName) = 0;
     virtual bool SaveRomFile(const QString& fileName, QString* error) = 0;
+    // The main window's "Open File": the reader's image of the side into the model's image, unpacked.
+    virtual void LoadFileImage(bool tx, const TZ3hIniFile& file) = 0;
     // Board sequences: "Reading" and "Writing-in", and their per-side transfers.
     virtual void ReadDataBtnClick() {}
     virtual void SendDataBtnClick() {}
@@ -240,4 +244,5 @@ private:
     bool m_savedPollBusy = false;
     bool m_inOperation = false;
     bool m_closeConfirmed = false;
+    bool m_noQuestion = false;
 };

@@ -6,10 +6,12 @@
 #include "device/CommOptionUnit.h"
 #include "device/Format.h"
 #include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/TZ3hFileLibsUnit.h"
 #include "device/gnugettext_Packages.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/zorla308_312/Z308CommFunit.h"
+#include "shell/KeySetUnit1.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
 
@@ -98,6 +100,7 @@ TZorla308Frm::TZorla308Frm(QWidget* parent) : TModelEditorFrm(parent)
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
     FormCreate();
+    Zorla308Frm = this;
 }
 
 TZorla308Frm::~TZorla308Frm()
@@ -612,4 +615,20 @@ void TZorla308Frm::SelectorResetBtnClick() { Set_SelectorSW_Status(quint8(qMax(0
 
 // ---- Function code
 
-void TZorla308Frm::DecodeFun_BtnClick() {}
+void TZorla308Frm::DecodeFun_BtnClick()
+{
+    QString code = Trim(DecodeFun_Edit1->text());
+    if (KeySetEditFunctionCode(308, code, this))
+        DecodeFun_Edit1->setText(code.left(6));
+}
+
+void TZorla308Frm::LoadFileImage(bool tx, const TZ3hIniFile& file)
+{
+    if (tx) {
+        Zorla308TxRom = file.Buf24;
+        Zorla308TxRom_To_Frm(this);
+    } else {
+        Zorla308RxRom = file.Buf93;
+        Zorla308RxRom_To_Frm(this);
+    }
+}

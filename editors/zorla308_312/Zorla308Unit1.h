@@ -80,6 +80,7 @@ public:
     void UnpackSide(bool tx) override;
     bool LoadRomFile(const QString& fileName) override;
     bool SaveRomFile(const QString& fileName, QString* error) override;
+    void LoadFileImage(bool tx, const TZ3hIniFile& file) override;
 
 protected:
     void FormCreateModel() override;

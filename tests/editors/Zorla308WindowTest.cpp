@@ -2,7 +2,10 @@
 #include "Zorla308Fixture.h"
 
 #include "device/CommFunit.h"
+#include "device/TZ3hFileLibsUnit.h"
+#include "editors/common/FrameEditorAdapter.h"
 #include "editors/common/TxMemoryMap.h"
+#include "shell/KeySetUnit1.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -350,4 +353,37 @@ TEST_F(Zorla308Fixture, GrabBothSides)
     form->TxRx_is_Change(false);
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla308_rx.png")));
+}
+
+TEST_F(Zorla308Fixture, FunctionCodeOfWrongLengthOpensNothing)
+{
+    form->TxRx_is_Change(false);
+    form->DecodeFun_Edit1->setText("12345");
+    form->DecodeFun_BtnClick();
+    EXPECT_EQ(form->DecodeFun_Edit1->text(), QStringLiteral("12345"));
+    EXPECT_EQ(KeySetFrm1, nullptr);
+}
+
+TEST_F(Zorla308Fixture, MainWindowAdapter)
+{
+    form.reset();
+    std::unique_ptr<IModelEditor> editor = MakeFrameEditor(RowZorla308);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(MakeFrameEditor(RowZorla1700), nullptr);
+    EXPECT_EQ(static_cast<QDialog*>(Zorla308Frm), editor->Form());
+    editor->TxRx_is_Change(false);
+    TZ3hIniFile file;
+    file.Buf93[4] = 0x42AA;
+    file.Buf93[6] = 0x00AA;
+    file.Buf93[9] = 0x0028;
+    editor->LoadFileImage(false, file);
+    EXPECT_EQ(Zorla308Frm->GID_Combo1->text(), QStringLiteral("42"));
+    editor->Form()->show();
+    editor->SetStatusText({QStringLiteral("ready")});
+    EXPECT_EQ(Zorla308Frm->StatusBar1->PanelText(0), QStringLiteral("ready"));
+    editor->CloseWithoutQuestion();
+    EXPECT_FALSE(editor->Form()->isVisible());
+    EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), 0);
+    editor.reset();
+    EXPECT_EQ(Zorla308Frm, nullptr);
 }

@@ -1,0 +1,25 @@
+#include "editors/common/FrameEditorAdapter.h"
+
+#include "device/GaugeUnit1.h"
+#include "editors/zorla308_312/Zorla308Unit1.h"
+
+#include <QTabWidget>
+
+bool TFrameEditorAdapter::ReadDataBtnClick()
+{
+    GaugePercent = 0;
+    m_form->ReadDataBtnClick();
+    return GaugePercent > 99;
+}
+
+void TFrameEditorAdapter::ShowFirstPage() { m_form->PageControl1->setCurrentWidget(m_form->TabSheet1); }
+
+std::unique_ptr<IModelEditor> MakeFrameEditor(int row)
+{
+    switch (row) {
+    case RowZorla308:
+        return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla308Frm>());
+    default:
+        return nullptr;
+    }
+}
