@@ -163,6 +163,8 @@ TEST_F(MsgDialog, PictureIndexOutsideTheListClearsThePicture)
 // Grabs each kind of dialog and checks what it shows.
 TEST_F(MsgDialog, LooksAsSpecified)
 {
+    // Only the explicit Tick() below may count down: no timer tick between it and the grab.
+    TDialogMsgFrm::SetTickInterval(3600 * 1000);
     struct Kind {
         const char* file;
         TimedDialogRequest request;
