@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace sim;
 
@@ -139,14 +141,17 @@ void BareWrite40(benchmark::State& state)
     }
 }
 
-// Latency 1 ms per reply for the wall-time figures; 0 for the CPU cost per cell.
-BENCHMARK(ProgramRead512)->Arg(1)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BareRead512)->Arg(1)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ProgramWrite40)->Arg(1)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BareWrite40)->Arg(1)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ProgramRead512)->Arg(0)->Iterations(50)->Unit(benchmark::kMillisecond);
+// Latency 1 ms per reply for the wall-time figures; 0 for the CPU cost per cell. Repetitions run
+// interleaved (see main) and the figures take the fastest of each, so a busy machine weighs on the
+// program and the bare loop alike.
+BENCHMARK(ProgramRead512)->Arg(1)->Iterations(1)->Repetitions(7)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BareRead512)->Arg(1)->Iterations(1)->Repetitions(7)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ProgramWrite40)->Arg(1)->Iterations(1)->Repetitions(15)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BareWrite40)->Arg(1)->Iterations(1)->Repetitions(15)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ProgramRead512)->Arg(0)->Iterations(50)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
-// Keeps every run's times (seconds per iteration) by name, besides the console table.
+// Keeps the fastest repetition's times (seconds per iteration) by "function/arg", besides the
+// console table.
 class Collector : public benchmark::ConsoleReporter {
 public:
     struct Figures {
@@ -155,16 +160,27 @@ public:
     };
     std::map<std::string, Figures> runs;
 
+    Collector() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& report) override
     {
         ConsoleReporter::ReportRuns(report);
         for (const Run& r : report) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred)
+                continue;
             Figures f;
             f.real = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             f.cpu = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             for (const auto& [name, c] : r.counters)
                 f.counters[name] = c.value;
-            runs[r.benchmark_name()] = f;
+            const std::string key = r.run_name.function_name + "/" + r.run_name.args;
+            auto it = runs.find(key);
+            if (it == runs.end()) {
+                runs[key] = f;
+            } else {
+                it->second.real = std::min(it->second.real, f.real);
+                it->second.cpu = std::min(it->second.cpu, f.cpu);
+            }
         }
     }
 };
@@ -178,17 +194,22 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     MsgText[49] = "writing-in...";
     MsgText[50] = "reading...";
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the program and of the bare loop alternate.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int benchArgc = int(args.size());
+    benchmark::Initialize(&benchArgc, args.data());
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
     auto& runs = collector.runs;
-    const auto& read = runs["ProgramRead512/1/iterations:3/real_time"];
-    const auto& bareRead = runs["BareRead512/1/iterations:3/real_time"];
-    const auto& write = runs["ProgramWrite40/1/iterations:5/real_time"];
-    const auto& bareWrite = runs["BareWrite40/1/iterations:5/real_time"];
-    const auto& cpu = runs["ProgramRead512/0/iterations:50"];
+    const auto& read = runs["ProgramRead512/1"];
+    const auto& bareRead = runs["BareRead512/1"];
+    const auto& write = runs["ProgramWrite40/1"];
+    const auto& bareWrite = runs["BareWrite40/1"];
+    const auto& cpu = runs["ProgramRead512/0"];
     std::printf("read512_exchanges_per_cell: %.3f\n", read.counters.count("exchanges_per_cell")
                                                           ? read.counters.at("exchanges_per_cell") : 0.0);
     std::printf("read512_wall_s: %.3f\n", read.real);

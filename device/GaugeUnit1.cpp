@@ -4,13 +4,39 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QProgressBar>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 QPointer<TGaugeFrm> GaugeFrm;
 int GaugePercent = 0;
+
+void TGauge::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect frame = rect();
+    const QRect inner = frame.adjusted(1, 1, -1, -1);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+    const int span = maximum() - minimum();
+    const int percent = span > 0 ? int(100LL * (value() - minimum()) / span) : 0;
+    const int fillWidth = inner.width() * percent / 100;
+    const QRect fill(inner.left(), inner.top(), fillWidth, inner.height());
+    const QRect rest(inner.left() + fillWidth, inner.top(), inner.width() - fillWidth, inner.height());
+    const QColor bar = palette().color(QPalette::Highlight);
+    const QColor back = palette().color(QPalette::Base);
+    p.fillRect(fill, bar);
+    p.fillRect(rest, back);
+    const QString label = text();
+    p.setFont(font());
+    p.setClipRect(fill);
+    p.setPen(back);
+    p.drawText(inner, Qt::AlignCenter, label);
+    p.setClipRect(rest);
+    p.setPen(bar);
+    p.drawText(inner, Qt::AlignCenter, label);
+}
 
 TGaugeFrm::TGaugeFrm(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -20,7 +46,7 @@ TGaugeFrm::TGaugeFrm(QWidget* parent)
     setWindowTitle("Zorla Tools Reading...");
     setFixedSize(263, 57);
 
-    Gauge1 = new QProgressBar(this);
+    Gauge1 = new TGauge(this);
     Gauge1->setObjectName("Gauge1");
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);

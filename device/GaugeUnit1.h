@@ -8,8 +8,20 @@
 #include <QString>
 #include <QWidget>
 
-class QProgressBar;
+#include <QProgressBar>
+
 class QTimer;
+
+// The bar of the window: a flat fill from the left with the percentage centred, drawn in the
+// background colour over the fill and in the bar colour beside it.
+class TGauge : public QProgressBar {
+    Q_OBJECT
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 class TGaugeFrm : public QWidget {
     Q_OBJECT
@@ -27,7 +39,7 @@ public:
     void SetProgress(int percent);
     static inline int RepaintIntervalMs = 40;
 
-    QProgressBar* Gauge1 = nullptr;
+    TGauge* Gauge1 = nullptr;
     // While false, the close rules apply.
     bool GaugeClose = false;
 
