@@ -7,7 +7,6 @@
 
 bool TFrameEditorAdapter::ReadDataBtnClick()
 {
-    GaugePercent = 0;
     m_form->ReadDataBtnClick();
     return GaugePercent > 99;
 }

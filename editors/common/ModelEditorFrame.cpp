@@ -13,6 +13,8 @@
 #include "device/PromptService.h"
 #include "device/Pump.h"
 #include "device/RF_dBm_Lib1.h"
+#include "editors/common/BoardRead.h"
+#include "editors/common/BoardWrite.h"
 #include "device/gnugettext_Packages.h"
 #include "shell/UsbStatusTimerUnit.h"
 #include "shell/controls/MyRadioGroup.h"
@@ -951,3 +953,33 @@ void TModelEditorFrm::reject()
     else
         close();
 }
+
+// ---- Board sequences
+
+TBoardModel TModelEditorFrm::BoardModel()
+{
+    TBoardModel m;
+    m.modelCode = ModelCode();
+    m.modelText = ModelText();
+    m.beginOperation = [this](TBoardOperation op) -> std::shared_ptr<void> {
+        auto frame = std::make_shared<DeviceOperation>(this, op == TBoardOperation::Read ? ReadDataBtn : SendDataBtn);
+        if (!frame->Started())
+            return nullptr;
+        return frame;
+    };
+    m.isTx = [this] { return IsTxFlag(); };
+    m.isShowing = [this] { return isVisible(); };
+    m.typeKind = [this] { return TypeKind(); };
+    m.mode = [this] { return Mode(); };
+    m.formEEID = [this] { return GetEEID_MEdit(); };
+    m.bandIndex = [this] { return Band_Combo->currentIndex(); };
+    m.serialText = [this] { return SN_MEdit1->text(); };
+    return m;
+}
+
+bool TModelEditorFrm::ReadDataBtnClick() { return BoardReadDataBtnClick(BoardModel()); }
+bool TModelEditorFrm::SendDataBtnClick() { return BoardSendDataBtnClick(BoardModel()); }
+bool TModelEditorFrm::ReadTxRom() { return BoardReadTxRom(BoardModel()); }
+bool TModelEditorFrm::ReadRxRom() { return BoardReadRxRom(BoardModel()); }
+bool TModelEditorFrm::WriteTxRom() { return BoardWriteTxRom(BoardModel()); }
+bool TModelEditorFrm::WriteRxRom() { return BoardWriteRxRom(BoardModel()); }

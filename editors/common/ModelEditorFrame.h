@@ -5,6 +5,7 @@
 // status bar, parameter files and closing. A model editor derives from it, adds its own controls to
 // the settings page, and answers the model hooks below.
 #include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "editors/common/BoardTransfer.h"
 #include "editors/common/EditorWidgets.h"
 #include "shell/controls/MyGroupBoxUnit.h"
 #include "shell/controls/MyRadioButtonUnit.h"
@@ -212,13 +213,18 @@ public:
     virtual bool SaveRomFile(const QString& fileName, QString* error) = 0;
     // The main window's "Open File": the reader's image of the side into the model's image, unpacked.
     virtual void LoadFileImage(bool tx, const TZ3hIniFile& file) = 0;
-    // Board sequences: "Reading" and "Writing-in", and their per-side transfers.
-    virtual void ReadDataBtnClick() {}
-    virtual void SendDataBtnClick() {}
-    virtual void ReadTxRom() {}
-    virtual void ReadRxRom() {}
-    virtual void WriteTxRom() {}
-    virtual void WriteRxRom() {}
+    // What the shared board sequences need of this editor: the frame fills identity and the
+    // open-editor hooks (device-operation frame, side, kind, mode, EEPROM ID, band, serial); a model
+    // adds its images, codec, write lists, gates and titles.
+    virtual TBoardModel BoardModel();
+    // Board sequences: "Reading" (true after a complete read) and "Writing-in", and the per-side
+    // transfers.
+    bool ReadDataBtnClick();
+    bool SendDataBtnClick();
+    bool ReadTxRom();
+    bool ReadRxRom();
+    bool WriteTxRom();
+    bool WriteRxRom();
 
 protected:
     // Creation steps after the model built its controls (FormCreate): fit to the screen, type-kind

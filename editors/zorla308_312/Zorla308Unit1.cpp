@@ -632,3 +632,44 @@ void TZorla308Frm::LoadFileImage(bool tx, const TZ3hIniFile& file)
         Zorla308RxRom_To_Frm(this);
     }
 }
+
+// ---- Board sequences: the Zorla308's values
+
+TBoardModel TZorla308Frm::BoardModel()
+{
+    TBoardModel m = TModelEditorFrm::BoardModel();
+    m.txEEIDs = {0x0808, 0x08A8, 0x08B8};
+    m.txImage = &Zorla308TxRom;
+    m.rx93Image = &Zorla308RxRom;
+    m.setDefaults = [this](bool tx) {
+        if (tx)
+            Set_Zorla308TxRom_Default(this);
+        else
+            Set_Zorla308RxRom_Default(this);
+    };
+    m.unpack = [this](bool tx) { UnpackSide(tx); };
+    m.pack = [this](bool tx) { PackSide(tx); };
+    m.txWriteList = [this](TEp24DataList& list) { return z308ep_TX_to_z308Tx_ep24datas(this, Zorla308TxRom, list); };
+    m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z308ep_RX(this, Zorla308RxRom, list); };
+    m.txWriteListName = QStringLiteral("z308ep_TX_to_z308Tx_ep24datas");
+    m.rxWriteListName = QStringLiteral("Get_ep93datas_for_z308ep_RX");
+    m.txReadRefusalTitle = m.rxReadRefusalTitle = QStringLiteral("Zorla 308 Reading ");
+    m.txReadTitle = QStringLiteral("Zorla308 TX Reading");
+    m.rxReadTitle = QStringLiteral("Zorla308 RX Reading");
+    m.gates = {
+        {QStringLiteral("[Assign 7th pushbutton wake] Function"), 0x0423,
+         [this](int k, int md) { return (k == 1 || k == 2) && md == 1 && StartBtnWakup_Chk->isChecked(); }},
+        {QStringLiteral("[safety button wake] Function"), 0x0428,
+         [this](int k, int md) { return k == 0 && md == 0 && SafeBtnWake_M0_Chk->isChecked(); }},
+        {QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424,
+         [this](int k, int md) {
+             return md == 1 && Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(k);
+         }},
+    };
+    m.gateTitle = m.eeidDiffTitle = m.txForeignWriteTitle = m.serialFailTitle = m.serialNullTitle = QStringLiteral("Zorla 308");
+    m.rxStatusWriteTitle = QStringLiteral("Zorla308 ");
+    m.rxShortName = QStringLiteral("Zorla308 ");
+    m.txWriteTitle = QStringLiteral("Zorla308 TX Writing");
+    m.rxWriteTitle = QStringLiteral("Zorla308 RX Writing");
+    return m;
+}

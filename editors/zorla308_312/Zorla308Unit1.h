@@ -81,6 +81,7 @@ public:
     bool LoadRomFile(const QString& fileName) override;
     bool SaveRomFile(const QString& fileName, QString* error) override;
     void LoadFileImage(bool tx, const TZ3hIniFile& file) override;
+    TBoardModel BoardModel() override;
 
 protected:
     void FormCreateModel() override;

@@ -6,6 +6,7 @@
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/common/TxMemoryMap.h"
 #include "shell/KeySetUnit1.h"
+#include "sim/SimProgrammer.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -386,4 +387,31 @@ TEST_F(Zorla308Fixture, MainWindowAdapter)
     EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), 0);
     editor.reset();
     EXPECT_EQ(Zorla308Frm, nullptr);
+}
+
+// End to end against the simulated programmer: a board with firmware 04.24 is read with the flag
+// fix and written back with the board's own meaning of the two bits.
+TEST_F(Zorla308Fixture, ReadAndWriteABoardWithFirmware0424)
+{
+    sim::Board board = sim::Board::tx24(0x0808, 0x0424);
+    board.bytes[132] = 0x41; // mode 1; bit 6 holds the "PBs 1~6 only" interlock on this firmware
+    board.bytes[140] = 3;
+    board.bytes[141] = 129;
+    auto s = sim::installSimulator(board);
+    form->show();
+    ASSERT_TRUE(form->ReadDataBtnClick()) << prompts.Texts().join("\n").toStdString();
+    EXPECT_EQ(Zorla308TxRom[132], 0x81);
+    EXPECT_EQ(form->Mode_RGp->ItemIndex(), 1);
+    EXPECT_EQ(form->BtnInterlock_Cbx->currentIndex(), 1);
+    EXPECT_FALSE(form->Straight_cbx->isChecked());
+    EXPECT_EQ(form->CH_Combo->currentText(), QStringLiteral("03"));
+    EXPECT_FALSE(StatusPollBusy);
+    EXPECT_TRUE(form->ReadDataBtn->isEnabled());
+
+    form->CH_Combo->setCurrentIndex(4);
+    prompts.Answer(mrOk); // "are you sure" for a programmed board
+    ASSERT_TRUE(form->SendDataBtnClick()) << prompts.Texts().join("\n").toStdString();
+    EXPECT_EQ(s->board().bytes[132], 0x41);
+    EXPECT_EQ(s->board().bytes[140], 5);
+    EXPECT_TRUE(form->SendDataBtn->isEnabled());
 }
