@@ -1,0 +1,137 @@
+// The main window with the real Zorla308 editor against the simulated programmer.
+#include "ShellFixture.h"
+
+#include "device/TZ3hFileLibsUnit.h"
+#include "editors/zorla308_312/Z308CommFunit.h"
+#include "editors/zorla308_312/Zorla308Unit1.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QTabWidget>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace sim;
+
+namespace {
+
+class MainEndToEnd : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        SetEditorMakerForTests({}); // the program's own editors
+    }
+    // Runs `inside` once the editor is showing, then closes it without its question.
+    void WhileEditorShows(std::function<void(TZorla308Frm&)> inside)
+    {
+        auto* poll = new QTimer(&Frm());
+        poll->setInterval(0);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, inside] {
+            if (!Zorla308Frm || !Zorla308Frm->isVisible())
+                return; // not showing yet (events are processed while it is being prepared)
+            poll->stop();
+            poll->deleteLater();
+            EXPECT_FALSE(SelectEditorFrm->isVisible());
+            inside(*Zorla308Frm);
+            Zorla308Frm->done(QDialog::Rejected);
+        });
+        poll->start();
+    }
+    static int Count(const SimInstall& s, const QString& command)
+    {
+        int n = 0;
+        for (const QString& name : s->requestNames())
+            n += name == command;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(MainEndToEnd, AttachedTransmitterIsFollowedAndItsReadOfferCanBeDeclined)
+{
+    auto s = installSimulator(Board::tx24(0x0808, 0x0424), {false, false, 10});
+    Frm().Setlect_Zorla_chkbox(312);
+    Frm().Setlect_RxTx_chkbox(false);
+    Frm().show();
+    PollProgrammer();
+    PollProgrammer();
+    EXPECT_EQ(Frm().GetSelectZorlaItem(), RowZorla308);
+    EXPECT_TRUE(Frm().Tx_chkbox->Checked());
+
+    prompts.Answer(mrCancel);
+    bool shown = false;
+    QTimer::singleShot(0, [&] { shown = Zorla308Frm && Zorla308Frm->isVisible(); });
+    Frm().OKBtnClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.Last(PromptKind::MessageDlg)->text, "Read back data from Zorla 308/208Transmitter? ");
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(Zorla308Frm, nullptr); // freed
+    EXPECT_TRUE(Frm().isVisible());
+}
+
+TEST_F(MainEndToEnd, BoardOfAnotherModelGivesTheEEPROMIdError)
+{
+    auto s = installSimulator(Board::tx24(0x0707, 0x0424), {false, false, 10});
+    Frm().show();
+    PollProgrammer();
+    PollProgrammer();
+    Frm().Setlect_Zorla_chkbox(308); // chosen by hand after the board was followed
+    Frm().OKBtnClick();
+    const PromptRecord* err = prompts.Last(PromptKind::TimedDialog);
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(err->text, "EEPROM ID check unmatch~");
+    EXPECT_EQ(err->ticks, 999);
+    EXPECT_EQ(Zorla308Frm, nullptr);
+}
+
+TEST_F(MainEndToEnd, OpenFileShowsTheFilesImageThenTheBoardIsIdentifiedAgain)
+{
+    auto s = installSimulator(Board::tx24(0x1212, 0x0424), {false, false, 10});
+    Frm().show();
+    PollProgrammer();
+    PollProgrammer();
+    ASSERT_EQ(ConnectedEEID, 0x1212);
+
+    // A 308 transmitter file: group ID 0x5A, EN13849 kind.
+    TEeprom24lc04 image{};
+    image[9] = 0x08;
+    image[13] = 0xA8;
+    image[136] = 0x5A;
+    image[137] = 0x01;
+    image[138] = 4;
+    image[139] = 0;
+    image[140] = 1;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("en13849 308.ini");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ParamFileText(308, true, image, QDate(2021, 10, 29)));
+    f.close();
+    prompts.AnswerFile(path);
+
+    std::uint16_t eeidWhileOpen = 0;
+    WhileEditorShows([&](TZorla308Frm& editor) {
+        eeidWhileOpen = ConnectedEEID;
+        EXPECT_EQ(Zorla308TxRom[136], 0x5A);
+        EXPECT_EQ(Zorla308TxRom[13], 0xA8);
+        EXPECT_EQ(editor.GID_Combo1->text(), "5A");
+        EXPECT_TRUE(editor.IsTxFlag());
+        EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheet1);
+        editor.grab().save(QDir::tempPath() + "/zorla-editor-308.png");
+    });
+    Frm().OpenFileBtnClick();
+    EXPECT_EQ(eeidWhileOpen, 0x08A8);
+    EXPECT_EQ(Zorla308Frm, nullptr);
+    EXPECT_TRUE(Frm().isVisible());
+    EXPECT_EQ(Frm().GetSelectZorlaItem(), RowZorla308);
+
+    // The attached 312 board is read again on the next tick.
+    s->clearLogs();
+    PollProgrammer();
+    EXPECT_EQ(ConnectedEEID, 0x1212);
+    EXPECT_GT(Count(s, "R24"), 0);
+}
