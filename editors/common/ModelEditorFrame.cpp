@@ -26,6 +26,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+static void InitEditorResources() { Q_INIT_RESOURCE(editors); }
 
 namespace {
 
@@ -74,6 +78,18 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
     return Named(new QPushButton(caption, parent), name);
 }
 
+QPixmap SvgPixmap(const QString& path, QSize size)
+{
+    static const bool once = (InitEditorResources(), true);
+    Q_UNUSED(once);
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QSvgRenderer svg(path);
+    QPainter p(&pm);
+    svg.render(&p);
+    return pm;
+}
+
 QLabel* Label(QWidget* parent, const QString& text, const char* name = nullptr)
 {
     auto* l = new QLabel(text, parent);
@@ -110,7 +126,9 @@ void TModelEditorFrm::BuildControls()
     Save1 = Button(Top_Pnl1, "Save1", QStringLiteral("Save"));
     EEPROM_Btn = Button(Top_Pnl1, "EEPROM_Btn", QStringLiteral("EEPROM"));
     Transmitter_Img = Label(Top_Pnl1, QString(), "Transmitter_Img");
+    Transmitter_Img->setPixmap(SvgPixmap(QStringLiteral(":/editors/transmitter.svg"), QSize(24, 32)));
     Receiver_Img = Label(Top_Pnl1, QString(), "Receiver_Img");
+    Receiver_Img->setPixmap(SvgPixmap(QStringLiteral(":/editors/receiver.svg"), QSize(32, 32)));
     Transmitter_Img->installEventFilter(this);
     Receiver_Img->installEventFilter(this);
     TransmitterMenu1 = Named(new TRadioButton(QStringLiteral("Transmitter"), Top_Pnl1), "TransmitterMenu1");

@@ -10,7 +10,7 @@
 #include "device/Errors.h"
 #include "device/Format.h"
 #include "device/IniFile.h"
-#include "device/ProgramFolder.h"
+#include "device/TZ3hFileLibsUnit.h"
 #include "device/PromptService.h"
 #include "device/RF_dBm_Lib1.h"
 #include "device/TTxMode1ShutdwonTimeUnit.h"
@@ -707,23 +707,6 @@ bool Get_ep93datas_for_z308ep_RX(TZorla308Frm*, TEeprom93lc46 image, TEp93DataLi
 
 // ---- Parameter files
 
-namespace {
-
-// A cell value as the loader reads it: hex, 0 when not hex; a value too large for the cell throws
-// before anything is changed.
-quint32 CellValue(const IniFile& ini, const QString& section, int address, const QString& def, quint32 max)
-{
-    const QString key = Format(QStringLiteral("0x%3.3x"), {address});
-    const QString text = Trim(ini.ReadString(section, key, def));
-    const int v = HexTextToInt(text);
-    if (v < 0 || quint32(v) > max)
-        throw ErrorMessage(Format(QStringLiteral("Error Message: [%s] %s=%s does not fit its cell (at most %X); the file is not loaded."),
-                                  {section, key, text, max}));
-    return quint32(v);
-}
-
-} // namespace
-
 bool Load_Zorla308Rom_File(TZorla308Frm* form, const QString& fileName)
 {
     if (!QFileInfo(fileName).isFile()) {
@@ -733,21 +716,24 @@ bool Load_Zorla308Rom_File(TZorla308Frm* form, const QString& fileName)
     IniFile ini;
     if (!ini.LoadFromFile(fileName))
         return false;
-    const QString mType = Trim(ini.ReadString(QStringLiteral("fileComm"), QStringLiteral("mType"), QString()));
+    const QString comm = QString::fromLatin1(ParamFileCommSection);
+    const QString mType = Trim(ini.ReadString(comm, QStringLiteral("mType"), QString()));
     if (mType != QLatin1String("Zorla308TX") && mType != QLatin1String("Zorla308RX"))
         return false;
-    const bool txrx = ini.ReadInteger(QStringLiteral("fileComm"), QStringLiteral("txrx"), 1) != 0;
+    const bool txrx = ini.ReadInteger(comm, QStringLiteral("txrx"), 1) != 0;
+    // The whole file is read into a scratch image; only a valid file changes the side and image.
+    QString error;
     if (txrx) {
         const int hi = HexTextToInt(Trim(ini.ReadString(TxSection, QStringLiteral("0x009"), QStringLiteral("00")))) & 0xFF;
         const int lo = HexTextToInt(Trim(ini.ReadString(TxSection, QStringLiteral("0x00D"), QStringLiteral("00")))) & 0xFF;
         if (hi != 0x08 || (lo != 0x08 && lo != 0xA8 && lo != 0xB8))
             return false;
         TEeprom24lc04 scratch{};
-        for (int i = 0; i < TxMap::Size; ++i)
-            scratch[size_t(i)] = quint8(CellValue(ini, TxSection, i, QStringLiteral("00"), 0xFF));
-        const QString problem = Zorla308TxRom_UnpackError(scratch);
-        if (!problem.isEmpty())
-            throw ErrorMessage(problem);
+        if (!ReadParamCells(ini, TxSection, scratch, &error))
+            throw ErrorMessage(error);
+        error = Zorla308TxRom_UnpackError(scratch);
+        if (!error.isEmpty())
+            throw ErrorMessage(error);
         form->TxRx_is_Change(true);
         Zorla308TxRom = scratch;
     } else {
@@ -757,8 +743,8 @@ bool Load_Zorla308Rom_File(TZorla308Frm* form, const QString& fileName)
         if (!aa("0x004") || !aa("0x006"))
             return false;
         TEeprom93lc46 scratch{};
-        for (int i = 0; i < RxMap::Size; ++i)
-            scratch[size_t(i)] = quint16(CellValue(ini, RxSection, i, QStringLiteral("0000"), 0xFFFF));
+        if (!ReadParamCells(ini, RxSection, scratch, &error))
+            throw ErrorMessage(error);
         form->TxRx_is_Change(false);
         Zorla308RxRom = scratch;
     }
@@ -767,24 +753,8 @@ bool Load_Zorla308Rom_File(TZorla308Frm* form, const QString& fileName)
 
 bool Save_Zorla308Rom_File(TZorla308Frm*, const QString& fileName, QString* error)
 {
-    QStringList lines;
-    const bool tx = Zorla308_IsTxFlag;
-    lines << QStringLiteral("[fileComm]") << QStringLiteral("WDate= ") + Now().date().toString(QStringLiteral("yyyy-MM-dd"));
-    if (tx)
-        lines << QStringLiteral("mType=Zorla308TX") << QStringLiteral("mCode=") + Hex2(Zorla308TxRom[TxMap::ModelCode])
-              << QStringLiteral("txrx=1") << QStringLiteral("rom=24");
-    else
-        lines << QStringLiteral("mType=Zorla308RX") << QStringLiteral("mCode=00") << QStringLiteral("txrx=0")
-              << QStringLiteral("rom=93");
-    lines << QString() << QString() << (tx ? QStringLiteral("[e_rom_308tx]") : QStringLiteral("[e_rom_308rx]"));
-    if (tx) {
-        for (int i = 0; i < TxMap::Size; ++i)
-            lines << Format(QStringLiteral("0x%3.3x=%2.2x"), {i, Zorla308TxRom[size_t(i)]});
-    } else {
-        for (int i = 0; i < RxMap::Size; ++i)
-            lines << Format(QStringLiteral("0x%3.3x=%4.4x"), {i, Zorla308RxRom[size_t(i)]});
-    }
-    return WriteFileAtomically(fileName, AnsiCodec::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), error);
+    return Zorla308_IsTxFlag ? SaveParamFile(fileName, Model, true, Zorla308TxRom, error)
+                             : SaveParamFile(fileName, Model, false, Zorla308RxRom, error);
 }
 
 void ResetZ308CommFunit()
