@@ -480,3 +480,20 @@ TEST_F(Zorla308FileTest, RefusedFileChangesNothing)
     form->Open1Click();
     EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 1);
 }
+
+TEST_F(Zorla308FileTest, SaveThroughTheEditorPacksAndReportsAFailure)
+{
+    form->GID_Combo1->setText("5A");
+    form->ID_Combo1->setText("00000011");
+    prompts.AnswerFile(Path("saved.ini"));
+    form->Save1Click();
+    ASSERT_TRUE(QFile::exists(Path("saved.ini")));
+    form->TxRx_is_Change(false);
+    ASSERT_TRUE(Load_Zorla308Rom_File(form.get(), Path("saved.ini")));
+    EXPECT_EQ(Zorla308TxRom[136], 0x5A);
+
+    prompts.AnswerFile(Path("no/such/folder/x.ini"));
+    form->Save1Click();
+    ASSERT_NE(prompts.Last(PromptKind::TimedDialog), nullptr);
+    EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, Zorla308Text);
+}
