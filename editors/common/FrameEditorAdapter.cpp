@@ -7,8 +7,8 @@
 
 bool TFrameEditorAdapter::ReadDataBtnClick()
 {
-    m_form->ReadDataBtnClick();
-    return GaugePercent > 99;
+    // The read's own answer: a progress value left by an earlier transfer counts for nothing.
+    return m_form->ReadDataBtnClick();
 }
 
 void TFrameEditorAdapter::ShowFirstPage() { m_form->PageControl1->setCurrentWidget(m_form->TabSheet1); }

@@ -1,6 +1,7 @@
 // The main window with the real Zorla308 editor against the simulated programmer.
 #include "ShellFixture.h"
 
+#include "device/GaugeUnit1.h"
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/zorla308_312/Z308CommFunit.h"
 #include "editors/zorla308_312/Zorla308Unit1.h"
@@ -134,4 +135,66 @@ TEST_F(MainEndToEnd, OpenFileShowsTheFilesImageThenTheBoardIsIdentifiedAgain)
     PollProgrammer();
     EXPECT_EQ(ConnectedEEID, 0x1212);
     EXPECT_GT(Count(s, "R24"), 0);
+}
+
+TEST_F(MainEndToEnd, ReadChangeAndWriteABoardFromTheMainWindow)
+{
+    auto s = installSimulator(Board::tx24(0x0808, 0x0424), {false, false, 10});
+    s->board().bytes[140] = 3; // channel 3
+    Frm().show();
+    PollProgrammer();
+    PollProgrammer();
+    ASSERT_EQ(Frm().GetSelectZorlaItem(), RowZorla308);
+
+    bool written = false;
+    WhileEditorShows([&](TZorla308Frm& editor) {
+        EXPECT_EQ(editor.CH_Combo->currentText(), "03"); // the board's image, read before showing
+        EXPECT_EQ(Zorla308TxRom[140], 3);
+        PollProgrammer(); // the monitor writes the editor's bar while it shows
+        EXPECT_EQ(editor.StatusBar1->PanelText(0), MsgText[125]);
+        editor.CH_Combo->setCurrentIndex(4);
+        prompts.Answer(mrOk); // the board's ID is the editor's: confirm
+        written = editor.SendDataBtnClick();
+    });
+    Frm().OKBtnClick(); // read offer answered OK by default
+    EXPECT_EQ(prompts.log.front().text, "Read back data from Zorla 308/208Transmitter? ");
+    EXPECT_TRUE(written) << prompts.Texts().join("\n").toStdString();
+    EXPECT_EQ(s->board().bytes[140], 5);
+    EXPECT_EQ(Zorla308Frm, nullptr);
+    EXPECT_TRUE(Frm().isVisible());
+    EXPECT_FALSE(StatusPollBusy);
+}
+
+TEST_F(MainEndToEnd, AFailedReadShowsNoEditorWhateverProgressWasLeft)
+{
+    auto s = installSimulator(Board::tx24(0x0808, 0x0424), {false, false, 10});
+    Frm().show();
+    PollProgrammer();
+    PollProgrammer();
+    bool shown = false;
+    auto* watch = new QTimer(&Frm());
+    QObject::connect(watch, &QTimer::timeout, [&] {
+        if (Zorla308Frm && Zorla308Frm->isVisible()) {
+            shown = true;
+            Zorla308Frm->done(QDialog::Rejected);
+        }
+    });
+    watch->start(0);
+
+    // The board goes silent in the middle of the chip.
+    s->addFault(Fault::noReply("R24").at(300).always());
+    Frm().OKBtnClick();
+    EXPECT_FALSE(shown);
+    EXPECT_LT(GaugePercent, 100);
+
+    // A read refused before its cell loop, with 100 left from an earlier transfer: still nothing.
+    s->clearFaults();
+    PollProgrammer();
+    PollProgrammer();
+    GaugePercent = 100;
+    ASSERT_EQ(ConnectedEEID, 0x0808);
+    s->removeBoard(); // taken off after the last tick: the read's board check refuses
+    Frm().OKBtnClick();
+    EXPECT_FALSE(shown) << prompts.Texts().join("\n").toStdString();
+    watch->stop();
 }
