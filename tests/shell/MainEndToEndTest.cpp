@@ -37,7 +37,8 @@ protected:
             poll->deleteLater();
             EXPECT_FALSE(SelectEditorFrm->isVisible());
             inside(*Zorla308Frm);
-            Zorla308Frm->done(QDialog::Rejected);
+            if (Zorla308Frm && Zorla308Frm->isVisible())
+                Zorla308Frm->done(QDialog::Rejected);
         });
         poll->start();
     }
@@ -197,4 +198,20 @@ TEST_F(MainEndToEnd, AFailedReadShowsNoEditorWhateverProgressWasLeft)
     Frm().OKBtnClick();
     EXPECT_FALSE(shown) << prompts.Texts().join("\n").toStdString();
     watch->stop();
+}
+
+TEST_F(MainEndToEnd, CloseRequestFromASecondCopyClosesTheEditorWithoutItsQuestion)
+{
+    auto s = installSimulator(std::nullopt, {false, false, 10});
+    Frm().show();
+    PollProgrammer();
+    WhileEditorShows([&](TZorla308Frm&) {
+        Frm().CloseFromOtherCopy();
+        EXPECT_FALSE(Zorla308Frm->isVisible());
+    });
+    Frm().OKBtnClick(); // nothing attached: the editor opens with defaults
+    EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), 0); // no exit question of the editor
+    EXPECT_EQ(TransferCancel, 1);
+    EXPECT_EQ(terminated, 1);
+    EXPECT_EQ(Zorla308Frm, nullptr);
 }
