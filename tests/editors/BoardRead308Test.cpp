@@ -3,6 +3,7 @@
 
 #include "device/CommFunit.h"
 #include "device/GaugeUnit1.h"
+#include "device/Pump.h"
 #include "editors/common/TxMemoryMap.h"
 #include "sim/SimProgrammer.h"
 
@@ -16,6 +17,7 @@ class BoardRead308 : public Zorla308Fixture {
 protected:
     void TearDown() override
     {
+        SetPumpHook({});
         ResetGaugeState();
         Zorla308Fixture::TearDown();
     }
@@ -115,6 +117,26 @@ TEST_F(BoardRead308, UnpluggedMidReadLeavesImageAndForm)
     EXPECT_TRUE(prompts.Last(PromptKind::TimedDialog)->text.endsWith("Read for ox012C error..."));
     EXPECT_TRUE(form->MainPanel1->isEnabled());
     EXPECT_FALSE(StatusPollBusy);
+}
+
+TEST_F(BoardRead308, ClosingTheProgressWindowCancels)
+{
+    auto s = installSimulator(Tx308());
+    const TEeprom24lc04 image = Zorla308TxRom;
+    int pumps = 0;
+    SetPumpHook([&](QEventLoop::ProcessEventsFlags flags) {
+        if (flags == QEventLoop::AllEvents && ++pumps == 200 && GaugeFrm)
+            GaugeFrm->close();
+    });
+
+    EXPECT_FALSE(form->ReadDataBtnClick());
+    SetPumpHook({});
+
+    EXPECT_EQ(Zorla308TxRom, image);
+    EXPECT_LT(GaugePercent, 100);
+    ASSERT_EQ(prompts.Count(PromptKind::TimedDialog), 1);
+    EXPECT_TRUE(prompts.Last(PromptKind::TimedDialog)->text.endsWith("Read for ox00C8 error..."));
+    EXPECT_TRUE(form->ReadDataBtn->isEnabled());
 }
 
 } // namespace

@@ -50,10 +50,11 @@ protected:
     }
 
     // A 308 transmitter with the editor's default settings, read into the editor.
-    SimInstall ReadBoard(quint16 eeid = 0x0808, quint16 firmware = 0x0428)
+    // `eeid`: the board's device type after the read (another board put on the programmer).
+    SimInstall ReadBoard(quint16 eeid = 0x0808, quint16 firmware = 0x0428, quint16 readEeid = 0x0808)
     {
         Set_Zorla308TxRom_Default(nullptr);
-        Board b = Board::tx24(0x0808, firmware);
+        Board b = Board::tx24(readEeid, firmware);
         for (int a = TxMap::Settings; a < TxMap::Settings + TxMap::SettingsLength; ++a)
             b.bytes[size_t(a)] = Zorla308TxRom[size_t(a)];
         b.bytes[TxMap::GID] = 0x12;
@@ -125,7 +126,10 @@ TEST_F(BoardWrite308, RefusedBeforeAnythingIsWritten)
         std::function<void(TZorla308Frm&, SimProgrammer&)> setup;
         QString title;
         QString text;
+        quint16 readEeid = 0x0808;
     };
+    // The board's firmware after the read.
+    const auto firmware = [](SimProgrammer& s, quint8 minor) { s.board().bytes[0xF1] = minor; };
     const std::vector<Case> cases = {
         {"another model", 0x0707, 0x0428, {}, "Zorla 308", MsgText[91] + Zorla308Text + "!"},
         {"another 308 kind", 0x08A8, 0x0428, {}, "Zorla 308", "EEPROM ID Diffence!"},
@@ -140,12 +144,25 @@ TEST_F(BoardWrite308, RefusedBeforeAnythingIsWritten)
              f.Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetCustomIndex(0));
          },
          "Zorla 308", "[Advanced Mode1 Shutdown Time] Function, \r\nTransmitter firmware version 04.23 < 04.24"},
+        {"pushbutton wake on 04.22", 0x08A8, 0x0428,
+         [&](TZorla308Frm& f, SimProgrammer& s) {
+             f.StartBtnWakup_Chk->setChecked(true);
+             firmware(s, 0x22);
+         },
+         "Zorla 308", "[Assign 7th pushbutton wake] Function, \r\nTransmitter firmware version 04.22 < 04.23", 0x08A8},
+        {"safety wake on 04.27", 0x0808, 0x0428,
+         [&](TZorla308Frm& f, SimProgrammer& s) {
+             f.SafeBtnWake_M0_Chk->setChecked(true);
+             firmware(s, 0x27);
+         },
+         "Zorla 308", "[safety button wake] Function, \r\nTransmitter firmware version 04.27 < 04.28"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto s = ReadBoard(c.eeid, c.firmware);
+        auto s = ReadBoard(c.eeid, c.firmware, c.readEeid);
         if (c.setup)
             c.setup(*form, *s);
+        ASSERT_EQ(form->TypeKind(), c.readEeid == 0x08A8 ? 1 : 0);
         const quint8 lastId = LastID;
 
         EXPECT_FALSE(Write());
