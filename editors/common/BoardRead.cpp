@@ -26,8 +26,16 @@ struct GaugeFreer {
 
 // Reads cells 0 .. buffer size - 1 into the zeroed buffer. The percent of the last cell is kept
 // below 100 until the loop has read it.
+void ReportReadError(const TBoardModel& model, TReadError kind, const QString& title, const QString& text)
+{
+    if (model.readError)
+        model.readError(kind, title, text);
+    else
+        ShowErrMsg(title, text, ErrorTicks);
+}
+
 template <class Buffer, class ReadCell>
-bool ReadCells(Buffer& buffer, ReadCell readCell, int failureLimit, const QString& errorTitle)
+bool ReadCells(const TBoardModel& model, Buffer& buffer, ReadCell readCell, const QString& errorTitle)
 {
     const int count = int(buffer.size());
     GaugePercent = 0;
@@ -38,15 +46,17 @@ bool ReadCells(Buffer& buffer, ReadCell readCell, int failureLimit, const QStrin
     int address = 0;
     int failures = 0;
     while (address < count) {
-        if (TransferCancel == 1 || failures > failureLimit) {
+        if (TransferCancel == 1 || failures > model.readFailureLimit) {
             FreeGauge();
-            ShowErrMsg(errorTitle, MsgText[139] + "\r\n" + Format("Read for ox%4.4x error...", {address}), ErrorTicks);
+            ReportReadError(model, TReadError::Incomplete, errorTitle,
+                            MsgText[139] + "\r\n" + Format("Read for ox%4.4x error...", {address}));
             return false;
         }
         const int percent = address * 100 / (count - 1);
         GaugePercent = std::min(percent, 99);
         SetGauge(percent);
-        if (readCell(quint16(address), buffer[size_t(address)])) {
+        if ((model.skipReadAddress && model.skipReadAddress(address))
+            || readCell(quint16(address), buffer[size_t(address)])) {
             ++address;
             failures = 0;
         } else {
@@ -76,6 +86,10 @@ void Commit(const TBoardModel& model, bool tx, Image& image, Fill fill)
 void ReportSuccess(const TBoardModel& model, bool tx)
 {
     GaugePercent = 100;
+    if (model.readSuccess) {
+        model.readSuccess(tx);
+        return;
+    }
     const bool showing = model.isShowing && model.isShowing();
     const int ticks = tx ? (showing ? model.txReadTicksShowing : model.txReadTicksHidden)
                          : (showing ? model.rxReadTicksShowing : model.rxReadTicksHidden);
@@ -105,7 +119,7 @@ bool BoardReadDataBtnClick(const TBoardModel& model)
         return false;
     if (tx) {
         if (!Contains(model.txEEIDs, ConnectedEEID)) {
-            ShowErrMsg(model.txReadRefusalTitle, model.TxReadForeignText(), ErrorTicks);
+            ReportReadError(model, TReadError::Refused, model.txReadRefusalTitle, model.TxReadForeignText());
             return false;
         }
         if (model.readFirmwareOnRead)
@@ -113,11 +127,11 @@ bool BoardReadDataBtnClick(const TBoardModel& model)
         return BoardReadTxRom(model);
     }
     if (LastBoardStatus != model.rxStatus) {
-        ShowErrMsg(model.rxReadRefusalTitle, model.RxReadStatusText(), ErrorTicks);
+        ReportReadError(model, TReadError::Refused, model.rxReadRefusalTitle, model.RxReadStatusText());
         return false;
     }
     if (ConnectedEEID != model.rxEEID) {
-        ShowErrMsg(model.rxReadRefusalTitle, model.RxReadForeignText(), ErrorTicks);
+        ReportReadError(model, TReadError::Refused, model.rxReadRefusalTitle, model.RxReadForeignText());
         return false;
     }
     return BoardReadRxRom(model);
@@ -126,7 +140,7 @@ bool BoardReadDataBtnClick(const TBoardModel& model)
 bool BoardReadTxRom(const TBoardModel& model)
 {
     TEeprom24lc04 buffer{};
-    if (!ReadCells(buffer, Read24, model.readFailureLimit, model.txReadTitle))
+    if (!ReadCells(model, buffer, Read24, model.txReadTitle))
         return false;
     Commit(model, true, *model.txImage, [&](TEeprom24lc04& image) {
         image = buffer;
@@ -146,14 +160,14 @@ bool BoardReadRxRom(const TBoardModel& model)
     if (model.rx24Image) {
         // A receiver on a 24LC04 (the Zorla312): group ID in byte 8, ID in byte 11.
         TEeprom24lc04 buffer{};
-        if (!ReadCells(buffer, Read24, model.readFailureLimit, model.rxReadTitle))
+        if (!ReadCells(model, buffer, Read24, model.rxReadTitle))
             return false;
         Commit(model, false, *model.rx24Image, [&](TEeprom24lc04& image) { image = buffer; });
         LastGID = (*model.rx24Image)[8];
         LastID = (*model.rx24Image)[11];
     } else {
         TEeprom93lc46 buffer{};
-        if (!ReadCells(buffer, Read93, model.readFailureLimit, model.rxReadTitle))
+        if (!ReadCells(model, buffer, Read93, model.rxReadTitle))
             return false;
         Commit(model, false, *model.rx93Image, [&](TEeprom93lc46& image) { image = buffer; });
         LastGID = RxMap::High(*model.rx93Image, RxMap::GidWord);

@@ -15,6 +15,7 @@
 #include <vector>
 
 enum class TBoardOperation { Read, Write };
+enum class TReadError { Refused, Incomplete };
 
 // A transmitter feature that needs a minimum firmware before it may be written.
 struct TFirmwareGate {
@@ -53,6 +54,13 @@ struct TBoardModel {
 
     // ---- Reading.
     int readFailureLimit = 3;             // the loop stops when more reads than this failed in a row
+    // Cells the loop passes over without reading (they stay 0), e.g. the Zorla1700's upper half.
+    std::function<bool(int address)> skipReadAddress;
+    // How a refusal or an incomplete read is reported; empty: ShowErrMsg(title, text, 999). A model
+    // that reports by exception throws here.
+    std::function<void(TReadError kind, const QString& title, const QString& text)> readError;
+    // How a complete read is reported; empty: ShowSuccessMsg with the side's title and ticks.
+    std::function<void(bool tx)> readSuccess;
     bool readFirmwareOnRead = true;       // TxFirmwareVersion := ReadTxFirmwareVersion before the loop
     bool firmwareFix = true;              // the 04.24 fix on read and write
     QString txReadRefusalTitle;           // "Zorla 308 Reading "
@@ -81,6 +89,12 @@ struct TBoardModel {
     int writeSuccessTicks = 10;
     // Receiver: a check before the status check; false ends the write (the Vanto's null serial).
     std::function<bool()> rxWritePrecheck;
+    // Transmitter: a check before the board check; false ends the write (the Zorla1700's
+    // incomplete selection).
+    std::function<bool()> txWritePrecheck;
+    // Transmitter: the model's own transfer in place of BoardWriteTxRom (the Zorla1700 writes
+    // byte by byte).
+    std::function<bool()> txWriteTransfer;
 
     // ---- Texts (empty: the Zorla308's, built from modelText).
     std::function<QString()> txReadForeignText;    // MsgText[100] + " " + model + " " + MsgText[127] + "!!"

@@ -163,6 +163,8 @@ bool BoardSendDataBtnClick(const TBoardModel& model)
     if (!operation)
         return false;
     const bool tx = model.isTx();
+    if (tx && model.txWritePrecheck && !model.txWritePrecheck())
+        return false;
     quint8 status = 0;
     if (!CheckTxRxBoard(tx ? TxSide : RxSide, status))
         return false;
@@ -174,7 +176,7 @@ bool BoardSendDataBtnClick(const TBoardModel& model)
             return false;
         if (model.firmwareRereadBeforeWrite)
             TxFirmwareVersion = ReadTxFirmwareVersion();
-        return BoardWriteTxRom(model);
+        return model.txWriteTransfer ? model.txWriteTransfer() : BoardWriteTxRom(model);
     }
     if (!RxChecksPass(model))
         return false;

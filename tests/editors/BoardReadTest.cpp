@@ -218,6 +218,45 @@ TEST_F(BoardRead, UnpackFailurePutsThePreviousImageBack)
     EXPECT_EQ(editor.frameLog, QStringList({"begin Read", "end Read"}));  // the frame closes on the throw
 }
 
+// Models that skip cells, report by exception or show their own success.
+TEST_F(BoardRead, ModelHooks)
+{
+    auto s = installSimulator(Tx());
+    TBoardModel model = editor.Model();
+    model.skipReadAddress = [](int a) { return a >= 256; };
+    QStringList log;
+    model.readSuccess = [&](bool tx) { log << QString("success %1").arg(tx); };
+
+    ASSERT_TRUE(BoardReadDataBtnClick(model));
+
+    int cellReads = 0;
+    for (const HidReport& r : s->requests())
+        cellReads += CommandName(r) == "R24";
+    EXPECT_LT(cellReads, 300);
+    EXPECT_EQ(editor.txImage[255], s->board().bytes[255]);
+    EXPECT_EQ(editor.txImage[300], 0);
+    EXPECT_EQ(GaugePercent, 100);
+    EXPECT_EQ(log, QStringList({"success 1"}));
+    EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0);
+
+    model.readError = [](TReadError kind, const QString&, const QString& text) {
+        throw ErrorMessage((kind == TReadError::Refused ? "refused: " : "stopped: ") + text);
+    };
+    s->addFault(Fault::noReply("R24").at(20).times(4));
+    try {
+        BoardReadDataBtnClick(model);
+        ADD_FAILURE() << "no exception";
+    } catch (const ErrorMessage& e) {
+        EXPECT_EQ(e.text(), "stopped: Data incompleted!\r\nRead for ox0014 error...");
+    }
+    EXPECT_LT(GaugePercent, 100);
+    EXPECT_EQ(GaugeFrm, nullptr);
+    EXPECT_EQ(editor.frameLog.last(), "end Read");
+    s->board().bytes[9] = 0x07;
+    EXPECT_THROW(BoardReadDataBtnClick(model), ErrorMessage);
+    EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0);
+}
+
 TEST_F(BoardRead, OperationThatMayNotStartDoesNothing)
 {
     auto s = installSimulator(Tx());

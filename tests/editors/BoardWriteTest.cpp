@@ -230,6 +230,23 @@ TEST_F(BoardWrite, BoardsWritten)
     }
 }
 
+// A transmitter check before the board check, and a model's own transfer in place of the list.
+TEST_F(BoardWrite, ModelHooks)
+{
+    auto s = Attach(Board::tx24(0x0808, 0x0428));
+    TBoardModel model = editor.Model();
+    model.txWritePrecheck = [] { return false; };
+    EXPECT_FALSE(BoardSendDataBtnClick(model));
+    EXPECT_TRUE(s->requests().empty());
+
+    model.txWritePrecheck = [] { return true; };
+    int transfers = 0;
+    model.txWriteTransfer = [&] { return ++transfers > 0; };
+    EXPECT_TRUE(BoardSendDataBtnClick(model));
+    EXPECT_EQ(transfers, 1);
+    EXPECT_EQ(Writes(*s), 0);
+}
+
 TEST_F(BoardWrite, PackErrorStopsBeforeAnythingIsWritten)
 {
     auto s = Attach(Board::tx24(0x0808, 0x0428));
