@@ -1,5 +1,7 @@
 #include "editors/common/ModelEditorFrame.h"
 
+#include "shell/controls/EasyFormReSize.h"
+
 #include "device/AnsiCodec.h"
 #include "device/ApiUSB.h"
 #include "device/BinTabUnit1.h"
@@ -106,6 +108,11 @@ TModelEditorFrm::TModelEditorFrm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     setMinimumSize(640, 400);
+    // The layouts place the controls; the resizer scales their fonts with the window.
+    FormResizer1 = new TFormResizer(this);
+    FormResizer1->ResizeFonts = true;
+    FormResizer1->MinFontSize = 4;
+    FormResizer1->MaxFontSize = 18;
     BuildControls();
 }
 
@@ -405,6 +412,7 @@ void TModelEditorFrm::FormCreate()
     ApplyAccessLevel();
     DrawMyShutTime_M1_Frame(false);
     FormCreateModel();
+    FormResizer1->InitializeForm();
 }
 
 void TModelEditorFrm::ApplyAccessLevel()
@@ -439,6 +447,8 @@ void TModelEditorFrm::FormShow() { PageControl1Change(); }
 void TModelEditorFrm::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
+    if (FormResizer1->AlreadyInitialized())
+        FormResizer1->ResizeAll();
     StatusBar1->FitPanels();
 }
 

@@ -19,6 +19,7 @@
 
 class QGridLayout;
 class TZ3hIniFile;
+class TFormResizer;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -33,6 +34,7 @@ public:
     ~TModelEditorFrm() override;
 
     // ---- Controls every editor has (objectName = member name).
+    TFormResizer* FormResizer1;  // scales the fonts with the window (4 to 18 pt)
     TStatusBar* StatusBar1;
     QWidget* MainPanel1;
     QScrollArea* MainBox;

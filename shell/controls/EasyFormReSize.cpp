@@ -103,8 +103,10 @@ void TSingleResizer::SetFontSize(int size)
 void TSingleResizer::Resize(double ownerHeight, double ownerWidth, double heightRatio, double widthRatio)
 {
     QWidget* c = FComponent;
-    if (!c || IsLayoutManaged(c))
+    if (!c)
         return;
+    // A control placed by a layout takes its geometry from the layout; only its font scales.
+    const bool placedByLayout = IsLayoutManaged(c);
     QRect g = c->geometry();
     int left = g.left(), top = g.top(), width = g.width(), height = g.height();
     const bool fonts = SglResizeFonts && InitFontSize > 0;
@@ -140,7 +142,8 @@ void TSingleResizer::Resize(double ownerHeight, double ownerWidth, double height
             SetFontSize(size);
         }
     }
-    c->setGeometry(left, top, qMax(0, width), qMax(0, height));
+    if (!placedByLayout)
+        c->setGeometry(left, top, qMax(0, width), qMax(0, height));
 }
 
 TFormResizer::TFormResizer(QObject* owner) : QObject(owner)

@@ -1,7 +1,8 @@
 #pragma once
 // Form resizer: records the geometry and font size of every control of a window when the window
 // is created and rescales them by the window's size ratio on every resize. Windows that carry one
-// place their controls in absolute design coordinates (no layouts).
+// place their controls in absolute design coordinates; a control placed by a Qt layout keeps the
+// layout's geometry and only has its font scaled.
 //
 // Use: member `TFormResizer* FormResizer1 = new TFormResizer(this);` set ResizeFonts, MinFontSize,
 // MaxFontSize; call FormResizer1->InitializeForm() as the last step of the constructor and

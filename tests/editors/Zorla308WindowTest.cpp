@@ -331,6 +331,25 @@ TEST_F(Zorla308Fixture, PagesAndStepButtons)
     EXPECT_TRUE(form->Next_Button1->isHidden());
 }
 
+TEST_F(Zorla308Fixture, FontsFollowTheWindowWithinTheirLimits)
+{
+    const QSize design = form->size();
+    const int pt = form->EXIT_Button->font().pointSize();
+    ASSERT_GT(pt, 0);
+    form->show();
+    const auto resizeTo = [&](QSize s) {
+        form->resize(s);
+        QApplication::processEvents();
+    };
+    resizeTo(design * 4);
+    EXPECT_EQ(form->EXIT_Button->font().pointSize(), 18);
+    resizeTo(design);
+    EXPECT_EQ(form->EXIT_Button->font().pointSize(), pt);
+    resizeTo(QSize(10, 10));
+    EXPECT_GE(form->width(), 640);
+    EXPECT_GE(form->height(), 400);
+}
+
 TEST_F(Zorla308Fixture, GrabBothSides)
 {
     const QString out = QStringLiteral(ZORLA_BUILD_DIR) + QStringLiteral("/screens");

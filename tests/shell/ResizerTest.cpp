@@ -81,7 +81,11 @@ TEST(Resizer, RecordsOwnControlsOnlyAndSkipsLayouts)
     auto* lay = new QVBoxLayout(managed);
     auto* laidOut = new QLabel("l", managed);
     lay->addWidget(laidOut);
+    QFont f = laidOut->font();
+    f.setPointSize(8);
+    laidOut->setFont(f);
     TFormResizer r(&form);
+    r.ResizeFonts = true;
     r.InitializeForm();
     EXPECT_NE(r.Find(combo), nullptr);
     EXPECT_NE(r.Find(inner), nullptr);
@@ -89,9 +93,12 @@ TEST(Resizer, RecordsOwnControlsOnlyAndSkipsLayouts)
         EXPECT_TRUE(TFormResizer::IsOwnControl(e->Component())) << e->Component()->metaObject()->className();
     EXPECT_EQ(r.ResizerList().size(), 5u);  // combo, panel, check box, managed, its label
 
+    const QRect laidOutBefore = laidOut->geometry();
     form.resize(600, 400);
     r.ResizeAll();
     EXPECT_EQ(inner->geometry(), QRect(10, 10, 100, 40));
+    EXPECT_EQ(laidOut->geometry(), laidOutBefore);  // the layout places it, not the resizer
+    EXPECT_EQ(laidOut->font().pointSize(), 16);      // but its font scales
     EXPECT_GE(combo->property("ItemHeight").toInt(), QFontMetrics(combo->font()).height());
 }
 
