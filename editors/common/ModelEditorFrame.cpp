@@ -931,7 +931,12 @@ void TModelEditorFrm::Open1Click()
     if (LoadRomFile(file))
         UnpackSide(IsTxFlag());
     else
-        AppMessageBox(MsgText[52] + QStringLiteral(" ") + ModelText() + QStringLiteral(" ") + MsgText[53], windowTitle());
+        AppMessageBox(OpenFailedText(), windowTitle());
+}
+
+QString TModelEditorFrm::OpenFailedText() const
+{
+    return MsgText[52] + QStringLiteral(" ") + ModelText() + QStringLiteral(" ") + MsgText[53];
 }
 
 void TModelEditorFrm::Save1Click()
@@ -963,7 +968,7 @@ void TModelEditorFrm::CloseWithoutQuestion()
 
 void TModelEditorFrm::closeEvent(QCloseEvent* e)
 {
-    if (!m_noQuestion && ShowMsgDlg(MsgText[56] + ModelText() + MsgText[57], mtInformation, mbOKCancel) != mrOk) {
+    if (!m_noQuestion && ShowMsgDlg(CloseQuestionText(), mtInformation, mbOKCancel) != mrOk) {
         e->ignore();
         return;
     }
@@ -972,6 +977,8 @@ void TModelEditorFrm::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
     m_closeConfirmed = false;
 }
+
+QString TModelEditorFrm::CloseQuestionText() const { return MsgText[56] + ModelText() + MsgText[57]; }
 
 void TModelEditorFrm::reject()
 {

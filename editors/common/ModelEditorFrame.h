@@ -195,6 +195,9 @@ public:
     // ---- Model hooks.
     virtual int ModelCode() const = 0;            // RF tables (308 ...)
     virtual QString ModelText() const = 0;        // "Zorla 308/208" in messages
+    // The close question and the box of a refused parameter file (defaults built from ModelText).
+    virtual QString CloseQuestionText() const;
+    virtual QString OpenFailedText() const;
     virtual quint8 TypeKindListId() const = 0;    // TypeKindNames list
     virtual bool IsTxFlag() const = 0;            // the codec's side flag
     virtual void SetIsTxFlag(bool tx) = 0;

@@ -115,3 +115,181 @@ void TTxOptionAreas::Build(QWidget* parent, QVBoxLayout* layout, const QString& 
 
     layout->addWidget(TxOptions);
 }
+
+void TTxOptionAreas::StyleAreas()
+{
+    constexpr TColor LinkOrange = 0x0066FF;
+    constexpr TColor SelectorColor = 0xF4FFE3;
+    Mode0_Shutdown_Gpx->SetIsDrawPaint(true);
+    Mode0_Shutdown_Gpx->SetFrameLineColor(LinkOrange);
+    Mode0_Shutdown_Gpx->SetCaptionFrameLineColor(LinkOrange);
+    DrawMyShutTime_M0_Frame(false);
+    Mode0_Shutdown_Gpx->setVisible(SafeBtnWake_M0_Chk->isChecked());
+    QStringList mode0;
+    TxMode0ShutdownTimes.GetItems(0, mode0);
+    Mode0_Shutdown_Cbx->clear();
+    Mode0_Shutdown_Cbx->addItems(mode0);
+    Mode0_Shutdown_Cbx->setCurrentIndex(0);
+    Selector_Gpx->SetColor(SelectorColor);
+    Selector_Gpx->SetUseGradients(true);
+    Selector_Gpx->SetGradientsColor(SelectorColor);
+    Selector_Gpx->SetIsDrawPaint(true);
+    Selector_Gpx->SetFrameLineColor(clWhite);
+    Selector_Gpx->SetCaptionColor(clNavy);
+    Selector_Gpx->SetUseCaptiontFrame(true);
+    Selector_Gpx->SetCaptionFrameLineColor(0x00CC99);
+    Selector_Gpx->SetCaptionFrameColor(0xF0F6F4);
+    SelectorSW_SafePb_Chk->SetColor(SelectorColor);
+    DeadMan_Chk->hide();
+}
+
+// ---- Start method, wake-up, rechargeable
+
+quint8 TTxOptionAreas::Get_Start_Activate_method() const
+{
+    return Start_SEL2->isChecked() ? 2 : Start_SEL1->isChecked() ? 1 : 0;
+}
+
+void TTxOptionAreas::Set_Start_Activate_method(quint8 aStartMethod)
+{
+    if (Get_Start_Activate_method() == aStartMethod)
+        return;
+    Start_SEL1->SetChecked(false);
+    Start_SEL2->SetChecked(false);
+    if (aStartMethod == 1)
+        Start_SEL1->SetChecked(true);
+    else if (aStartMethod == 2)
+        Start_SEL2->SetChecked(true);
+}
+
+void TTxOptionAreas::Start_SEL1Click(int mode)
+{
+    if (!Start_SEL1->isEnabled() || !Start_SEL1->isChecked())
+        return;
+    if (mode == 0) {
+        PSSR_check->setEnabled(true);
+        PSSR_check->show();
+    } else {
+        HidePssr();
+    }
+}
+
+void TTxOptionAreas::Start_SEL2Click()
+{
+    if (Start_SEL2->isEnabled() && Start_SEL2->isChecked())
+        HidePssr();
+}
+
+void TTxOptionAreas::HidePssr()
+{
+    PSSR_check->setEnabled(false);
+    PSSR_check->setChecked(false);
+    PSSR_check->hide();
+}
+
+void TTxOptionAreas::SetWakeVisible(bool on)
+{
+    StartBtnWakup_Chk->setVisible(on);
+    StartBtnWakup_Chk->setEnabled(on);
+}
+
+void TTxOptionAreas::SetRechargeableVisible(bool on)
+{
+    Mode1_rechargeable_chk->setVisible(on);
+    Mode1_rechargeable_chk->setEnabled(on);
+}
+
+// ---- Selector
+
+quint8 TTxOptionAreas::Get_SW_StepValue_By_StepIdx(int idx)
+{
+    return idx >= 0 && idx <= 2 ? quint8(idx + 1) : 0;
+}
+
+int TTxOptionAreas::Get_SW_StepIdx_By_StepValue(quint8 value)
+{
+    return value == 0 ? 3 : value <= 3 ? value - 1 : -1;
+}
+
+void TTxOptionAreas::Set_SW_Step_ItemIndex(quint8 StepNum, quint8 StepValue)
+{
+    if (StepNum >= 1 && StepNum <= 4)
+        SW_Step[StepNum - 1]->setCurrentIndex(Get_SW_StepIdx_By_StepValue(StepValue));
+}
+
+void TTxOptionAreas::Set_SW_Step_Status(quint8 StepNum, int StepIdx, bool aEnabled, bool aVisible)
+{
+    if (StepNum < 1 || StepNum > 4)
+        return;
+    SW_Step[StepNum - 1]->setCurrentIndex(StepIdx);
+    for (QWidget* w : {static_cast<QWidget*>(SW_Step[StepNum - 1]), static_cast<QWidget*>(SW_StepLab[StepNum - 1])}) {
+        w->setEnabled(aEnabled);
+        w->setVisible(aVisible);
+    }
+}
+
+void TTxOptionAreas::Set_SelectorSW_Status(quint8 Selector_total_step)
+{
+    const int n = Selector_total_step;
+    constexpr int none = 3;
+    const bool e = StepsEditable;
+    if (n >= 1 && n <= 3) {
+        Set_SW_Step_Status(1, 0, e, true);
+        Set_SW_Step_Status(2, 1, e, true);
+        Set_SW_Step_Status(3, n >= 2 ? 2 : none, e && n >= 2, n >= 2);
+        Set_SW_Step_Status(4, none, e && n == 3, n == 3);
+    } else {
+        for (quint8 i = 1; i <= 4; ++i)
+            Set_SW_Step_Status(i, none, false, false);
+    }
+    SelectorResetBtn->setVisible(e && n >= 1 && n <= 3);
+}
+
+// ---- Mode-0 safety-wake time
+
+void TTxOptionAreas::Set_MyShutTime_M0_Default(TShutdownTimes& time)
+{
+    time.SetTimes(0, 0, 2);
+    ShutTimeM0_Pnl->SetTime(0, 0, 2);
+}
+
+void TTxOptionAreas::DrawMyShutTime_M0_Frame(bool IsAdvancedShutTime)
+{
+    ShutTimeM0_Pnl->setVisible(IsAdvancedShutTime);
+    Mode0_Shutdown_Gpx->SetUseCaptiontFrame(IsAdvancedShutTime);
+    Mode0_Shutdown_Gpx->SetNoFrameLine(!IsAdvancedShutTime);
+}
+
+void TTxOptionAreas::CheckMode0Time(bool active, TShutdownTimes& time)
+{
+    if (!active) {
+        Set_MyShutTime_M0_Default(time);
+        DrawMyShutTime_M0_Frame(false);
+        return;
+    }
+    if (Mode0_Shutdown_Cbx->count() > 0 && Mode0_Shutdown_Cbx->currentIndex() == Mode0_Shutdown_Cbx->count() - 1) {
+        DrawMyShutTime_M0_Frame(true);
+        if (!time.SetTimes(quint8(qMax(0, ShutTimeM0_Pnl->Hours())), quint8(qMax(0, ShutTimeM0_Pnl->Minutes())),
+                           quint8(qMax(0, ShutTimeM0_Pnl->Seconds()))))
+            ShutTimeM0_Pnl->SetTime(int(time.GetHours()), int(time.GetMinutes()), int(time.GetSeconds()));
+    } else {
+        Set_MyShutTime_M0_Default(time);
+        DrawMyShutTime_M0_Frame(false);
+        if (Mode0_Shutdown_Cbx->currentIndex() < 0)
+            Mode0_Shutdown_Cbx->setCurrentIndex(0);
+    }
+}
+
+void TTxOptionAreas::Draw_M0_Safety_Link()
+{
+    img_Pnl_M0_Safety->setGeometry(Pnl_M0_Safety->rect());
+    if (!SafeBtnWake_M0_Chk->isChecked()) {
+        img_Pnl_M0_Safety->SetLine({});
+        return;
+    }
+    const QRect box = SafeBtnWake_M0_Chk->geometry();
+    const QRect grp = Mode0_Shutdown_Gpx->geometry();
+    const int x = box.left() + box.width() / 2;
+    const int yMid = grp.top() + grp.height() / 2;
+    img_Pnl_M0_Safety->SetLine(QPolygon({QPoint(x, box.top() + box.height() + 1), QPoint(x, yMid), QPoint(grp.left() - 2, yMid)}));
+}

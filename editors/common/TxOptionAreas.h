@@ -2,6 +2,7 @@
 // The transmitter option controls the 308-family editors share (start method, options panel with
 // interlock, mode-0 safety wake with its time, selector area). The editors build the parts they have
 // and keep the rules; `pb` is the start pushbutton's text ("7th", "11th").
+#include "device/TTxMode1ShutdwonTimeUnit.h"
 #include "editors/common/EditorWidgets.h"
 
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
@@ -57,6 +58,37 @@ struct TTxOptionAreas {
     QPushButton* SelectorResetBtn = nullptr;
     TCheckBox* SelectorSW_SafePb_Chk = nullptr;
 
+    // Whether the user may choose a step's relay (false: the steps only show the image).
+    bool StepsEditable = true;
+
     // Builds every part into `layout` (parents under `parent`).
     void Build(QWidget* parent, QVBoxLayout* layout, const QString& pb);
+    // Colours and frames of the safety-wake time group and the selector area; the mode-0 list.
+    void StyleAreas();
+
+    // Start method: 1 power start, 2 start pushbutton, 0 none checked.
+    quint8 Get_Start_Activate_method() const;
+    void Set_Start_Activate_method(quint8 aStartMethod);
+    // The start-method handlers' rule for the PSSR box in the given mode.
+    void Start_SEL1Click(int mode);
+    void Start_SEL2Click();
+    void HidePssr();
+    void SetWakeVisible(bool on);
+    void SetRechargeableVisible(bool on);
+
+    // Selector steps: list index 0, 1, 2, 3 is value 1 ("I"), 2 ("II"), 3 ("I+II"), 0 ("None").
+    static quint8 Get_SW_StepValue_By_StepIdx(int idx);
+    static int Get_SW_StepIdx_By_StepValue(quint8 value);
+    void Set_SW_Step_ItemIndex(quint8 StepNum, quint8 StepValue);
+    void Set_SW_Step_Status(quint8 StepNum, int StepIdx, bool aEnabled, bool aVisible);
+    // Presets the step boxes of a step count (1..3: two to four steps; other: none shown).
+    void Set_SelectorSW_Status(quint8 Selector_total_step);
+
+    // The mode-0 safety-wake time: the H:M:S edits shown for the custom item, clamped through
+    // `time`; `active` is false outside kind 0 in mode 0 (the default time, no frame).
+    void Set_MyShutTime_M0_Default(TShutdownTimes& time);
+    void DrawMyShutTime_M0_Frame(bool IsAdvancedShutTime);
+    void CheckMode0Time(bool active, TShutdownTimes& time);
+    // The link line from the safety-wake box to its time group.
+    void Draw_M0_Safety_Link();
 };

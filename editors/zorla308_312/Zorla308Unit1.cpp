@@ -21,18 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-constexpr TColor LinkOrange = 0x0066FF;
-constexpr TColor SelectorColor = 0xF4FFE3;
-
-QStringList Mode0List()
-{
-    QStringList items;
-    TxMode0ShutdownTimes.GetItems(0, items);
-    return items;
-}
-} // namespace
-
 TZorla308Frm::TZorla308Frm(QWidget* parent) : TModelEditorFrm(parent)
 {
     setWindowTitle(QStringLiteral("Zorla 308 "));
@@ -109,28 +97,7 @@ TZorla308Frm::~TZorla308Frm()
         Zorla308Frm = nullptr;
 }
 
-void TZorla308Frm::FormCreateModel()
-{
-    Mode0_Shutdown_Gpx->SetIsDrawPaint(true);
-    Mode0_Shutdown_Gpx->SetFrameLineColor(LinkOrange);
-    Mode0_Shutdown_Gpx->SetCaptionFrameLineColor(LinkOrange);
-    DrawMyShutTime_M0_Frame(false);
-    Mode0_Shutdown_Gpx->setVisible(SafeBtnWake_M0_Chk->isChecked());
-    Mode0_Shutdown_Cbx->clear();
-    Mode0_Shutdown_Cbx->addItems(Mode0List());
-    Mode0_Shutdown_Cbx->setCurrentIndex(0);
-    Selector_Gpx->SetColor(SelectorColor);
-    Selector_Gpx->SetUseGradients(true);
-    Selector_Gpx->SetGradientsColor(SelectorColor);
-    Selector_Gpx->SetIsDrawPaint(true);
-    Selector_Gpx->SetFrameLineColor(clWhite);
-    Selector_Gpx->SetCaptionColor(clNavy);
-    Selector_Gpx->SetUseCaptiontFrame(true);
-    Selector_Gpx->SetCaptionFrameLineColor(0x00CC99);
-    Selector_Gpx->SetCaptionFrameColor(0xF0F6F4);
-    SelectorSW_SafePb_Chk->SetColor(SelectorColor);
-    DeadMan_Chk->hide();
-}
+void TZorla308Frm::FormCreateModel() { StyleAreas(); }
 
 // ---- Model hooks
 
@@ -207,25 +174,6 @@ bool TZorla308Frm::Get_Wakeup_Mode() const
 {
     const int k = TypeKind();
     return (k == 1 || k == 2) && StartBtnWakup_Chk->isChecked();
-}
-
-void TZorla308Frm::SetWakeVisible(bool on)
-{
-    StartBtnWakup_Chk->setVisible(on);
-    StartBtnWakup_Chk->setEnabled(on);
-}
-
-void TZorla308Frm::SetRechargeableVisible(bool on)
-{
-    Mode1_rechargeable_chk->setVisible(on);
-    Mode1_rechargeable_chk->setEnabled(on);
-}
-
-void TZorla308Frm::HidePssr()
-{
-    PSSR_check->setEnabled(false);
-    PSSR_check->setChecked(false);
-    PSSR_check->hide();
 }
 
 void TZorla308Frm::TypeKind_Change(int idx)
@@ -386,40 +334,8 @@ void TZorla308Frm::Mode_RGpClick()
 
 // ---- Start method, wake-up, rechargeable
 
-quint8 TZorla308Frm::Get_Start_Activate_method() const
-{
-    return Start_SEL2->isChecked() ? 2 : Start_SEL1->isChecked() ? 1 : 0;
-}
-
-void TZorla308Frm::Set_Start_Activate_method(quint8 aStartMethod)
-{
-    if (Get_Start_Activate_method() == aStartMethod)
-        return;
-    Start_SEL1->SetChecked(false);
-    Start_SEL2->SetChecked(false);
-    if (aStartMethod == 1)
-        Start_SEL1->SetChecked(true);
-    else if (aStartMethod == 2)
-        Start_SEL2->SetChecked(true);
-}
-
-void TZorla308Frm::Start_SEL1Click()
-{
-    if (!Start_SEL1->isEnabled() || !Start_SEL1->isChecked())
-        return;
-    if (Mode() == 0) {
-        PSSR_check->setEnabled(true);
-        PSSR_check->show();
-    } else {
-        HidePssr();
-    }
-}
-
-void TZorla308Frm::Start_SEL2Click()
-{
-    if (Start_SEL2->isEnabled() && Start_SEL2->isChecked())
-        HidePssr();
-}
+void TZorla308Frm::Start_SEL1Click() { TTxOptionAreas::Start_SEL1Click(Mode()); }
+void TZorla308Frm::Start_SEL2Click() { TTxOptionAreas::Start_SEL2Click(); }
 
 void TZorla308Frm::StartBtnWakup_ChkClick()
 {
@@ -470,38 +386,7 @@ void TZorla308Frm::SafeBtnWake_M0_ChkClick()
     Draw_M0_Safety_Link();
 }
 
-void TZorla308Frm::Set_MyShutTime_M0_Default()
-{
-    MyShutTime_M0.SetTimes(0, 0, 2);
-    ShutTimeM0_Pnl->SetTime(0, 0, 2);
-}
-
-void TZorla308Frm::DrawMyShutTime_M0_Frame(bool IsAdvancedShutTime)
-{
-    ShutTimeM0_Pnl->setVisible(IsAdvancedShutTime);
-    Mode0_Shutdown_Gpx->SetUseCaptiontFrame(IsAdvancedShutTime);
-    Mode0_Shutdown_Gpx->SetNoFrameLine(!IsAdvancedShutTime);
-}
-
-void TZorla308Frm::Check_MyShutTime_M0()
-{
-    if (TypeKind() != 0 || Mode() != 0) {
-        Set_MyShutTime_M0_Default();
-        DrawMyShutTime_M0_Frame(false);
-        return;
-    }
-    if (Mode0_Shutdown_Cbx->count() > 0 && Mode0_Shutdown_Cbx->currentIndex() == Mode0_Shutdown_Cbx->count() - 1) {
-        DrawMyShutTime_M0_Frame(true);
-        if (!MyShutTime_M0.SetTimes(quint8(qMax(0, Hour_M0_Edt->value())), quint8(qMax(0, Minute_M0_Edt->value())),
-                                    quint8(qMax(0, Second_M0_Edt->value()))))
-            ShutTimeM0_Pnl->SetTime(int(MyShutTime_M0.GetHours()), int(MyShutTime_M0.GetMinutes()), int(MyShutTime_M0.GetSeconds()));
-    } else {
-        Set_MyShutTime_M0_Default();
-        DrawMyShutTime_M0_Frame(false);
-        if (Mode0_Shutdown_Cbx->currentIndex() < 0)
-            Mode0_Shutdown_Cbx->setCurrentIndex(0);
-    }
-}
+void TZorla308Frm::Check_MyShutTime_M0() { CheckMode0Time(TypeKind() == 0 && Mode() == 0, MyShutTime_M0); }
 
 void TZorla308Frm::Hour_M0_EdtChange()
 {
@@ -523,20 +408,6 @@ void TZorla308Frm::Second_M0_EdtChange()
 
 void TZorla308Frm::Mode0_Shutdown_CbxChange() { Check_MyShutTime_M0(); }
 
-void TZorla308Frm::Draw_M0_Safety_Link()
-{
-    img_Pnl_M0_Safety->setGeometry(Pnl_M0_Safety->rect());
-    if (!SafeBtnWake_M0_Chk->isChecked()) {
-        img_Pnl_M0_Safety->SetLine({});
-        return;
-    }
-    const QRect box = SafeBtnWake_M0_Chk->geometry();
-    const QRect grp = Mode0_Shutdown_Gpx->geometry();
-    const int x = box.left() + box.width() / 2;
-    const int yMid = grp.top() + grp.height() / 2;
-    img_Pnl_M0_Safety->SetLine(QPolygon({QPoint(x, box.top() + box.height() + 1), QPoint(x, yMid), QPoint(grp.left() - 2, yMid)}));
-}
-
 bool TZorla308Frm::eventFilter(QObject* o, QEvent* e)
 {
     // The link line follows the controls whenever the panel is laid out anew.
@@ -552,49 +423,6 @@ void TZorla308Frm::resizeEvent(QResizeEvent* e)
 }
 
 // ---- Selector
-
-quint8 TZorla308Frm::Get_SW_StepValue_By_StepIdx(int idx)
-{
-    return idx >= 0 && idx <= 2 ? quint8(idx + 1) : 0;
-}
-
-int TZorla308Frm::Get_SW_StepIdx_By_StepValue(quint8 value)
-{
-    return value == 0 ? 3 : value <= 3 ? value - 1 : -1;
-}
-
-void TZorla308Frm::Set_SW_Step_ItemIndex(quint8 StepNum, quint8 StepValue)
-{
-    if (StepNum >= 1 && StepNum <= 4)
-        SW_Step[StepNum - 1]->setCurrentIndex(Get_SW_StepIdx_By_StepValue(StepValue));
-}
-
-void TZorla308Frm::Set_SW_Step_Status(quint8 StepNum, int StepIdx, bool aEnabled, bool aVisible)
-{
-    if (StepNum < 1 || StepNum > 4)
-        return;
-    SW_Step[StepNum - 1]->setCurrentIndex(StepIdx);
-    for (QWidget* w : {static_cast<QWidget*>(SW_Step[StepNum - 1]), static_cast<QWidget*>(SW_StepLab[StepNum - 1])}) {
-        w->setEnabled(aEnabled);
-        w->setVisible(aVisible);
-    }
-}
-
-void TZorla308Frm::Set_SelectorSW_Status(quint8 Selector_total_step)
-{
-    const int n = Selector_total_step;
-    constexpr int none = 3;
-    if (n >= 1 && n <= 3) {
-        Set_SW_Step_Status(1, 0, true, true);
-        Set_SW_Step_Status(2, 1, true, true);
-        Set_SW_Step_Status(3, n >= 2 ? 2 : none, n >= 2, n >= 2);
-        Set_SW_Step_Status(4, none, n == 3, n == 3);
-    } else {
-        for (quint8 i = 1; i <= 4; ++i)
-            Set_SW_Step_Status(i, none, false, false);
-    }
-    SelectorResetBtn->setVisible(n >= 1 && n <= 3);
-}
 
 void TZorla308Frm::SelectorSWChange()
 {

@@ -38,17 +38,8 @@ public:
     // Public methods.
     void TypeKind_Change(int idx) override;
     void Set_ModeGpx_Change(quint8 aTypeKind, quint8 aMode);
-    quint8 Get_Start_Activate_method() const;
-    void Set_Start_Activate_method(quint8 aStartMethod);
     bool Get_Wakeup_Mode() const override;
-    void Set_SW_Step_ItemIndex(quint8 StepNum, quint8 StepValue);
-    void Set_SW_Step_Status(quint8 StepNum, int StepIdx, bool aEnabled, bool aVisible);
-    void Set_SelectorSW_Status(quint8 Selector_total_step);
-    void Set_MyShutTime_M0_Default();
-    void DrawMyShutTime_M0_Frame(bool IsAdvancedShutTime);
     void Check_MyShutTime_M0();
-    static quint8 Get_SW_StepValue_By_StepIdx(int idx);
-    static int Get_SW_StepIdx_By_StepValue(quint8 value);
     // The firmware allows the mode-0 safety wake (04.28 or later; also when no transmitter was read).
     static bool SafetyWakeFirmware();
 
@@ -89,8 +80,4 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void Draw_M0_Safety_Link();
-    void SetWakeVisible(bool on);
-    void SetRechargeableVisible(bool on);
-    void HidePssr();
 };

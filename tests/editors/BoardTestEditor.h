@@ -9,6 +9,7 @@
 #include "editors/common/BoardTransfer.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
+#include "editors/common/TxOptionCodec.h"
 #include "tests/common/RecordingPrompts.h"
 
 #include <QStringList>
@@ -103,33 +104,7 @@ struct BoardTestEditor {
     }
 
     // The Zorla308 transmitter cells: 9, 10, 11, 13, 38, 39, 128-145, 192-207.
-    static bool TxList(const TEeprom24lc04& image, TEp24DataList& list)
-    {
-        using namespace TxMap;
-        list.Clear();
-        list.Append(EEIDHigh, image[EEIDHigh]);
-        if (LastGID == image[GID]) {
-            list.Append(PrevGID, image[PrevGID]);
-        } else {
-            list.Append(PrevGID, LastGID);
-            LastGID = image[GID];
-        }
-        if (LastID == image[ID]) {
-            list.Append(PrevID, image[PrevID]);
-        } else {
-            list.Append(PrevID, LastID);
-            LastID = image[ID];
-            IncIDChangeCount();
-        }
-        list.Append(EEIDLow, image[EEIDLow]);
-        list.Append(IDChangeTimes, quint8(IDChangeCount >> 8));
-        list.Append(IDChangeTimes + 1, quint8(IDChangeCount & 0xFF));
-        for (int a = Settings; a < Settings + SettingsLength; ++a)
-            list.Append(quint16(a), image[a]);
-        for (int a = Memo; a < Memo + MemoLength; ++a)
-            list.Append(quint16(a), image[a]);
-        return true;
-    }
+    static bool TxList(const TEeprom24lc04& image, TEp24DataList& list) { return TxCodec::TxWriteList(image, list); }
 
     // The Zorla308 receiver words 4-9 and 40-47.
     static bool RxList(const TEeprom93lc46& image, TEp93DataList& list)

@@ -1,0 +1,458 @@
+#include "editors/common/TxOptionCodec.h"
+
+#include "device/AnsiCodec.h"
+#include "device/ApiUSB.h"
+#include "device/BinTabUnit1.h"
+#include "device/CommFunit.h"
+#include "device/CommFunitBoard.h"
+#include "device/CommFunitMsg.h"
+#include "device/CommOptionUnit.h"
+#include "device/Errors.h"
+#include "device/Format.h"
+#include "device/RF_dBm_Lib1.h"
+#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/gnugettext_Packages.h"
+#include "editors/common/ModelEditorFrame.h"
+#include "editors/common/TxMemoryMap.h"
+#include "editors/common/TxOptionAreas.h"
+
+#include <algorithm>
+
+namespace TxCodec {
+
+using namespace TxMap;
+
+namespace {
+
+ErrorMessage FormError(const QString& text) { return ErrorMessage(QStringLiteral("Error Message: \r\n") + text); }
+
+quint8 StepValue(const TNumberComboBox* box) { return TTxOptionAreas::Get_SW_StepValue_By_StepIdx(box->currentIndex()); }
+
+// The mode-0 safety-wake times of list items 0 to 5.
+constexpr int Mode0Seconds[] = {5, 10, 15, 20, 25, 30};
+constexpr int Mode0CustomIndex = 6;
+
+// The mode-0 safety wake is offered from firmware 04.28 on, and when no transmitter was read.
+bool SafetyWakeFirmware() { return TxFirmwareVersion == 0 || TxFirmwareVersion > 0x0427; }
+
+} // namespace
+
+// ---- Packing
+
+void CheckKindAndMode(quint8 kind, quint8 mode)
+{
+    if (kind > 2)
+        throw FormError(Format(QStringLiteral("typekind index = %d "), {kind}));
+    if (mode > 1)
+        throw FormError(Format(QStringLiteral("Mode index = %d "), {mode}));
+    if (mode == 0 && kind == 1)
+        throw FormError(Format(QStringLiteral("EN13849 in Mode 1, but Mode index = %d "), {mode}));
+    if (mode == 0 && kind == 2)
+        throw FormError(Format(QStringLiteral("900MHz FHSS in Mode 1, but Mode index = %d "), {mode}));
+}
+
+void PackGidAndId(const TModelEditorFrm& f, TEeprom24lc04& img)
+{
+    img[GID] = quint8(HexTextToInt(f.GID_Combo1->text()));
+    img[ID] = BinByte(f.ID_Combo1->text());
+}
+
+void PackInterlock(const TTxOptionAreas& o, quint8& a, quint8& b)
+{
+    const int i = o.BtnInterlock_Cbx->currentIndex();
+    SetBit(a, OptA::Interlock1to6, i == 1);
+    SetBit(a, OptA::InterlockAll, i == 2);
+    SetBit(b, OptB::InterlockOneAtATime, i == 3);
+}
+
+void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img)
+{
+    const int bandIdx = f.Band_Combo->currentIndex();
+    if (bandIdx < 0 || bandIdx > 5) {
+        img[Band] = 0;
+        img[Power] = 0;
+    } else {
+        img[Band] = quint8(TZorlaFreqRec::_Get_Band_Value(model, bandIdx));
+        const int p = f.dBm_cbx->currentIndex();
+        if (p < 0)
+            throw RangeError(); // no power chosen
+        img[Power] = TZorlaFreqRec::_Get_dBm_Value(model, img[Band], p);
+    }
+    if (f.Ch_Limit1->currentIndex() < 0)
+        throw ErrorMessage(QStringLiteral("Error Message: Channel limit error!!"));
+    img[ChannelLimit] = CheckedByte(f.Ch_Limit1->currentIndex());
+    const QString ch = Trim(f.CH_Combo->currentText());
+    bool ok = false;
+    const int n = ch.toInt(&ok);
+    if (f.CH_Combo->currentIndex() < 0 || !ok || n < 1)
+        throw ErrorMessage(QStringLiteral("Error Message: Channel error!!\r\nCH: ") + ch);
+    img[Channel] = CheckedByte(n);
+}
+
+void PackFhss(const TModelEditorFrm& f, TEeprom24lc04& img, quint8& a, quint8& b)
+{
+    const int option = f.Frequency_Options_cbb->currentIndex();
+    SetBit(a, OptA::Mode1, option == 0 || option == 1);
+    SetBit(b, OptB::FhssFixTable, option == 1);
+    img[Band] = BandFhss;
+    img[ChannelLimit] = quint8(HexTextToInt(f.IDH_Edt->text()));
+    img[GID] = quint8(HexTextToInt(f.IDM_Edt->text()));
+    img[ID] = quint8(HexTextToInt(f.IDL_Edt->text()));
+    img[Channel] = CheckedByte(f.FHSS_Table_cbb->currentIndex() + 1);
+    img[Power] = TZorlaFreqFHSS_Rec::GetFHSS_dbmValue(f.FHSS_dbm_cbb->currentIndex());
+}
+
+void PackMode1Time(TModelEditorFrm& f, const TTxOptionAreas& o, int kind, bool wake, TEeprom24lc04& img, quint8& b)
+{
+    if (o.Mode1_rechargeable_chk->isChecked()) {
+        img[Mode1Shutdown] = TTXMode1_ShutdownTimes::GetNoShutdownValue();
+    } else if (f.Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(kind)) {
+        SetBit(b, OptB::CustomMode1Time, true);
+        img[Mode1Shutdown] = 2;
+        f.MyShutTime_M1.SetTimes(quint8(f.Hour_M1_Edt->value()), quint8(f.Minute_M1_Edt->value()),
+                                 quint8(f.Second_M1_Edt->value()));
+        SetWord(img, ShutdownTime, f.MyShutTime_M1.GetW9091());
+    } else {
+        const bool wl = (kind == 1 || kind == 2) && wake;
+        img[Mode1Shutdown] = TTXMode1_ShutdownTimes::GetValueOfIndex(kind, wl, f.Mode1_Shutdown_Cbx->currentIndex());
+        SetWord(img, ShutdownTime, 0);
+    }
+}
+
+void PackMode0Time(const TTxOptionAreas& o, TShutdownTimes& time, TEeprom24lc04& img, quint8& b)
+{
+    img[Mode1Shutdown] = 0;
+    SetWord(img, ShutdownTime, 0);
+    if (!o.SafeBtnWake_M0_Chk->isChecked())
+        return;
+    SetBit(b, OptB::Wake, true);
+    time.Clear();
+    const int i = o.Mode0_Shutdown_Cbx->currentIndex();
+    if (i >= 0 && i < Mode0CustomIndex)
+        time.SetTotalSeconds(quint32(Mode0Seconds[i]));
+    else if (i == Mode0CustomIndex)
+        time.SetTimes(quint8(o.ShutTimeM0_Pnl->Hours()), quint8(o.ShutTimeM0_Pnl->Minutes()), quint8(o.ShutTimeM0_Pnl->Seconds()));
+    else
+        time.SetTotalSeconds(5);
+    SetWord(img, ShutdownTime, time.GetW9091());
+}
+
+void PackSelector(const TTxOptionAreas& o, TEeprom24lc04& img, quint8& b)
+{
+    img[Selector] = 0;
+    img[Steps12] = 0;
+    img[Steps34] = 0;
+    const int sel = o.SelectorSW->currentIndex();
+    if (sel <= 0) {
+        SetBit(b, OptB::SSI, false);
+        return;
+    }
+    SetBit(b, OptB::SSI, o.SelectorSW_SafePb_Chk->isChecked());
+    img[Selector] = quint8(sel);
+    img[Steps12] = quint8(StepValue(o.SW_Step[0]) << 4 | StepValue(o.SW_Step[1]));
+    if (sel == 2)
+        img[Steps34] = quint8(StepValue(o.SW_Step[2]) << 4);
+    else if (sel == 3)
+        img[Steps34] = quint8(StepValue(o.SW_Step[2]) << 4 | StepValue(o.SW_Step[3]));
+}
+
+void PackRepairDates(const TModelEditorFrm& f, TEeprom24lc04& img)
+{
+    // Repair dates are hidden: a date that does not convert (an erased board's FF bytes) stays as
+    // the image holds it.
+    for (int n = 1; n <= RepairDateCount; ++n) {
+        std::array<quint8, 4> date{};
+        try {
+            Set_YyyyMmDd_to_MmDdYyyy(f.SDate[size_t(n - 1)]->text(), date, 0);
+        } catch (const ErrorMessage&) {
+            continue;
+        }
+        std::copy(date.begin(), date.end(), img.begin() + RepairDateAddress(n));
+    }
+}
+
+// ---- Unpacking
+
+void UnpackIdentity(TModelEditorFrm& f, const TEeprom24lc04& img)
+{
+    f.SN_MEdit1->setText(Format(QStringLiteral("%2.2x%2.2x%2.2x%2.2x"), {img[0], img[1], img[2], img[3]}));
+    f.MfgDate_MEdit1->setText(YmdTextOfBytes(img, MfgDate));
+}
+
+void UnpackDeviceType(TModelEditorFrm& f, TEeprom24lc04& img, quint8 family)
+{
+    const quint8 low = img[EEIDLow];
+    if (img[EEIDHigh] == family
+        && (low == family || low == ModelByteOfKind(family, KindEN13849) || low == ModelByteOfKind(family, KindFhss))) {
+        f.SetEEID_MEdit(Eeid(img));
+        return;
+    }
+    const quint16 old = Eeid(img);
+    img[EEIDHigh] = family;
+    img[EEIDLow] = family;
+    f.SetEEID_MEdit(quint16(family << 8 | family));
+    ShowErrMsg(QString(), QStringLiteral("Error Message: eeprom id error \r\n") + Format(QStringLiteral("EEID = %4.4x"), {old}), 999);
+}
+
+int UnpackKind(TModelEditorFrm& f, const TEeprom24lc04& img)
+{
+    const int kind = TypeKindOfModelByte(img[EEIDLow]);
+    f.TypeKind_Combo->setCurrentIndex(kind);
+    f.Mode_RGp->SetItemIndex(kind == 0 ? (img[OptionA] & OptA::Mode1) : 1);
+    f.TypeKind_Change(kind);
+    if (f.TypeKind_Combo->currentIndex() != kind)
+        throw FormError(Format(QStringLiteral("TypeKind %d<>%d "), {f.TypeKind_Combo->currentIndex(), kind}));
+    return kind;
+}
+
+void UnpackGidAndId(TModelEditorFrm& f, TEeprom24lc04& img)
+{
+    if (img[GID] == 0xFE)
+        img[GID] = 0;
+    f.GID_Combo1->setText(ByteToHex(img[GID]));
+    f.ID_Combo1->setText(ByteToBinText(img[ID]));
+}
+
+void UnpackSafetyFlags(TTxOptionAreas& o, int kind, TEeprom24lc04& img)
+{
+    if (kind == 0) {
+        o.POS_Check->setChecked(img[OptionA] & OptA::POS);
+        o.PSSR_check->setChecked(img[OptionA] & OptA::PSSR);
+        o.EMS_Check->setChecked(img[OptionA] & OptA::EMS);
+        return;
+    }
+    const struct {
+        quint8 bit;
+        const char* text;
+    } flags[] = {{OptA::POS, "Error Message: POS = true "},
+                 {OptA::PSSR, "Error Message: PSSR = true "},
+                 {OptA::EMS, "Error Message: EMS = true "}};
+    for (const auto& fl : flags) {
+        if (img[OptionA] & fl.bit) {
+            ShowErrMsg(QString(), QString::fromLatin1(fl.text), 999);
+            img[OptionA] &= quint8(~fl.bit);
+        }
+    }
+    o.POS_Check->setChecked(false);
+    o.PSSR_check->setChecked(false);
+    o.EMS_Check->setChecked(false);
+}
+
+void UnpackStartAndInterlock(TTxOptionAreas& o, const TEeprom24lc04& img)
+{
+    o.Set_Start_Activate_method(img[OptionA] & OptA::Start7th ? 2 : 1);
+    o.Straight_cbx->setChecked(img[OptionA] & OptA::Straight);
+    const bool all = img[OptionA] & OptA::InterlockAll, only = img[OptionA] & OptA::Interlock1to6;
+    int i = all && !only ? 2 : only && !all ? 1 : 0;
+    if (i == 0 && (img[OptionB] & OptB::InterlockOneAtATime))
+        i = 3;
+    o.BtnInterlock_Cbx->setCurrentIndex(i);
+}
+
+void UnpackBand(TModelEditorFrm& f, int model, const QString& title, TEeprom24lc04& img)
+{
+    const int idx = TZorlaFreqRec::_Get_Band_Index(model, img[Band]);
+    if (idx < 0) {
+        ShowErrMsg(title,
+                   Format(QStringLiteral("Error Message: Invalid band %s (0x%2.2x)... "),
+                          {TFreqPackRec::GetFreqBandName(img[Band]), img[Band]})
+                       + QStringLiteral("\r\n") + QStringLiteral("Fix to default band 433MHz..."),
+                   999);
+        img[Band] = 4;
+        f.Band_Combo->setCurrentIndex(TZorlaFreqRec::_Get_Band_Index(model, 4));
+        f.Band_Combo->SetBoxColor(clMaroon);
+    } else {
+        f.Band_Combo->setCurrentIndex(idx);
+        f.Band_Combo->SetBoxColor(clWhite);
+    }
+    QStringList power;
+    ZorlaFreq._Get_dbm_Names(model, img[Band], power);
+    f.dBm_cbx->clear();
+    f.dBm_cbx->addItems(power);
+    f.dBm_cbx->setCurrentIndex(TZorlaFreqRec::_Get_dBm_Index(model, img[Band], img[Power]));
+    const int code = TZorlaFreqRec::_Get_Band_Value(model, f.Band_Combo->currentIndex());
+    f.Band_CH_Lab->setText(code >= 1 && code <= 9 ? Format(QStringLiteral("CH.%d"), {code}) : QString());
+    f.Band_CH_Lab->setToolTip(TZorlaFreqRec::_Get_Band_Name(code));
+    QStringList limits;
+    TFreqPackRec::GetFreqChNames(limits, 68, MsgText[43]);
+    f.Ch_Limit1->clear();
+    f.Ch_Limit1->addItems(limits);
+    QStringList channels;
+    const int count = img[ChannelLimit] == 0 || img[ChannelLimit] > 68 ? 68 : img[ChannelLimit];
+    TFreqPackRec::GetFreqChNames(img[Band], channels, count, QString(), false);
+    f.CH_Combo->clear();
+    f.CH_Combo->addItems(channels);
+    f.Ch_Limit1->setCurrentIndex(img[ChannelLimit] < f.Ch_Limit1->count() ? img[ChannelLimit] : -1);
+    const int ch = f.CH_Combo->findText(Format(QStringLiteral("%0.2d"), {img[Channel]}));
+    f.CH_Combo->setCurrentIndex(ch >= 0 ? ch : (f.CH_Combo->count() > 0 ? 0 : -1));
+}
+
+void UnpackFhss(TModelEditorFrm& f, TEeprom24lc04& img)
+{
+    const quint8 a = img[OptionA], b = img[OptionB];
+    const int option = !(a & OptA::Mode1) ? 2 : (b & OptB::FhssFixTable) ? 1 : 0;
+    f.Frequency_Options_cbb->setCurrentIndex(option);
+    const int table = img[Channel] == 0 ? 0 : img[Channel] - 1;
+    f.SetFHSS_Table_cbb_Items(quint8(option), quint8(table));
+    img[Band] = BandFhss;
+    f.IDH_Edt->setText(ByteToHex(img[ChannelLimit]));
+    f.IDM_Edt->setText(ByteToHex(img[GID]));
+    f.IDL_Edt->setText(ByteToHex(img[ID]));
+    f.FHSS_dbm_cbb->setCurrentIndex(TZorlaFreqFHSS_Rec::GetFHSS_dbmIndex(img[Power]));
+}
+
+void UnpackMode1List(TModelEditorFrm& f, int kind, bool wake, const TEeprom24lc04& img)
+{
+    QStringList items;
+    TxMode1ShutdownTimes.GetItems(kind, wake, items);
+    f.Mode1_Shutdown_Cbx->clear();
+    f.Mode1_Shutdown_Cbx->addItems(items);
+    const int i = TTXMode1_ShutdownTimes::GetIndexOfValue(kind, wake, img[Mode1Shutdown]);
+    f.Mode1_Shutdown_Cbx->setCurrentIndex(i < items.size() ? i : -1);
+    f.Mode1_Shutdown_Cbx->SetBoxColor(f.Mode1_Shutdown_Cbx->currentIndex() >= 0 ? clWhite : clMaroon);
+}
+
+void UnpackSafetyWake(TTxOptionAreas& o, int mode, TShutdownTimes& time, const TEeprom24lc04& img)
+{
+    if (mode == 1 || !SafetyWakeFirmware()) {
+        o.Pnl_M0_Safety->hide();
+        o.SafeBtnWake_M0_Chk->setEnabled(false);
+        o.SafeBtnWake_M0_Chk->setChecked(false);
+        return;
+    }
+    o.SafeBtnWake_M0_Chk->setChecked(img[OptionB] & OptB::Wake);
+    time.Clear();
+    if (!o.SafeBtnWake_M0_Chk->isChecked())
+        return;
+    time.SetDatas(Word(img, ShutdownTime));
+    const int* hit = std::find(std::begin(Mode0Seconds), std::end(Mode0Seconds), int(time.FValue));
+    o.Mode0_Shutdown_Cbx->setCurrentIndex(hit != std::end(Mode0Seconds) ? int(hit - std::begin(Mode0Seconds)) : Mode0CustomIndex);
+    o.ShutTimeM0_Pnl->SetTime(int(time.GetHours()), int(time.GetMinutes()), int(time.GetSeconds()));
+}
+
+void UnpackSelector(TTxOptionAreas& o, const TEeprom24lc04& img)
+{
+    const quint8 s = img[Selector];
+    if (s >= 1 && s <= 3) {
+        o.SelectorSW->setCurrentIndex(s);
+        o.Set_SelectorSW_Status(s);
+        o.Set_SW_Step_ItemIndex(1, img[Steps12] >> 4);
+        o.Set_SW_Step_ItemIndex(2, img[Steps12] & 0x0F);
+        if (s >= 2)
+            o.Set_SW_Step_ItemIndex(3, img[Steps34] >> 4);
+        if (s == 3)
+            o.Set_SW_Step_ItemIndex(4, img[Steps34] & 0x0F);
+        o.SelectorSW_SafePb_Chk->show();
+        o.SelectorSW_SafePb_Chk->setChecked(img[OptionB] & OptB::SSI);
+    } else if (s == 0) {
+        o.SelectorSW->setCurrentIndex(0);
+        o.Set_SelectorSW_Status(0);
+        o.SelectorSW_SafePb_Chk->setChecked(false);
+        o.SelectorSW_SafePb_Chk->hide();
+    }
+}
+
+void UnpackCustomMode1Time(TModelEditorFrm& f, int kind, int mode, const TEeprom24lc04& img)
+{
+    if ((img[OptionB] & OptB::CustomMode1Time) && mode == 1) {
+        f.Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetCustomIndex(kind));
+        f.Mode1_Shutdown_Cbx->SetBoxColor(clWhite);
+        f.MyShutTime_M1.SetDatas(Word(img, ShutdownTime));
+        f.ShutTimePnl->SetTime(int(f.MyShutTime_M1.GetHours()), int(f.MyShutTime_M1.GetMinutes()), int(f.MyShutTime_M1.GetSeconds()));
+    }
+    f.Check_MyShutTime_M1();
+}
+
+void UnpackDatesAndMemo(TModelEditorFrm& f, const TEeprom24lc04& img)
+{
+    for (int n = 1; n <= RepairDateCount; ++n)
+        f.SDate[size_t(n - 1)]->setText(YmdTextOfBytes(img, RepairDateAddress(n)));
+    f.Customer_Memo->setText(BytesToAnsiText(img, TxMap::Memo, MemoLength));
+}
+
+void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TEeprom24lc04& img)
+{
+    const auto& L = *layout.labels;
+    GridAssign(ReportGrid, f.advsg1);
+    GridClear(ReportGrid);
+    const int head = GridAddRow(ReportGrid, L[1], L[0]);
+    GridSetBoldRow(ReportGrid, head - 1, L[1], L[0], clLime);
+    GridAddRow(ReportGrid, L[2],
+               MinutesToText(PoweredMinutesOf(img)) + QStringLiteral("  ") + QString::number(img[PoweredSeconds]) + MsgText[83]);
+    GridAddRow(ReportGrid, L[3], WordToDecText(img[PowerInputTimes + 1], img[PowerInputTimes]));
+    GridAddRow(ReportGrid, L[6], WordToDecText(img[PowerInsufficiencyTimes + 1], img[PowerInsufficiencyTimes]));
+    {
+        static const char* const status[] = {"None", "I", "II", "I+II"};
+        const quint8 s = img[SelectorStatus];
+        if (layout.selectorNumberRow)
+            GridAddRow(ReportGrid, L[56], QString::number(s));
+        GridAddRow(ReportGrid, L[56], s <= 3 ? QString::fromLatin1(status[s]) : QStringLiteral("--"));
+    }
+    GridAddRow(ReportGrid, L[8], Format(QStringLiteral("%2.2x"), {img[PrevGID]}));
+    GridAddRow(ReportGrid, L[9], ByteToBinText(img[PrevID]));
+    GridAddRow(ReportGrid, L[10], WordToDecText(img[IDChangeTimes + 1], img[IDChangeTimes]));
+    GridAddRow(ReportGrid, QStringLiteral("F/W version"),
+               Format(QStringLiteral("V %2.2x.%2.2x"), {img[FirmwareVersion], img[FirmwareVersion + 1]}));
+    GridAddRow(ReportGrid, Translate(QStringLiteral("Maximum operating temperature record")),
+               TemperatureText(img[MaxTemperature + 1], img[MaxTemperature]));
+    GridAddRow(ReportGrid, Translate(QStringLiteral("Minimum operating temperature record")),
+               TemperatureText(img[MinTemperature + 1], img[MinTemperature]));
+    GridAddEmptyRow(ReportGrid);
+    GridAddBoldRow(ReportGrid, L[21], L[0], clRed);
+    for (int i = 0; i < layout.pressingCount; ++i) {
+        const int a = PressingTimesAddress(i);
+        GridAddRow(ReportGrid, L[22 + i], WordToDecText(img[a + 1], img[a]));
+    }
+    GridAddEmptyRow(ReportGrid);
+    GridAddBoldRow(ReportGrid, L[41], L[0], clPurple);
+    for (int i = 0; i < layout.lockCount; ++i) {
+        const int a = LockTimesAddress(i);
+        GridAddRow(ReportGrid, L[42 + i], WordToDecText(img[a + 1], img[a]));
+    }
+    GridAddEmptyRow(ReportGrid);
+    GridFocusCell(ReportGrid, 1, 2);
+    GridRelease(ReportGrid);
+}
+
+QString UnpackError(const TEeprom24lc04& image, quint8 family, bool en13849Mode1)
+{
+    const quint8 low = image[EEIDLow];
+    const int kind = TypeKindOfModelByte(low);
+    const bool known = image[EEIDHigh] == family && kind >= 0 && (low & 0x0F) == family;
+    if (!known)
+        return QString();
+    if (kind == KindFhss && image[Channel] > 64)
+        return Format(QStringLiteral("Error Message: FHSS table/channel %d out of range (1..64)"), {image[Channel]});
+    if (en13849Mode1 && kind == KindEN13849 && !(image[OptionA] & OptA::Mode1))
+        return QStringLiteral("Error Message: \r\n EN13849 in mode 1, but mode = 0 ");
+    return QString();
+}
+
+bool TxWriteList(const TEeprom24lc04& image, TEp24DataList& list)
+{
+    list.Clear();
+    list.Append(EEIDHigh, image[EEIDHigh]);
+    if (LastGID == image[GID]) {
+        list.Append(PrevGID, image[PrevGID]);
+    } else {
+        list.Append(PrevGID, LastGID);
+        LastGID = image[GID];
+    }
+    if (LastID == image[ID]) {
+        list.Append(PrevID, image[PrevID]);
+    } else {
+        list.Append(PrevID, LastID);
+        LastID = image[ID];
+        IncIDChangeCount();
+    }
+    list.Append(EEIDLow, image[EEIDLow]);
+    list.Append(IDChangeTimes, quint8(IDChangeCount >> 8));
+    list.Append(IDChangeTimes + 1, quint8(IDChangeCount & 0xFF));
+    for (int a = Settings; a < Settings + SettingsLength; ++a)
+        list.Append(quint16(a), image[a]);
+    for (int a = TxMap::Memo; a < TxMap::Memo + MemoLength; ++a)
+        list.Append(quint16(a), image[a]);
+    return list.GetCount() > 0;
+}
+
+} // namespace TxCodec

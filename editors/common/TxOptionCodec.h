@@ -1,0 +1,86 @@
+#pragma once
+// The transmitter settings the 308-family codecs pack and unpack the same way: blocks between the
+// editor frame with its option areas and a 24LC04 image. Each model's codec calls them in its own
+// order and adds what is its own.
+#include "device/EEPROMLibs.h"
+
+#include <QString>
+#include <array>
+
+class TModelEditorFrm;
+struct TTxOptionAreas;
+struct TShutdownTimes;
+
+namespace TxCodec {
+
+// Sets or clears the bits of `mask` in b.
+inline void SetBit(quint8& b, quint8 mask, bool on) { b = on ? quint8(b | mask) : quint8(b & ~mask); }
+
+// ---- Packing. Blocks that find an inconsistent form throw ("Error Message ...", RangeError).
+
+// The kind and mode checks that come before anything is packed.
+void CheckKindAndMode(quint8 kind, quint8 mode);
+// Bytes 136, 137: the group ID and ID edits.
+void PackGidAndId(const TModelEditorFrm& f, TEeprom24lc04& img);
+// Byte 132 bits 5, 7 and byte 133 bit 3 from the interlock box.
+void PackInterlock(const TTxOptionAreas& o, quint8& a, quint8& b);
+// Bytes 138-141 of kinds 0 and 1: band, channel limit, channel, power.
+void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img);
+// Frequency hopping: byte 132 bit 0, byte 133 bit 4, bytes 136-141.
+void PackFhss(const TModelEditorFrm& f, TEeprom24lc04& img, quint8& a, quint8& b);
+// Bytes 142, 144-145 and byte 133 bit 1 of mode 1 (`wake`: the wake-up list).
+void PackMode1Time(TModelEditorFrm& f, const TTxOptionAreas& o, int kind, bool wake, TEeprom24lc04& img, quint8& b);
+// Mode 0 of kind 0: bytes 142, 144-145 and the safety wake (byte 133 bit 0) with its time.
+void PackMode0Time(const TTxOptionAreas& o, TShutdownTimes& time, TEeprom24lc04& img, quint8& b);
+// Bytes 129-131 and the SSI bit (byte 133 bit 6) from the selector area.
+void PackSelector(const TTxOptionAreas& o, TEeprom24lc04& img, quint8& b);
+// The hidden repair dates (bytes 160-191); a date that does not convert stays as it is.
+void PackRepairDates(const TModelEditorFrm& f, TEeprom24lc04& img);
+
+// ---- Unpacking.
+
+// Serial number and manufacturing date.
+void UnpackIdentity(TModelEditorFrm& f, const TEeprom24lc04& img);
+// Bytes 9 and 13: a word not of the family is reported and set to the family's kind 0.
+void UnpackDeviceType(TModelEditorFrm& f, TEeprom24lc04& img, quint8 family);
+// The kind from byte 13, the mode, the editor's TypeKind_Change; throws when the box cannot show
+// the kind. Returns the kind.
+int UnpackKind(TModelEditorFrm& f, const TEeprom24lc04& img);
+// Group ID (0xFE becomes 0 in the image) and ID of kinds 0 and 1.
+void UnpackGidAndId(TModelEditorFrm& f, TEeprom24lc04& img);
+// POS, PSSR, EMS: kind 0 shows the bits; other kinds report and clear each set bit.
+void UnpackSafetyFlags(TTxOptionAreas& o, int kind, TEeprom24lc04& img);
+// Start method, straight layout and interlock.
+void UnpackStartAndInterlock(TTxOptionAreas& o, const TEeprom24lc04& img);
+// Band block of kinds 0 and 1 (an unknown band is reported under `title` and set to 433 MHz).
+void UnpackBand(TModelEditorFrm& f, int model, const QString& title, TEeprom24lc04& img);
+// Frequency-hopping boxes of kind 2.
+void UnpackFhss(TModelEditorFrm& f, TEeprom24lc04& img);
+// The mode-1 list of the kind and wake-up flag with the image's time selected.
+void UnpackMode1List(TModelEditorFrm& f, int kind, bool wake, const TEeprom24lc04& img);
+// Kind 0: the mode-0 safety wake and its time (shown only with firmware 04.28 or later, or none read).
+void UnpackSafetyWake(TTxOptionAreas& o, int mode, TShutdownTimes& time, const TEeprom24lc04& img);
+// Selector of byte 129 1..3 or 0; other values leave the controls as they are.
+void UnpackSelector(TTxOptionAreas& o, const TEeprom24lc04& img);
+// The custom mode-1 time of byte 133 bit 1 in mode 1.
+void UnpackCustomMode1Time(TModelEditorFrm& f, int kind, int mode, const TEeprom24lc04& img);
+// Repair dates and memo.
+void UnpackDatesAndMemo(TModelEditorFrm& f, const TEeprom24lc04& img);
+// The transmitter's record area.
+struct TxRecordLayout {
+    const std::array<QString, 81>* labels;
+    int pressingCount;          // words from byte 48
+    int lockCount;              // words from byte 82
+    bool selectorNumberRow;     // byte 143 also as a number
+};
+void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TEeprom24lc04& img);
+
+// Why an image of the family cannot be unpacked (a table byte out of range; with `en13849Mode1`
+// an EN13849 image with the mode bit clear), or an empty text.
+QString UnpackError(const TEeprom24lc04& image, quint8 family, bool en13849Mode1);
+
+// The transmitter write list: device type, previous GID/ID by the bookkeeping rule, the ID-change
+// counter, the settings block and the memo. True when it holds cells.
+bool TxWriteList(const TEeprom24lc04& image, TEp24DataList& list);
+
+} // namespace TxCodec
