@@ -11,14 +11,12 @@ using TEeprom24lc04 = std::array<uint8_t, 512>;
 // The image of a 93LC46 (the 304, 307, 308 and Vanto receivers): 16-bit words 0 to 63.
 using TEeprom93lc46 = std::array<uint16_t, 64>;
 
-#pragma pack(push, 1)
-// One 24LC04 cell: byte address 0 to 511 and its value.
+// One 24LC04 cell: byte address 0 to 511 and its value. Naturally aligned (nothing stores the
+// records as bytes), so its fields bind to references.
 struct TEp24data {
     uint16_t ep_adr = 0;
     uint8_t ep_dat = 0;
 };
-#pragma pack(pop)
-static_assert(sizeof(TEp24data) == 3);
 
 // One 93LC46 cell: word address 0 to 63 and its value.
 struct TEp93data {
