@@ -384,9 +384,12 @@ void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TE
     {
         static const char* const status[] = {"None", "I", "II", "I+II"};
         const quint8 s = img[SelectorStatus];
-        if (layout.selectorNumberRow)
+        if (layout.selectorRow == TxSelectorRow::NumberAndNames)
             GridAddRow(ReportGrid, L[56], QString::number(s));
-        GridAddRow(ReportGrid, L[56], s <= 3 ? QString::fromLatin1(status[s]) : QStringLiteral("--"));
+        if (layout.selectorRow == TxSelectorRow::Names || layout.selectorRow == TxSelectorRow::NumberAndNames)
+            GridAddRow(ReportGrid, L[56], s <= 3 ? QString::fromLatin1(status[s]) : QStringLiteral("--"));
+        else if (layout.selectorRow == TxSelectorRow::DecimalReadAsHex)
+            GridAddRow(ReportGrid, L[56], QString::number(QString::number(s).toInt(nullptr, 16)));
     }
     GridAddRow(ReportGrid, L[8], Format(QStringLiteral("%2.2x"), {img[PrevGID]}));
     GridAddRow(ReportGrid, L[9], ByteToBinText(img[PrevID]));

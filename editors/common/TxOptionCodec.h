@@ -67,11 +67,17 @@ void UnpackCustomMode1Time(TModelEditorFrm& f, int kind, int mode, const TEeprom
 // Repair dates and memo.
 void UnpackDatesAndMemo(TModelEditorFrm& f, const TEeprom24lc04& img);
 // The transmitter's record area.
+enum class TxSelectorRow {
+    Names,            // byte 143 as "None", "I", "II", "I+II" ("--" above 3)
+    NumberAndNames,   // a row with byte 143 as a number, then the names row
+    DecimalReadAsHex, // byte 143 written in decimal, that text read as hex, shown in decimal
+    None,             // no row
+};
 struct TxRecordLayout {
     const std::array<QString, 81>* labels;
     int pressingCount;          // words from byte 48
     int lockCount;              // words from byte 82
-    bool selectorNumberRow;     // byte 143 also as a number
+    TxSelectorRow selectorRow;
 };
 void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TEeprom24lc04& img);
 

@@ -15,6 +15,7 @@
 #include "device/RF_dBm_Lib1.h"
 #include "device/TTxMode1ShutdwonTimeUnit.h"
 #include "device/gnugettext_Packages.h"
+#include "editors/common/RxCodec.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/common/TxOptionCodec.h"
@@ -37,7 +38,6 @@ constexpr int Model = Zorla308_ModelCode;
 const QString TxSection = QStringLiteral("e_rom_308tx");
 const QString RxSection = QStringLiteral("e_rom_308rx");
 
-QString Hex2(quint8 b) { return Format(QStringLiteral("%2.2x"), {b}); }
 } // namespace
 
 using TxCodec::SetBit;
@@ -227,92 +227,22 @@ void Zorla308TxRom_To_Frm(TZorla308Frm* form)
 
     TxCodec::UnpackCustomMode1Time(*form, kind, mode, img);
     TxCodec::UnpackDatesAndMemo(*form, img);
-    TxCodec::FillTxRecordGrid(*form, {&RecordLabels308, PressingTimesCount, LockTimesCount, false}, img);
+    TxCodec::FillTxRecordGrid(*form, {&RecordLabels308, PressingTimesCount, LockTimesCount, TxCodec::TxSelectorRow::Names}, img);
 }
 
 // ---- Receiver
 
-void Zorla308Frm_To_RxRom(TZorla308Frm* form)
+namespace {
+TRxControls RxControlsOf(TZorla308Frm* form)
 {
-    using namespace RxMap;
-    TEeprom93lc46 img = Zorla308RxRom;
-    img[GidWord] = quint16((HexTextToInt(form->GID_Combo1->text()) & 0xFF) << 8 | EEIDByte);
-    img[EEIDLowWord] = quint16(High(img, EEIDLowWord) << 8 | EEIDByte);
-    const QString code = form->DecodeFun_Edit1->text();
-    img[FuncCode1to4] = quint16(HexTextToInt(code.mid(0, 4)));
-    img[FuncCode5to6] = quint16((HexTextToInt(code.mid(4, 2)) & 0xFF) << 8);
-    quint8 relay = High(img, RelayShutdown);
-    SetBit(relay, Relay::NorthSouthExchange, form->Rx_SN_cbx->isChecked());
-    SetBit(relay, Relay::UpDownNo1stOn2nd, form->Rx_U2D2_cbx->isChecked());
-    SetBit(relay, Relay::StartLV, form->Rx_StartLV_cbx->isChecked());
-    SetBit(relay, Relay::StopLV, form->Rx_StopLV_cbx->isChecked());
-    img[RelayShutdown] = quint16(relay << 8 | Mode0CodeOfIndex(form->Rx_M0_ShutDownTime_cbx->currentIndex()));
-    for (int n = 1; n <= RepairDateCount; ++n) {
-        quint16 year = 0, monthDay = 0;
-        try {
-            SetYMD(form->SDate[size_t(n - 1)]->text(), year, monthDay);
-        } catch (const ErrorMessage&) {
-            continue; // hidden field: left as the image holds it
-        }
-        img[RepairDateWord(n)] = monthDay;
-        img[RepairDateWord(n) + 1] = year;
-    }
-    TAnsiWordArray memo{};
-    TextToWordArray(form->Customer_Memo->text(), memo);
-    std::copy_n(memo.begin(), MemoWords, img.begin() + Memo);
-    Zorla308RxRom = img;
+    return {form->Rx_SN_cbx, form->Rx_U2D2_cbx, form->Rx_StartLV_cbx, form->Rx_StopLV_cbx, form->Rx_M0_ShutDownTime_cbx,
+            form->DecodeFun_Edit1};
 }
+} // namespace
 
-void Zorla308RxRom_To_Frm(TZorla308Frm* form)
-{
-    using namespace RxMap;
-    TEeprom93lc46& img = Zorla308RxRom;
-    form->SN_MEdit1->setText(Format(QStringLiteral("%4.4x%4.4x"), {img[Serial], img[Serial + 1]}));
-    form->MfgDate_MEdit1->setText(YmdTextOfWords(img[MfgYear], img[MfgMonthDay], u'/'));
-    form->GID_Combo1->setText(ByteToHex(High(img, GidWord)));
-    form->EE_MEdit1->setText(QStringLiteral("AA"));
-    form->EE_MEdit2->setText(QStringLiteral("AA"));
-    for (int n = 1; n <= RepairDateCount; ++n)
-        form->SDate[size_t(n - 1)]->setText(YmdTextOfWords(img[RepairDateWord(n) + 1], img[RepairDateWord(n)], u'/'));
-    form->DecodeFun_Edit1->setText(Format(QStringLiteral("%4.4x%2.2x"), {img[FuncCode1to4], High(img, FuncCode5to6)}));
-    int i = Mode0IndexOfCode(Low(img, RelayShutdown));
-    if (i < 0) {
-        img[RelayShutdown] = DefaultRelayShutdown;
-        i = Mode0DefaultIndex;
-    }
-    form->Rx_M0_ShutDownTime_cbx->setCurrentIndex(i);
-    const quint8 relay = High(img, RelayShutdown);
-    form->Rx_SN_cbx->setChecked(relay & Relay::NorthSouthExchange);
-    form->Rx_U2D2_cbx->setChecked(relay & Relay::UpDownNo1stOn2nd);
-    form->Rx_StartLV_cbx->setChecked(relay & Relay::StartLV);
-    form->Rx_StopLV_cbx->setChecked(relay & Relay::StopLV);
-    QString memo;
-    for (int w = 0; w < MemoWords; ++w)
-        memo += WordToAnsiChars(img[Memo + w]);
-    const int nul = int(memo.indexOf(QChar(0)));
-    form->Customer_Memo->setText(nul >= 0 ? memo.left(nul) : memo);
+void Zorla308Frm_To_RxRom(TZorla308Frm* form) { PackRxImage(form, RxControlsOf(form), Zorla308RxRom); }
 
-    const auto& L = RecordLabels308;
-    auto dec = [&](int w) { return QString::number(img[w]); };
-    GridAssign(ReportGrid, form->advsg1);
-    GridClear(ReportGrid);
-    const int head = GridAddRow(ReportGrid, L[1], L[0]);
-    GridSetBoldRow(ReportGrid, head - 1, L[1], L[0], clLime);
-    GridAddRow(ReportGrid, L[2],
-               MinutesToText(PoweredMinutesOf(img)) + QStringLiteral("  ") + QString::number(Low(img, PoweredTime + 1)) + MsgText[83]);
-    GridAddRow(ReportGrid, L[3], dec(PowerInputTimes));
-    GridAddRow(ReportGrid, L[5], dec(DipSwitchAdjustTimes));
-    GridAddRow(ReportGrid, L[8], Hex2(High(img, PrevGidIdWord)));
-    GridAddRow(ReportGrid, L[9], ByteToBinText(Low(img, PrevGidIdWord)));
-    GridAddEmptyRow(ReportGrid);
-    GridAddBoldRow(ReportGrid, L[11], L[0], clRed);
-    GridAddRow(ReportGrid, L[14], dec(TxCodeErrorTimes));
-    GridAddRow(ReportGrid, L[15], dec(AbnormalSQTimes));
-    GridAddRow(ReportGrid, L[16], dec(PowerInsufficiencyTimes));
-    GridAddEmptyRow(ReportGrid);
-    GridFocusCell(ReportGrid, 1, 2);
-    GridRelease(ReportGrid);
-}
+void Zorla308RxRom_To_Frm(TZorla308Frm* form) { UnpackRxImage(form, RxControlsOf(form), Zorla308RxRom, RecordLabels308); }
 
 // ---- Write lists
 
@@ -323,20 +253,7 @@ bool z308ep_TX_to_z308Tx_ep24datas(TZorla308Frm*, TEeprom24lc04 image, TEp24Data
 
 bool Get_ep93datas_for_z308ep_RX(TZorla308Frm*, TEeprom93lc46 image, TEp93DataList& list)
 {
-    using namespace RxMap;
-    list.Clear();
-    list.Append(GidWord, image[GidWord]);
-    if (High(image, GidWord) == LastGID) {
-        list.Append(PrevGidIdWord, image[PrevGidIdWord]);
-    } else {
-        list.Append(PrevGidIdWord, quint16(LastGID << 8 | Low(image, PrevGidIdWord)));
-        LastGID = High(image, GidWord);
-    }
-    for (int w = EEIDLowWord; w <= RelayShutdown; ++w)
-        list.Append(quint16(w), image[w]);
-    for (int w = Memo; w < Memo + MemoWords; ++w)
-        list.Append(quint16(w), image[w]);
-    return list.GetCount() > 0;
+    return BuildRxWriteList(image, list);
 }
 
 // ---- Parameter files

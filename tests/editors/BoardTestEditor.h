@@ -7,6 +7,7 @@
 #include "device/Errors.h"
 #include "device/RF_dBm_Lib1.h"
 #include "editors/common/BoardTransfer.h"
+#include "editors/common/RxCodec.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/common/TxOptionCodec.h"
@@ -107,23 +108,7 @@ struct BoardTestEditor {
     static bool TxList(const TEeprom24lc04& image, TEp24DataList& list) { return TxCodec::TxWriteList(image, list); }
 
     // The Zorla308 receiver words 4-9 and 40-47.
-    static bool RxList(const TEeprom93lc46& image, TEp93DataList& list)
-    {
-        using namespace RxMap;
-        list.Clear();
-        list.Append(GidWord, image[GidWord]);
-        if (High(image, GidWord) == LastGID) {
-            list.Append(PrevGidIdWord, image[PrevGidIdWord]);
-        } else {
-            list.Append(PrevGidIdWord, quint16(LastGID << 8 | Low(image, PrevGidIdWord)));
-            LastGID = High(image, GidWord);
-        }
-        for (int w = EEIDLowWord; w <= RelayShutdown; ++w)
-            list.Append(quint16(w), image[w]);
-        for (int w = Memo; w < Memo + MemoWords; ++w)
-            list.Append(quint16(w), image[w]);
-        return true;
-    }
+    static bool RxList(const TEeprom93lc46& image, TEp93DataList& list) { return BuildRxWriteList(image, list); }
 };
 
 // The timed dialogs of a run: success (green title) or error, with title, text and ticks.

@@ -1,0 +1,36 @@
+#pragma once
+// The receiver (93LC46) codec that every model with the common receiver map shares: pack, unpack
+// with the record-area grid, the write list; and the first steps of a parameter-file loader.
+#include "device/EEPROMLibs.h"
+
+#include <QString>
+#include <array>
+
+class IniFile;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class TModelEditorFrm;
+
+// The receiver group's own controls; the frame's group-ID, repair-date and memo edits and the grid
+// serve every model.
+struct TRxControls {
+    QCheckBox* northSouth;
+    QCheckBox* upDown;
+    QCheckBox* startLV;
+    QCheckBox* stopLV;
+    QComboBox* mode0Time;
+    QLineEdit* functionCode;
+};
+// Group ID, function code, relay options and mode-0 time, hidden repair dates (a date that does
+// not convert stays as the image holds it) and memo into the image.
+void PackRxImage(const TModelEditorFrm* form, const TRxControls& c, TEeprom93lc46& image);
+// Unpacks into the form (an unknown mode-0 code makes word 9 0x0028, " 5 mins") and fills the
+// receiver record-area grid with the label table.
+void UnpackRxImage(TModelEditorFrm* form, const TRxControls& c, TEeprom93lc46& image, const std::array<QString, 81>& labels);
+// Words 4 to 9 and 40 to 47 with the previous-GID rule on word 5; true when the list holds cells.
+bool BuildRxWriteList(const TEeprom93lc46& image, TEp93DataList& list);
+
+// A missing file shows "This "..." not exist!! " and answers false, as does a file that cannot be
+// read; mType is the trimmed value of [fileComm] "mType".
+bool OpenParamFile(const QString& fileName, IniFile& ini, QString& mType);
