@@ -93,7 +93,8 @@ void ReportSuccess(const TBoardModel& model, bool tx)
     const bool showing = model.isShowing && model.isShowing();
     const int ticks = tx ? (showing ? model.txReadTicksShowing : model.txReadTicksHidden)
                          : (showing ? model.rxReadTicksShowing : model.rxReadTicksHidden);
-    ShowSuccessMsg(tx ? model.txReadTitle : model.rxReadTitle, MsgText[15], ticks);
+    const QString& own = tx ? model.txReadSuccessTitle : model.rxReadSuccessTitle;
+    ShowSuccessMsg(!own.isEmpty() ? own : tx ? model.txReadTitle : model.rxReadTitle, MsgText[15], ticks);
 }
 
 bool Contains(const std::vector<quint16>& list, quint16 v)

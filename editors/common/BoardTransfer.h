@@ -67,6 +67,8 @@ struct TBoardModel {
     QString rxReadRefusalTitle;
     QString txReadTitle;                  // loop error and success: "Zorla308 TX Reading"
     QString rxReadTitle;
+    QString txReadSuccessTitle;           // success box when it differs: "Zorla304 TX Reading"
+    QString rxReadSuccessTitle;
     int txReadTicksShowing = 4, txReadTicksHidden = 2;
     int rxReadTicksShowing = 4, rxReadTicksHidden = 2;
 

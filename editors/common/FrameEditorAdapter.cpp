@@ -1,6 +1,7 @@
 #include "editors/common/FrameEditorAdapter.h"
 
 #include "device/GaugeUnit1.h"
+#include "editors/zorla304_307/Zorla304Unit1.h"
 #include "editors/zorla308_312/Zorla308Unit1.h"
 
 #include <QTabWidget>
@@ -16,6 +17,8 @@ void TFrameEditorAdapter::ShowFirstPage() { m_form->PageControl1->setCurrentWidg
 std::unique_ptr<IModelEditor> MakeFrameEditor(int row)
 {
     switch (row) {
+    case RowZorla304:
+        return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla304Frm>());
     case RowZorla308:
         return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla308Frm>());
     default:

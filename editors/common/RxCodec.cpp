@@ -1,5 +1,6 @@
 #include "editors/common/RxCodec.h"
 
+#include "device/AnsiCodec.h"
 #include "device/BinTabUnit1.h"
 #include "device/CommFunit.h"
 #include "device/CommFunitBoard.h"
@@ -19,6 +20,16 @@
 namespace {
 QString Hex2(quint8 b) { return Format(QStringLiteral("%2.2x"), {b}); }
 void SetBit(quint8& b, quint8 mask, bool on) { b = on ? quint8(b | mask) : quint8(b & ~mask); }
+
+// The relay boxes with their bits of word 9's high byte.
+std::array<std::pair<QCheckBox*, quint8>, 4> RelayBoxes(const TRxControls& c)
+{
+    using namespace RxMap;
+    return {{{c.northSouth, Relay::NorthSouthExchange},
+             {c.upDown, Relay::UpDownNo1stOn2nd},
+             {c.startLV, Relay::StartLV},
+             {c.stopLV, Relay::StopLV}}};
+}
 } // namespace
 
 // ---- Receiver
@@ -27,16 +38,16 @@ void PackRxImage(const TModelEditorFrm* form, const TRxControls& c, TEeprom93lc4
 {
     using namespace RxMap;
     TEeprom93lc46 img = image;
-    img[GidWord] = quint16((HexTextToInt(form->GID_Combo1->text()) & 0xFF) << 8 | EEIDByte);
+    const QString gid = c.gidHexDigitsOnly ? HexDigitsOnly(form->GID_Combo1->text()) : form->GID_Combo1->text();
+    img[GidWord] = quint16((HexTextToInt(gid) & 0xFF) << 8 | EEIDByte);
     img[EEIDLowWord] = quint16(High(img, EEIDLowWord) << 8 | EEIDByte);
     const QString code = c.functionCode->text();
     img[FuncCode1to4] = quint16(HexTextToInt(code.mid(0, 4)));
     img[FuncCode5to6] = quint16((HexTextToInt(code.mid(4, 2)) & 0xFF) << 8);
     quint8 relay = High(img, RelayShutdown);
-    SetBit(relay, Relay::NorthSouthExchange, c.northSouth->isChecked());
-    SetBit(relay, Relay::UpDownNo1stOn2nd, c.upDown->isChecked());
-    SetBit(relay, Relay::StartLV, c.startLV->isChecked());
-    SetBit(relay, Relay::StopLV, c.stopLV->isChecked());
+    for (auto [box, bit] : RelayBoxes(c))
+        if (box)
+            SetBit(relay, bit, box->isChecked());
     img[RelayShutdown] = quint16(relay << 8 | Mode0CodeOfIndex(c.mode0Time->currentIndex()));
     for (int n = 1; n <= RepairDateCount; ++n) {
         quint16 year = 0, monthDay = 0;
@@ -49,7 +60,13 @@ void PackRxImage(const TModelEditorFrm* form, const TRxControls& c, TEeprom93lc4
         img[RepairDateWord(n) + 1] = year;
     }
     TAnsiWordArray memo{};
-    TextToWordArray(form->Customer_Memo->text(), memo);
+    if (c.memoAsItStands) {
+        const QByteArray bytes = AnsiCodec::encode(form->Customer_Memo->text()).left(2 * MemoWords);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            memo[size_t(i / 2)] |= quint16(quint8(bytes[i]) << (i % 2 ? 8 : 0));
+    } else {
+        TextToWordArray(form->Customer_Memo->text(), memo);
+    }
     std::copy_n(memo.begin(), MemoWords, img.begin() + Memo);
     image = img;
 }
@@ -72,10 +89,9 @@ void UnpackRxImage(TModelEditorFrm* form, const TRxControls& c, TEeprom93lc46& i
     }
     c.mode0Time->setCurrentIndex(i);
     const quint8 relay = High(img, RelayShutdown);
-    c.northSouth->setChecked(relay & Relay::NorthSouthExchange);
-    c.upDown->setChecked(relay & Relay::UpDownNo1stOn2nd);
-    c.startLV->setChecked(relay & Relay::StartLV);
-    c.stopLV->setChecked(relay & Relay::StopLV);
+    for (auto [box, bit] : RelayBoxes(c))
+        if (box)
+            box->setChecked(relay & bit);
     QString memo;
     for (int w = 0; w < MemoWords; ++w)
         memo += WordToAnsiChars(img[Memo + w]);

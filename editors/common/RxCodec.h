@@ -13,7 +13,7 @@ class QLineEdit;
 class TModelEditorFrm;
 
 // The receiver group's own controls; the frame's group-ID, repair-date and memo edits and the grid
-// serve every model.
+// serve every model. A relay box the model does not have is null: its bit stays as the image holds it.
 struct TRxControls {
     QCheckBox* northSouth;
     QCheckBox* upDown;
@@ -21,6 +21,8 @@ struct TRxControls {
     QCheckBox* stopLV;
     QComboBox* mode0Time;
     QLineEdit* functionCode;
+    bool memoAsItStands = false;   // the memo is stored untrimmed (304, 307)
+    bool gidHexDigitsOnly = false; // group-ID characters that are not hex read as "0" (304, 307)
 };
 // Group ID, function code, relay options and mode-0 time, hidden repair dates (a date that does
 // not convert stays as the image holds it) and memo into the image.

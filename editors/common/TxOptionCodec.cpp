@@ -179,11 +179,13 @@ void UnpackIdentity(TModelEditorFrm& f, const TEeprom24lc04& img)
     f.MfgDate_MEdit1->setText(YmdTextOfBytes(img, MfgDate));
 }
 
-void UnpackDeviceType(TModelEditorFrm& f, TEeprom24lc04& img, quint8 family)
+void UnpackDeviceType(TModelEditorFrm& f, TEeprom24lc04& img, quint8 family, quint8 sibling)
 {
     const quint8 low = img[EEIDLow];
-    if (img[EEIDHigh] == family
-        && (low == family || low == ModelByteOfKind(family, KindEN13849) || low == ModelByteOfKind(family, KindFhss))) {
+    auto ofModel = [low](quint8 model) {
+        return low == model || low == ModelByteOfKind(model, KindEN13849) || low == ModelByteOfKind(model, KindFhss);
+    };
+    if (img[EEIDHigh] == family && (ofModel(family) || (sibling != 0 && ofModel(sibling)))) {
         f.SetEEID_MEdit(Eeid(img));
         return;
     }

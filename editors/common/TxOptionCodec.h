@@ -41,8 +41,9 @@ void PackRepairDates(const TModelEditorFrm& f, TEeprom24lc04& img);
 
 // Serial number and manufacturing date.
 void UnpackIdentity(TModelEditorFrm& f, const TEeprom24lc04& img);
-// Bytes 9 and 13: a word not of the family is reported and set to the family's kind 0.
-void UnpackDeviceType(TModelEditorFrm& f, TEeprom24lc04& img, quint8 family);
+// Bytes 9 and 13: a word not of the family is reported and set to the family's kind 0. A family
+// that also takes a sibling model's boards (the 304 those of the Kovra 304) names its model byte.
+void UnpackDeviceType(TModelEditorFrm& f, TEeprom24lc04& img, quint8 family, quint8 sibling = 0);
 // The kind from byte 13, the mode, the editor's TypeKind_Change; throws when the box cannot show
 // the kind. Returns the kind.
 int UnpackKind(TModelEditorFrm& f, const TEeprom24lc04& img);

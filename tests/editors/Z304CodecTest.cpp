@@ -1,0 +1,462 @@
+// The Zorla304 codec through the real form: defaults, pack and unpack of every option group, the
+// image repairs, write lists and parameter files.
+#include "Zorla304Fixture.h"
+
+#include "device/CommFunit.h"
+#include "device/ProgramFolder.h"
+#include "device/RF_dBm_Lib1.h"
+#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/TZ3hFileLibsUnit.h"
+#include "shell/controls/MyCheckBoxEnhanceUnit.h"
+#include "shell/controls/MyRadioGroup.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <map>
+
+TEST_F(Zorla304Fixture, DefaultTransmitterUnpacksAndPacksBack)
+{
+    EXPECT_EQ(form->TypeKind_Combo->currentText(), QStringLiteral("Normal"));
+    EXPECT_EQ(form->Mode_RGp->ItemIndex(), 1);
+    EXPECT_EQ(form->Band_Combo->currentText(), QStringLiteral("433 MHz"));
+    // Byte 139 holds the band's default limit 68, so the limit box shows "68" (not "Max Channels").
+    EXPECT_EQ(form->Ch_Limit1->currentText(), QStringLiteral("68"));
+    EXPECT_EQ(form->CH_Combo->currentText(), QStringLiteral("01"));
+    EXPECT_EQ(Zorla304TxRom[141], TZorlaFreqRec::_Get_dBm_DefaultValue(304, 4));
+    EXPECT_GE(form->dBm_cbx->currentIndex(), 0);
+    EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentIndex(), TTXMode1_ShutdownTimes::GetIndexOfValue(0, false, 2));
+    EXPECT_EQ(form->GetEEID_MEdit(), 0x0404);
+    for (TCheckBox* c : {form->POS_Check, form->PSSR_check, form->EMS_Check, form->BtnInterlock_Check, form->Mode1_rechargeable_chk})
+        EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
+    const TEeprom24lc04 packed = PackedTx();
+    EXPECT_EQ(packed[132], 0x01);
+    EXPECT_EQ(packed[133], 0x00);
+    EXPECT_EQ(packed[142], 2);
+    EXPECT_EQ(packed[9], 0x04);
+    EXPECT_EQ(packed[13], 0x04);
+    EXPECT_EQ(Zorla304RxRom[4], 0x00AA);
+    EXPECT_EQ(Zorla304RxRom[6], 0x00AA);
+    EXPECT_EQ(Zorla304RxRom[9], 0x0028);
+}
+
+// Settings -> exact image bytes -> the same image after unpacking into a fresh form and packing.
+TEST_F(Zorla304Fixture, TransmitterRoundTripPerOptionGroup)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TEeprom24lc04&)> image; // the kind comes from the image
+        std::function<void(TZorla304Frm*)> settings;
+        std::map<int, int> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"kind 0, mode 0: POS, PSSR, interlock; EMS is not packed; B0 kept",
+         [](TEeprom24lc04& i) {
+             i[132] = 0x00;
+             i[133] = 0x01 | 0x04 | 0x80;
+             i[134] = 0x5A;
+         },
+         [](TZorla304Frm* f) {
+             f->POS_Check->setChecked(true);
+             f->PSSR_check->setChecked(true);
+             f->EMS_Check->setChecked(true);
+             f->BtnInterlock_Check->setChecked(true);
+             f->Band_Combo->setCurrentIndex(0);
+             f->GID_Combo1->setText("03");
+             f->ID_Combo1->setText("00000011");
+             f->CH_Combo->setCurrentIndex(6);
+             f->Customer_Memo->setText(" AB");
+         },
+         {{132, 0x2C}, {133, 0x01}, {134, 0x5A}, {136, 0x03}, {137, 0x03}, {138, 8}, {140, 7}, {192, ' '}, {193, 'A'}, {194, 'B'}, {195, 0}}},
+        {"kind 0, mode 1: EMS packed, rechargeable keeps the custom time bytes",
+         [](TEeprom24lc04& i) {
+             i[144] = 0x12;
+             i[145] = 0x34;
+         },
+         [](TZorla304Frm* f) {
+             f->EMS_Check->setChecked(true);
+             f->Mode1_rechargeable_chk->setChecked(true);
+         },
+         {{132, 0x11}, {133, 0x20}, {142, 255}, {144, 0x12}, {145, 0x34}}},
+        {"custom mode-1 time 18:12:17",
+         [](TEeprom24lc04&) {},
+         [](TZorla304Frm* f) {
+             f->Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetCustomIndex(0));
+             f->ShutTimePnl->SetTime(18, 12, 17);
+         },
+         {{133, 0x02}, {142, 2}, {144, 0xFF}, {145, 0xFF}}},
+        {"custom mode-1 time 0:00:02",
+         [](TEeprom24lc04&) {},
+         [](TZorla304Frm* f) {
+             f->Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetCustomIndex(0));
+             f->ShutTimePnl->SetTime(0, 0, 2);
+         },
+         {{133, 0x02}, {142, 2}, {144, 0x00}, {145, 0x00}}},
+        {"kind 1 keeps B2, clears B0 and the kind-0 options",
+         [](TEeprom24lc04& i) {
+             i[13] = 0xA4;
+             i[132] = 0x21;
+             i[133] = 0x04 | 0x01;
+         },
+         [](TZorla304Frm*) {},
+         {{9, 0x04}, {13, 0xA4}, {132, 0x21}, {133, 0x04}}},
+        {"kind 2 FIX Channel, seventh channel: B0 and B2 cleared",
+         [](TEeprom24lc04& i) {
+             i[13] = 0xB4;
+             i[133] = 0x05;
+         },
+         [](TZorla304Frm* f) {
+             f->Frequency_Options_cbb->setCurrentIndex(2);
+             f->SetFHSS_Table_cbb_Items(2, 6);
+             f->IDH_Edt->setText("12");
+             f->IDM_Edt->setText("34");
+             f->IDL_Edt->setText("56");
+         },
+         {{13, 0xB4}, {132, 0x00}, {133, 0x00}, {138, 9}, {139, 0x12}, {136, 0x34}, {137, 0x56}, {140, 7}}},
+        {"kind 2 FHSS FIX Table with rechargeable",
+         [](TEeprom24lc04& i) { i[13] = 0xB4; },
+         [](TZorla304Frm* f) {
+             f->Frequency_Options_cbb->setCurrentIndex(1);
+             f->SetFHSS_Table_cbb_Items(1, 63);
+             f->Mode1_rechargeable_chk->setChecked(true);
+         },
+         {{132, 0x01}, {133, 0x30}, {140, 64}, {142, 255}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadTx(c.image);
+        c.settings(form.get());
+        const TEeprom24lc04 packed = PackedTx();
+        for (const auto& [addr, value] : c.bytes)
+            EXPECT_EQ(packed[size_t(addr)], value) << "byte " << addr;
+        for (int a : {128, 129, 130, 131, 143})
+            EXPECT_EQ(packed[size_t(a)], 0) << "byte " << a;
+        form->TxRx_is_Change(true);
+        Zorla304TxRom = packed;
+        Zorla304TxRom_To_Frm(form.get());
+        EXPECT_EQ(PackedTx(), packed);
+        EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0) << AllPrompts().toStdString();
+    }
+}
+
+TEST_F(Zorla304Fixture, UnpackShowsTheImage)
+{
+    LoadTx([](TEeprom24lc04& i) {
+        i[0] = 0x12;
+        i[1] = 0x34;
+        i[2] = 0x56;
+        i[3] = 0x78;
+        i[132] = 0x01 | 0x04 | 0x10 | 0x20;
+        i[133] = 0x02;
+        i[144] = 0x0E;
+        i[145] = 0x89; // 1:02:03
+        i[136] = 0x42;
+        i[137] = 0x05;
+        i[139] = 10;
+        i[140] = 7;
+        i[240] = 0x04;
+        i[241] = 0x21;
+        i[48] = 0x01;
+        i[49] = 0x02;
+        i[88] = 0x00;
+        i[89] = 0x09;
+    });
+    EXPECT_EQ(form->SN_MEdit1->text(), QStringLiteral("12345678"));
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("42"));
+    EXPECT_EQ(form->ID_Combo1->text(), QStringLiteral("00000101"));
+    EXPECT_TRUE(form->POS_Check->isChecked());
+    EXPECT_FALSE(form->PSSR_check->isChecked());
+    EXPECT_TRUE(form->EMS_Check->isChecked());
+    EXPECT_TRUE(form->BtnInterlock_Check->isChecked());
+    EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentIndex(), TTXMode1_ShutdownTimes::GetCustomIndex(0));
+    EXPECT_EQ(form->Hour_Edt->value(), 1);
+    EXPECT_EQ(form->Minute_Edt->value(), 2);
+    EXPECT_EQ(form->Second_Edt->value(), 3);
+    EXPECT_FALSE(form->ShutTimePnl->isHidden());
+    EXPECT_EQ(form->CH_Combo->count(), 10);
+    EXPECT_EQ(form->CH_Combo->currentText(), QStringLiteral("07"));
+    EXPECT_EQ(form->Ch_Limit1->currentText(), QStringLiteral("10"));
+    // Record area: no selector row, six pressing counters, four lock counters.
+    QStringList left, right;
+    for (int r = 0; r < form->advsg1->rowCount(); ++r) {
+        left << (form->advsg1->item(r, 0) ? form->advsg1->item(r, 0)->text() : QString());
+        right << (form->advsg1->item(r, 1) ? form->advsg1->item(r, 1)->text() : QString());
+    }
+    EXPECT_EQ(form->advsg1->rowCount(), 25);
+    EXPECT_EQ(left[0], RecordLabels304[1]);
+    EXPECT_FALSE(left.contains(RecordLabels304[56]));
+    EXPECT_EQ(right[left.indexOf(QStringLiteral("F/W version"))], QStringLiteral("V 04.21"));
+    EXPECT_EQ(right[left.indexOf(RecordLabels304[22])], QStringLiteral("258"));
+    EXPECT_EQ(right[left.indexOf(RecordLabels304[45])], QStringLiteral("9"));
+}
+
+TEST_F(Zorla304Fixture, UnpackRepairsTheImage)
+{
+    // A Kovra 304 device type is a 304 of kind 0; the pack writes the 304's own byte.
+    LoadTx([](TEeprom24lc04& i) { i[13] = 0x05; });
+    EXPECT_EQ(Zorla304TxRom[13], 0x05);
+    EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 0);
+    EXPECT_EQ(PackedTx()[13], 0x04);
+    EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0);
+
+    // A foreign device type, an unknown band and group ID 0xFE.
+    LoadTx([](TEeprom24lc04& i) {
+        i[9] = 0x07;
+        i[13] = 0x07;
+        i[138] = 5;
+        i[136] = 0xFE;
+    });
+    EXPECT_EQ(Zorla304TxRom[9], 0x04);
+    EXPECT_EQ(Zorla304TxRom[13], 0x04);
+    EXPECT_EQ(Zorla304TxRom[138], 4);
+    EXPECT_EQ(Zorla304TxRom[136], 0);
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("00"));
+    EXPECT_EQ(form->Band_Combo->currentText(), QStringLiteral("433 MHz"));
+    EXPECT_EQ(form->Band_Combo->BoxColor(), clMaroon);
+    EXPECT_TRUE(AllPrompts().contains(QStringLiteral("|Error Message: eeprom id error \r\nEEID = 0707")));
+    EXPECT_TRUE(AllPrompts().contains(QStringLiteral("Zorla 304 readback data...|Error Message: Invalid band")));
+
+    // EN13849 in mode 0 with POS and EMS: reported, cleared, shown in mode 1.
+    prompts.Clear();
+    LoadTx([](TEeprom24lc04& i) {
+        i[13] = 0xA4;
+        i[132] = 0x04 | 0x10;
+    });
+    EXPECT_EQ(Zorla304TxRom[132], 0x00);
+    EXPECT_EQ(form->Mode_RGp->ItemIndex(), 1);
+    EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 3);
+    EXPECT_TRUE(AllPrompts().contains(QStringLiteral("EN13849|Error Message: EN13849  mode = 0 ")));
+    EXPECT_EQ(PackedTx()[132], 0x01);
+
+    // An unknown mode-1 code leaves the list without a selection, in maroon.
+    LoadTx([](TEeprom24lc04& i) { i[142] = 0x77; });
+    EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentIndex(), -1);
+    EXPECT_EQ(form->Mode1_Shutdown_Cbx->BoxColor(), clMaroon);
+}
+
+TEST_F(Zorla304Fixture, UnpackWithTableByteOutOfRangeChangesNothing)
+{
+    LoadTx([](TEeprom24lc04& i) { i[136] = 0x21; });
+    TEeprom24lc04 bad = Zorla304TxRom;
+    bad[13] = 0xB4;
+    bad[140] = 65;
+    Zorla304TxRom = bad;
+    EXPECT_THROW(Zorla304TxRom_To_Frm(form.get()), ErrorMessage);
+    EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 0);
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("21"));
+    EXPECT_EQ(Zorla304TxRom, bad);
+}
+
+TEST_F(Zorla304Fixture, PackRefusesInconsistentForms)
+{
+    const TEeprom24lc04 before = Zorla304TxRom;
+    form->Ch_Limit1->setCurrentIndex(-1);
+    EXPECT_TRUE(Zorla304_SelectionIncomplete(form.get()));
+    EXPECT_THROW(Zorla304Frm_To_TxRom(form.get()), ErrorMessage);
+    form->Ch_Limit1->setCurrentIndex(0);
+    form->CH_Combo->setCurrentIndex(-1);
+    EXPECT_TRUE(Zorla304_SelectionIncomplete(form.get()));
+    EXPECT_THROW(Zorla304Frm_To_TxRom(form.get()), ErrorMessage);
+    EXPECT_EQ(Zorla304TxRom, before); // nothing half-packed
+    form->CH_Combo->setCurrentIndex(0);
+    EXPECT_FALSE(Zorla304_SelectionIncomplete(form.get()));
+    form->Mode_RGp->SetItemIndex(-1);
+    EXPECT_THROW(Zorla304Frm_To_TxRom(form.get()), ErrorMessage);
+}
+
+TEST_F(Zorla304Fixture, ReceiverRoundTrip)
+{
+    LoadRx([](TEeprom93lc46& i) {
+        i[0] = 0x2110;
+        i[1] = 0x0044;
+        i[4] = 0x42AA;
+        i[6] = 0x77AA;
+        i[7] = 0x1234;
+        i[8] = 0x5600;
+        i[9] = 0x1399;
+        i[40] = 'A' | ' ' << 8;
+        i[41] = 'B';
+    });
+    EXPECT_EQ(Zorla304RxRom[9], 0x1328);
+    EXPECT_EQ(form->Rx_M0_ShutDownTime_cbx->currentText(), QStringLiteral(" 5 mins"));
+    EXPECT_TRUE(form->Rx_U2D2_chk->isChecked());
+    EXPECT_EQ(form->DecodeFun_Edit1->text(), QStringLiteral("1234"));
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("42"));
+    EXPECT_EQ(form->SN_MEdit1->text(), QStringLiteral("21100044"));
+    EXPECT_EQ(form->Customer_Memo->text(), QStringLiteral("A B"));
+    EXPECT_EQ(form->GetEEID_MEdit(), 0xAAAA);
+    EXPECT_EQ(form->advsg1->item(0, 0)->text(), RecordLabels304[1]);
+
+    form->Rx_U2D2_chk->setChecked(false);
+    form->Customer_Memo->setText(" AB");
+    const TEeprom93lc46 packed = PackedRx();
+    EXPECT_EQ(packed[9], 0x0128); // bit 4 cleared, bit 0 kept
+    EXPECT_EQ(packed[7], 0x1234);
+    EXPECT_EQ(packed[8], 0x0000);
+    EXPECT_EQ(packed[4], 0x42AA);
+    EXPECT_EQ(packed[6], 0x77AA);
+    EXPECT_EQ(packed[40], ' ' | 'A' << 8);
+    EXPECT_EQ(packed[41], 'B');
+    EXPECT_EQ(packed[42], 0);
+
+    form->Rx_M0_ShutDownTime_cbx->setCurrentIndex(8);
+    form->Rx_U2D2_chk->setChecked(true);
+    form->GID_Combo1->setText("G1");
+    const TEeprom93lc46 again = PackedRx();
+    EXPECT_EQ(again[9], 0x03F0);
+    EXPECT_EQ(again[4], 0x01AA); // a character that is not hex reads as "0"
+}
+
+TEST_F(Zorla304Fixture, WriteListsHoldTheMapsCells)
+{
+    LoadTx([](TEeprom24lc04& i) {
+        i[10] = 0x11;
+        i[11] = 0x22;
+        i[38] = 0x00;
+        i[39] = 0x05;
+        i[136] = 0x33;
+        i[137] = 0x44;
+    });
+    LastGID = 0x33;
+    LastID = 0x44;
+    IDChangeCount = 5;
+    TEp24DataList list;
+    ASSERT_TRUE(z304ep_TX_to_z304Tx_ep24datas(form.get(), Zorla304TxRom, list));
+    std::vector<int> expected = {9, 10, 11, 13, 38, 39};
+    for (int a = 128; a <= 145; ++a)
+        expected.push_back(a);
+    for (int a = 192; a <= 207; ++a)
+        expected.push_back(a);
+    ASSERT_EQ(list.GetCount(), int(expected.size()));
+    for (int i = 0; i < list.GetCount(); ++i)
+        EXPECT_EQ(list.Datas[size_t(i)].ep_adr, expected[size_t(i)]);
+    EXPECT_EQ(list.Datas[1].ep_dat, 0x11);
+    EXPECT_EQ(list.Datas[2].ep_dat, 0x22);
+    EXPECT_EQ(list.Datas[5].ep_dat, 5);
+
+    // Only the ID changed: the old ID goes into byte 11 and the counter counts.
+    Zorla304TxRom[137] = 0x45;
+    ASSERT_TRUE(z304ep_TX_to_z304Tx_ep24datas(form.get(), Zorla304TxRom, list));
+    EXPECT_EQ(list.Datas[1].ep_dat, 0x11);
+    EXPECT_EQ(list.Datas[2].ep_dat, 0x44);
+    EXPECT_EQ(list.Datas[5].ep_dat, 6);
+    EXPECT_EQ(LastID, 0x45);
+    EXPECT_EQ(Zorla304TxRom[11], 0x22); // the image keeps its old value
+
+    LoadRx([](TEeprom93lc46& i) {
+        i[4] = 0x55AA;
+        i[5] = 0x2204;
+    });
+    LastGID = 0x33;
+    TEp93DataList rx;
+    ASSERT_TRUE(Get_ep93datas_for_z304ep_RX(form.get(), Zorla304RxRom, rx));
+    const std::vector<int> words = {4, 5, 6, 7, 8, 9, 40, 41, 42, 43, 44, 45, 46, 47};
+    ASSERT_EQ(rx.GetCount(), int(words.size()));
+    for (int i = 0; i < rx.GetCount(); ++i)
+        EXPECT_EQ(rx.Datas[size_t(i)].ep_adr, words[size_t(i)]);
+    EXPECT_EQ(rx.Datas[1].ep_dat, 0x3304);
+    EXPECT_EQ(LastGID, 0x55);
+}
+
+class Zorla304FileTest : public Zorla304Fixture {
+protected:
+    QTemporaryDir dir;
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void Write(const QString& path, const QByteArray& text)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QByteArray Read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(Zorla304FileTest, SaveThenLoadGivesTheSameImage)
+{
+    SetClock([] { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); });
+    LoadTx([](TEeprom24lc04& i) {
+        i[13] = 0xA4;
+        i[255] = 0xAB;
+        i[511] = 0xFE;
+    });
+    const TEeprom24lc04 tx = Zorla304TxRom;
+    QString error;
+    ASSERT_TRUE(Save_Zorla304Rom_File(form.get(), Path("tx.ini"), &error)) << error.toStdString();
+    const QByteArray text = Read(Path("tx.ini"));
+    EXPECT_TRUE(text.startsWith("[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla304TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_304tx]\r\n0x000=00\r\n"));
+    EXPECT_TRUE(text.contains("\r\n0x0FF=AB\r\n"));
+    EXPECT_TRUE(text.endsWith("0x1FF=FE\r\n"));
+
+    form->TxRx_is_Change(false);
+    ASSERT_TRUE(Load_Zorla304Rom_File(form.get(), Path("tx.ini")));
+    EXPECT_TRUE(Zorla304_IsTxFlag);
+    EXPECT_EQ(Zorla304TxRom, tx);
+
+    LoadRx([](TEeprom93lc46& i) {
+        i[9] = 0x13A0;
+        i[63] = 0xBEEF;
+    });
+    const TEeprom93lc46 rx = Zorla304RxRom;
+    ASSERT_TRUE(Save_Zorla304Rom_File(form.get(), Path("rx.ini"), &error));
+    EXPECT_TRUE(Read(Path("rx.ini")).contains("mType=Zorla304RX\r\nmCode=00\r\ntxrx=0\r\nrom=93\r\n\r\n\r\n[e_rom_304rx]\r\n"));
+    EXPECT_TRUE(Read(Path("rx.ini")).endsWith("0x03F=BEEF\r\n"));
+    form->TxRx_is_Change(true);
+    ASSERT_TRUE(Load_Zorla304Rom_File(form.get(), Path("rx.ini")));
+    EXPECT_FALSE(Zorla304_IsTxFlag);
+    EXPECT_EQ(Zorla304RxRom, rx);
+    SetClock({});
+}
+
+TEST_F(Zorla304FileTest, OtherModelsFiles)
+{
+    // A 307 receiver file loads into the 304 receiver; a 307 transmitter file is refused silently.
+    Write(Path("r307.ini"), "[fileComm]\r\nmType=Zorla307RX\r\ntxrx=0\r\nrom=93\r\n[e_rom_307rx]\r\n0x004=12AA\r\n0x006=00AA\r\n0x009=0028\r\n");
+    Write(Path("t307.ini"), "[fileComm]\r\nmType=Zorla307TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n");
+    LoadTx([](TEeprom24lc04& i) { i[136] = 0x31; });
+    const TEeprom24lc04 tx = Zorla304TxRom;
+    EXPECT_FALSE(Load_Zorla304Rom_File(form.get(), Path("t307.ini")));
+    EXPECT_EQ(prompts.Count(PromptKind::MessageBox), 0);
+    EXPECT_EQ(Zorla304TxRom, tx);
+    EXPECT_TRUE(Zorla304_IsTxFlag);
+    ASSERT_TRUE(Load_Zorla304Rom_File(form.get(), Path("r307.ini")));
+    EXPECT_FALSE(Zorla304_IsTxFlag);
+    EXPECT_EQ(Zorla304RxRom[4], 0x12AA);
+}
+
+TEST_F(Zorla304FileTest, RefusedFileChangesNothing)
+{
+    LoadTx([](TEeprom24lc04& i) { i[136] = 0x31; });
+    const TEeprom24lc04 tx = Zorla304TxRom;
+    const QByteArray head = "[fileComm]\r\nmType=Zorla304TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_304tx]\r\n0x009=04\r\n";
+    Write(Path("big.ini"), head + "0x00D=04\r\n0x100=1FF\r\n");
+    Write(Path("fhss.ini"), head + "0x00D=B4\r\n0x08C=41\r\n");
+    EXPECT_THROW(Load_Zorla304Rom_File(form.get(), Path("big.ini")), ErrorMessage);
+    EXPECT_THROW(Load_Zorla304Rom_File(form.get(), Path("fhss.ini")), ErrorMessage);
+    EXPECT_EQ(Zorla304TxRom, tx);
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("31"));
+
+    EXPECT_FALSE(Load_Zorla304Rom_File(form.get(), Path("missing.ini")));
+    ASSERT_NE(prompts.Last(PromptKind::MessageBox), nullptr);
+    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, QStringLiteral("This \"") + Path("missing.ini") + QStringLiteral("\" not exist!! "));
+
+    // Through the editor's Open: the 304's "not ... (Special Edition) board" box, nothing changed.
+    Write(Path("t307.ini"), "[fileComm]\r\nmType=Zorla307TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n");
+    prompts.AnswerFile(Path("t307.ini"));
+    form->Open1Click();
+    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text,
+              MsgText[52] + " " + Zorla304Text + " (" + SpecialEditionText + ")" + MsgText[53]);
+    EXPECT_EQ(Zorla304TxRom, tx);
+    EXPECT_TRUE(Zorla304_IsTxFlag);
+
+    // A valid frequency-hopping file opens as such.
+    Write(Path("b4.ini"), head + "0x00D=B4\r\n0x084=01\r\n0x08C=03\r\n");
+    prompts.AnswerFile(Path("b4.ini"));
+    form->Open1Click();
+    EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 2);
+    EXPECT_EQ(form->FHSS_Table_cbb->currentText(), QStringLiteral("Table03"));
+}
