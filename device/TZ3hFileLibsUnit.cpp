@@ -3,6 +3,7 @@
 #include "device/AnsiCodec.h"
 #include "device/Format.h"
 #include "device/ProgramFolder.h"
+#include "device/PromptService.h"
 #include "device/gnugettext_Packages.h"
 
 #include <QFileInfo>
@@ -316,4 +317,20 @@ bool TZ3hIniFile::Check_EEID() const
     default:
         return false;
     }
+}
+
+bool OpenModelParamFile(const QString& fileName, const QString& typeKey, IniFile& ini, bool& tx)
+{
+    if (!QFileInfo(fileName).isFile()) {
+        AppMessageBox(QStringLiteral("This \"") + fileName + QStringLiteral("\" not exist!! "), QString());
+        return false;
+    }
+    if (!ini.LoadFromFile(fileName))
+        return false;
+    const QString comm = QString::fromLatin1(ParamFileCommSection);
+    const QString mType = Trim(ini.ReadString(comm, QStringLiteral("mType"), QString()));
+    if (mType != typeKey + QLatin1String("TX") && mType != typeKey + QLatin1String("RX"))
+        return false;
+    tx = ini.ReadBool(comm, QStringLiteral("txrx"), true);
+    return true;
 }

@@ -65,6 +65,10 @@ std::uint64_t ParamHexValue(const QString& text);
 // fit its cell refuses the whole section: false, *error set, image untouched.
 bool ReadParamCells(const IniFile& ini, const QString& section, TEeprom24lc04& image, QString* error = nullptr);
 bool ReadParamCells(const IniFile& ini, const QString& section, TEeprom93lc46& image, QString* error = nullptr);
+// The start of a model's loader: a missing file shows "This "<name>" not exist!! " and gives false;
+// the file's mType, trimmed, must be typeKey + "TX" or "RX" (letter case counts); tx := its txrx
+// (default 1).
+bool OpenModelParamFile(const QString& fileName, const QString& typeKey, IniFile& ini, bool& tx);
 // The key of a cell: "0x" + three upper-case hex digits.
 QString ParamCellKey(int address);
 

@@ -3,6 +3,7 @@
 #include "device/GaugeUnit1.h"
 #include "editors/zorla304_307/Zorla304Unit1.h"
 #include "editors/zorla308_312/Zorla308Unit1.h"
+#include "editors/zorla308_312/Zorla312Unit1.h"
 
 #include <QTabWidget>
 
@@ -21,6 +22,8 @@ std::unique_ptr<IModelEditor> MakeFrameEditor(int row)
         return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla304Frm>());
     case RowZorla308:
         return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla308Frm>());
+    case RowZorla312:
+        return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla312Frm>());
     default:
         return nullptr;
     }

@@ -100,10 +100,18 @@ constexpr int TypeKindOfModelByte(quint8 b)
     default: return -1;
     }
 }
-// The model byte of a family for a type kind (0x08 -> 0x08, 0xA8, 0xB8).
+// The model byte of a family for a type kind (0x08 -> 0x08, 0xA8, 0xB8; 0x12 -> 0x12, 0xA2, 0xB2).
 constexpr quint8 ModelByteOfKind(quint8 family, int kind)
 {
-    return quint8((family & 0x0F) | (kind == KindEN13849 ? 0xA0 : kind == KindFhss ? 0xB0 : 0x00));
+    return kind == KindEN13849 ? quint8((family & 0x0F) | 0xA0) : kind == KindFhss ? quint8((family & 0x0F) | 0xB0) : family;
+}
+// The type kind of a family's model byte; -1 for a byte of no kind of that family.
+constexpr int TypeKindOfModelByte(quint8 family, quint8 b)
+{
+    for (int kind : {KindNormal, KindEN13849, KindFhss})
+        if (ModelByteOfKind(family, kind) == b)
+            return kind;
+    return -1;
 }
 
 // Accessors over any indexable byte image (TEeprom24lc04, arrays, copies).

@@ -1,5 +1,8 @@
 #include "editors/common/TxOptionAreas.h"
 
+#include "device/ApiUSB.h"
+
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +25,20 @@ void TSafetyLinkImage::paintEvent(QPaintEvent*)
     pen.setWidth(4);
     p.setPen(pen);
     p.drawPolyline(m_line);
+}
+
+void TSafetyLinkImage::FollowPanel(std::function<void()> draw)
+{
+    m_draw = std::move(draw);
+    parentWidget()->installEventFilter(this);
+}
+
+bool TSafetyLinkImage::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == parentWidget() && m_draw
+        && (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest))
+        QMetaObject::invokeMethod(this, m_draw, Qt::QueuedConnection);
+    return QWidget::eventFilter(o, e);
 }
 
 namespace {
@@ -93,6 +110,7 @@ void TTxOptionAreas::Build(QWidget* parent, QVBoxLayout* layout, const QString& 
     indent->addWidget(Mode0_Shutdown_Gpx, 1);
     sf->addLayout(indent);
     img_Pnl_M0_Safety->lower();
+    img_Pnl_M0_Safety->FollowPanel([this] { Draw_M0_Safety_Link(); });
     lay->addWidget(Pnl_M0_Safety);
 
     Selector_Gpx = Named(new TGroupBox(QStringLiteral("Selector Area"), TxOptions), QStringLiteral("Selector_Gpx"));
@@ -293,3 +311,5 @@ void TTxOptionAreas::Draw_M0_Safety_Link()
     const int yMid = grp.top() + grp.height() / 2;
     img_Pnl_M0_Safety->SetLine(QPolygon({QPoint(x, box.top() + box.height() + 1), QPoint(x, yMid), QPoint(grp.left() - 2, yMid)}));
 }
+
+bool TTxOptionAreas::SafetyWakeFirmware() { return TxFirmwareVersion == 0 || TxFirmwareVersion > 0x0427; }

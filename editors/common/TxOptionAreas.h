@@ -10,6 +10,7 @@
 #include "shell/controls/MyRadioButtonUnit.h"
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -22,12 +23,16 @@ public:
     explicit TSafetyLinkImage(QWidget* parent);
     void SetLine(const QPolygon& line) { m_line = line; update(); }
     const QPolygon& Line() const { return m_line; }
+    // Runs `draw` (queued) whenever the panel under the line is laid out anew.
+    void FollowPanel(std::function<void()> draw);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QPolygon m_line;
+    std::function<void()> m_draw;
 };
 
 struct TTxOptionAreas {
@@ -89,6 +94,8 @@ struct TTxOptionAreas {
     void Set_MyShutTime_M0_Default(TShutdownTimes& time);
     void DrawMyShutTime_M0_Frame(bool IsAdvancedShutTime);
     void CheckMode0Time(bool active, TShutdownTimes& time);
+    // The firmware allows the mode-0 safety wake (04.28 or later; also when no transmitter was read).
+    static bool SafetyWakeFirmware();
     // The link line from the safety-wake box to its time group.
     void Draw_M0_Safety_Link();
 };

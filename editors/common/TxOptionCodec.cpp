@@ -32,9 +32,6 @@ quint8 StepValue(const TNumberComboBox* box) { return TTxOptionAreas::Get_SW_Ste
 constexpr int Mode0Seconds[] = {5, 10, 15, 20, 25, 30};
 constexpr int Mode0CustomIndex = 6;
 
-// The mode-0 safety wake is offered from firmware 04.28 on, and when no transmitter was read.
-bool SafetyWakeFirmware() { return TxFirmwareVersion == 0 || TxFirmwareVersion > 0x0427; }
-
 } // namespace
 
 // ---- Packing
@@ -198,7 +195,9 @@ void UnpackDeviceType(TModelEditorFrm& f, TEeprom24lc04& img, quint8 family, qui
 
 int UnpackKind(TModelEditorFrm& f, const TEeprom24lc04& img)
 {
-    const int kind = TypeKindOfModelByte(img[EEIDLow]);
+    // The device type is one of the family's (or a sibling's) here: the high nibble tells the kind.
+    const int nibble = img[EEIDLow] >> 4;
+    const int kind = nibble == 0xA ? KindEN13849 : nibble == 0xB ? KindFhss : KindNormal;
     f.TypeKind_Combo->setCurrentIndex(kind);
     f.Mode_RGp->SetItemIndex(kind == 0 ? (img[OptionA] & OptA::Mode1) : 1);
     f.TypeKind_Change(kind);
@@ -316,7 +315,7 @@ void UnpackMode1List(TModelEditorFrm& f, int kind, bool wake, const TEeprom24lc0
 
 void UnpackSafetyWake(TTxOptionAreas& o, int mode, TShutdownTimes& time, const TEeprom24lc04& img)
 {
-    if (mode == 1 || !SafetyWakeFirmware()) {
+    if (mode == 1 || !TTxOptionAreas::SafetyWakeFirmware()) {
         o.Pnl_M0_Safety->hide();
         o.SafeBtnWake_M0_Chk->setEnabled(false);
         o.SafeBtnWake_M0_Chk->setChecked(false);
@@ -422,9 +421,8 @@ void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TE
 QString UnpackError(const TEeprom24lc04& image, quint8 family, bool en13849Mode1)
 {
     const quint8 low = image[EEIDLow];
-    const int kind = TypeKindOfModelByte(low);
-    const bool known = image[EEIDHigh] == family && kind >= 0 && (low & 0x0F) == family;
-    if (!known)
+    const int kind = TypeKindOfModelByte(family, low);
+    if (image[EEIDHigh] != family || kind < 0)
         return QString();
     if (kind == KindFhss && image[Channel] > 64)
         return Format(QStringLiteral("Error Message: FHSS table/channel %d out of range (1..64)"), {image[Channel]});
@@ -433,16 +431,21 @@ QString UnpackError(const TEeprom24lc04& image, quint8 family, bool en13849Mode1
     return QString();
 }
 
+void AppendPreviousGid(TEp24DataList& list, int prevAddress, quint8 prevInImage, quint8 gid)
+{
+    if (LastGID == gid) {
+        list.Append(quint16(prevAddress), prevInImage);
+    } else {
+        list.Append(quint16(prevAddress), LastGID);
+        LastGID = gid;
+    }
+}
+
 bool TxWriteList(const TEeprom24lc04& image, TEp24DataList& list)
 {
     list.Clear();
     list.Append(EEIDHigh, image[EEIDHigh]);
-    if (LastGID == image[GID]) {
-        list.Append(PrevGID, image[PrevGID]);
-    } else {
-        list.Append(PrevGID, LastGID);
-        LastGID = image[GID];
-    }
+    AppendPreviousGid(list, PrevGID, image[PrevGID], image[GID]);
     if (LastID == image[ID]) {
         list.Append(PrevID, image[PrevID]);
     } else {

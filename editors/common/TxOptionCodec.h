@@ -86,6 +86,9 @@ void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TE
 // an EN13849 image with the mode bit clear), or an empty text.
 QString UnpackError(const TEeprom24lc04& image, quint8 family, bool en13849Mode1);
 
+// The previous-GID cell of a write list: the image's own value while the group ID is the one last
+// read or written, else the last one (which becomes the image's group ID).
+void AppendPreviousGid(TEp24DataList& list, int prevAddress, quint8 prevInImage, quint8 gid);
 // The transmitter write list: device type, previous GID/ID by the bookkeeping rule, the ID-change
 // counter, the settings block and the memo. True when it holds cells.
 bool TxWriteList(const TEeprom24lc04& image, TEp24DataList& list);

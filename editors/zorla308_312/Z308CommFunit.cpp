@@ -260,18 +260,10 @@ bool Get_ep93datas_for_z308ep_RX(TZorla308Frm*, TEeprom93lc46 image, TEp93DataLi
 
 bool Load_Zorla308Rom_File(TZorla308Frm* form, const QString& fileName)
 {
-    if (!QFileInfo(fileName).isFile()) {
-        AppMessageBox(QStringLiteral("This \"") + fileName + QStringLiteral("\" not exist!! "), QString());
-        return false;
-    }
     IniFile ini;
-    if (!ini.LoadFromFile(fileName))
+    bool txrx = true;
+    if (!OpenModelParamFile(fileName, QStringLiteral("Zorla308"), ini, txrx))
         return false;
-    const QString comm = QString::fromLatin1(ParamFileCommSection);
-    const QString mType = Trim(ini.ReadString(comm, QStringLiteral("mType"), QString()));
-    if (mType != QLatin1String("Zorla308TX") && mType != QLatin1String("Zorla308RX"))
-        return false;
-    const bool txrx = ini.ReadInteger(comm, QStringLiteral("txrx"), 1) != 0;
     // The whole file is read into a scratch image; only a valid file changes the side and image.
     QString error;
     if (txrx) {

@@ -73,7 +73,6 @@ TZorla308Frm::TZorla308Frm(QWidget* parent) : TModelEditorFrm(parent)
     InstallKeyFilter(DecodeFun_Edit1, BtnSetNumKeyFilter);
 
     // Handlers.
-    Pnl_M0_Safety->installEventFilter(this);
     connect(Mode_RGp, &TRadioGroup::Click, this, [this] { Mode_RGpClick(); });
     connect(Start_SEL1, &TRadioButton::Click, this, [this] { Start_SEL1Click(); });
     connect(Start_SEL2, &TRadioButton::Click, this, [this] { Start_SEL2Click(); });
@@ -167,8 +166,6 @@ bool TZorla308Frm::SaveRomFile(const QString& fileName, QString* error)
 }
 
 // ---- Type kind and mode
-
-bool TZorla308Frm::SafetyWakeFirmware() { return TxFirmwareVersion == 0 || TxFirmwareVersion > 0x0427; }
 
 bool TZorla308Frm::Get_Wakeup_Mode() const
 {
@@ -407,20 +404,6 @@ void TZorla308Frm::Second_M0_EdtChange()
 }
 
 void TZorla308Frm::Mode0_Shutdown_CbxChange() { Check_MyShutTime_M0(); }
-
-bool TZorla308Frm::eventFilter(QObject* o, QEvent* e)
-{
-    // The link line follows the controls whenever the panel is laid out anew.
-    if (o == Pnl_M0_Safety && (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest))
-        QMetaObject::invokeMethod(this, [this] { Draw_M0_Safety_Link(); }, Qt::QueuedConnection);
-    return TModelEditorFrm::eventFilter(o, e);
-}
-
-void TZorla308Frm::resizeEvent(QResizeEvent* e)
-{
-    TModelEditorFrm::resizeEvent(e);
-    Draw_M0_Safety_Link();
-}
 
 // ---- Selector
 

@@ -40,8 +40,6 @@ public:
     void Set_ModeGpx_Change(quint8 aTypeKind, quint8 aMode);
     bool Get_Wakeup_Mode() const override;
     void Check_MyShutTime_M0();
-    // The firmware allows the mode-0 safety wake (04.28 or later; also when no transmitter was read).
-    static bool SafetyWakeFirmware();
 
     // Handlers.
     void Mode_RGpClick();
@@ -76,8 +74,6 @@ public:
 
 protected:
     void FormCreateModel() override;
-    void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
 };

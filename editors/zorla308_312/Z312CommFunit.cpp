@@ -1,0 +1,321 @@
+#include "editors/zorla308_312/Z312CommFunit.h"
+
+#include "device/AnsiCodec.h"
+#include "device/ApiUSB.h"
+#include "device/BinTabUnit1.h"
+#include "device/CommFunit.h"
+#include "device/CommFunitBoard.h"
+#include "device/CommOptionUnit.h"
+#include "device/Errors.h"
+#include "device/Format.h"
+#include "device/IniFile.h"
+#include "device/PromptService.h"
+#include "device/RF_dBm_Lib1.h"
+#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/TZ3hFileLibsUnit.h"
+#include "editors/common/TxMemoryMap.h"
+#include "editors/common/TxOptionCodec.h"
+#include "editors/zorla308_312/Zorla312Unit1.h"
+#include "shell/controls/MyRadioGroup.h"
+
+#include <QFileInfo>
+
+TEeprom24lc04 Zorla312TxRom{};
+TEeprom24lc04 Zorla312RxRom{};
+TZorla312Frm* Zorla312Frm = nullptr;
+bool Zorla312_IsTxFlag = true;
+
+namespace {
+
+constexpr int Model = Zorla312_ModelCode;
+using TxCodec::SetBit;
+
+// The memo: the text as it stands in the ANSI code page, its first 16 bytes, zero-padded.
+void PackMemo(const QString& text, TEeprom24lc04& img, int address)
+{
+    const QByteArray bytes = AnsiCodec::encode(text);
+    for (int i = 0; i < TxMap::MemoLength; ++i)
+        img[size_t(address + i)] = i < bytes.size() ? quint8(bytes[i]) : 0;
+}
+
+} // namespace
+
+QStringList Rx312Map::Mode0Items()
+{
+    return {QStringLiteral(" 0 sec"),  QStringLiteral(" 1 mins"), QStringLiteral(" 3 mins"),
+            QStringLiteral(" 5 mins"), QStringLiteral("10 mins"), QStringLiteral("15 mins"),
+            QStringLiteral("20 mins"), QStringLiteral("25 mins"), QStringLiteral("30 mins")};
+}
+
+bool Set_Zorla312_StatusText(const QStringList& texts)
+{
+    return Zorla312Frm && Zorla312Frm->SetStatusTexts(texts);
+}
+
+void Clear_Zorla312TxRom() { Zorla312TxRom.fill(0); }
+void Clear_Zorla312RxRom() { Zorla312RxRom.fill(0); }
+
+void Set_Zorla312TxRom_Default(TZorla312Frm*)
+{
+    Clear_Zorla312TxRom();
+    Zorla312TxRom[TxMap::EEIDHigh] = Zorla312_Family;
+    Zorla312TxRom[TxMap::EEIDLow] = Zorla312_Family;
+    Zorla312TxRom[TxMap::ModelCode] = 0;
+    Zorla312TxRom[TxMap::Band] = 4;
+    Zorla312TxRom[TxMap::ChannelLimit] = quint8(TFreqPackRec::Get_Max_Ch_limitch_default(4));
+    Zorla312TxRom[TxMap::Power] = TZorlaFreqRec::_Get_dBm_DefaultValue(Model, 4);
+}
+
+void Set_Zorla312RxRom_Default(TZorla312Frm*)
+{
+    using namespace Rx312Map;
+    Clear_Zorla312RxRom();
+    Zorla312RxRom[EEIDHigh] = EEIDByte;
+    Zorla312RxRom[EEIDLow] = EEIDByte;
+    Zorla312RxRom[18] = 0;
+    Zorla312RxRom[Mode0Minutes] = DefaultMode0Minutes;
+}
+
+void Load_Zorla312TxRom_Default(TZorla312Frm* form)
+{
+    Set_Zorla312TxRom_Default(form);
+    Zorla312TxRom_To_Frm(form);
+}
+
+void Load_Zorla312RxRom_Default(TZorla312Frm* form)
+{
+    Set_Zorla312RxRom_Default(form);
+    Zorla312RxRom_To_Frm(form);
+}
+
+bool Zorla312_SelectionIncomplete(TZorla312Frm* form)
+{
+    return form->Ch_Limit1->currentIndex() < 0 || form->CH_Combo->currentIndex() < 0;
+}
+
+// ---- Transmitter
+
+void Zorla312Frm_To_TxRom(TZorla312Frm* form)
+{
+    using namespace TxMap;
+    TEeprom24lc04 img = Zorla312TxRom; // packed into a copy: a failing pack changes nothing
+    const quint8 kind = quint8(form->TypeKind_Combo->currentIndex()); // no selection gives 255
+    const quint8 mode = quint8(form->Mode_RGp->ItemIndex());
+    TxCodec::CheckKindAndMode(kind, mode);
+    TShutdownTimes time; // the safety-wake time of mode 0
+
+    img[ModelCode] = 0;
+    quint8 a = img[OptionA];
+    quint8 b = img[OptionB];
+    const bool rech = form->Mode1_rechargeable_chk->isChecked();
+    const bool wake = form->StartBtnWakup_Chk->isChecked();
+    img[EEIDHigh] = Zorla312_Family;
+    img[EEIDLow] = ModelByteOfKind(Zorla312_Family, kind);
+    SetBit(a, OptA::Start7th, form->Start_SEL2->isChecked());
+    SetBit(a, OptA::Straight, form->Straight_cbx->isChecked());
+    TxCodec::PackInterlock(*form, a, b);
+    SetBit(b, OptB::MSSI, kind != 2 && form->MssiPackRule());
+    if (kind == 0) {
+        TxCodec::PackGidAndId(*form, img);
+        SetBit(a, OptA::Mode1, mode == 1);
+        SetBit(a, OptA::POS, form->POS_Check->isChecked());
+        SetBit(a, OptA::PSSR, form->PSSR_check->isChecked());
+        SetBit(a, OptA::EMS, form->EMS_Check->isChecked() && mode == 1);
+        b &= quint8(~(OptB::Wake | OptB::CustomMode1Time | OptB::Unused2 | OptB::FhssFixTable));
+        SetBit(b, OptB::Rechargeable, rech && mode == 1);
+        TxCodec::PackBand(*form, Model, img);
+        if (mode == 1)
+            TxCodec::PackMode1Time(*form, *form, kind, wake, img, b);
+        else
+            TxCodec::PackMode0Time(*form, time, img, b);
+    } else {
+        a &= quint8(~(OptA::POS | OptA::PSSR | OptA::EMS));
+        SetBit(b, OptB::Wake, wake);
+        b &= quint8(~(OptB::CustomMode1Time | OptB::FhssFixTable));
+        SetBit(b, OptB::Rechargeable, rech);
+        if (kind == 1) {
+            TxCodec::PackGidAndId(*form, img);
+            SetBit(a, OptA::Mode1, true);
+            TxCodec::PackBand(*form, Model, img);
+        } else {
+            SetBit(b, OptB::Unused2, false);
+            TxCodec::PackFhss(*form, img, a, b);
+        }
+        TxCodec::PackMode1Time(*form, *form, kind, wake, img, b);
+    }
+    TxCodec::PackSelector(*form, img, b); // byte 143 belongs to the transmitter
+    img[OptionA] = a;
+    img[OptionB] = b;
+    TxCodec::PackRepairDates(*form, img);
+    PackMemo(form->Customer_Memo->text(), img, TxMap::Memo);
+    Zorla312TxRom = img;
+}
+
+void Zorla312TxRom_To_Frm(TZorla312Frm* form)
+{
+    using namespace TxMap;
+    const QString problem = TxCodec::UnpackError(Zorla312TxRom, Zorla312_Family, true);
+    if (!problem.isEmpty())
+        throw ErrorMessage(problem); // before anything changes
+    TEeprom24lc04& img = Zorla312TxRom;
+
+    TxCodec::UnpackIdentity(*form, img);
+    TxCodec::UnpackDeviceType(*form, img, Zorla312_Family);
+    const int kind = TxCodec::UnpackKind(*form, img);
+    if (kind == 0 || kind == 1)
+        TxCodec::UnpackGidAndId(*form, img);
+    if (kind == 0)
+        form->Mode_RGp->SetItemIndex(img[OptionA] & OptA::Mode1);
+    const int mode = form->Mode();
+    TxCodec::UnpackSafetyFlags(*form, kind, img);
+    TxCodec::UnpackStartAndInterlock(*form, img);
+    form->StartBtnWakup_Chk->setChecked(kind != 0 && (img[OptionB] & OptB::Wake));
+    form->Mode1_rechargeable_chk->setChecked(mode == 1 && (img[OptionB] & OptB::Rechargeable));
+    if (kind == 0 || kind == 1)
+        TxCodec::UnpackBand(*form, Model, QStringLiteral("Zorla 312 readback data..."), img);
+    else
+        TxCodec::UnpackFhss(*form, img);
+    TxCodec::UnpackMode1List(*form, kind, form->Get_Wakeup_Mode(), img);
+    if (kind == 0) {
+        TShutdownTimes time;
+        TxCodec::UnpackSafetyWake(*form, mode, time, img);
+        form->Check_MyShutTime_M0();
+    }
+
+    TxCodec::UnpackSelector(*form, img);
+    form->MSSI_Chk->setChecked(kind != 2 && form->MssiOffered() && (img[OptionB] & OptB::MSSI));
+    form->MSSI_Change();
+
+    TxCodec::UnpackCustomMode1Time(*form, kind, mode, img);
+    TxCodec::UnpackDatesAndMemo(*form, img);
+    TxCodec::FillTxRecordGrid(*form, {&RecordLabels312, 17, 12, TxCodec::TxSelectorRow::NumberAndNames}, img);
+}
+
+// ---- Receiver
+
+void Zorla312Frm_To_RxRom(TZorla312Frm* form)
+{
+    using namespace Rx312Map;
+    TEeprom24lc04 img = Zorla312RxRom;
+    img[GID] = quint8(HexTextToInt(HexDigitsOnly(form->GID_Combo1->text())));
+    img[Zero] = 0;
+    img[EEIDHigh] = EEIDByte;
+    img[EEIDLow] = EEIDByte;
+    const int i = form->Rx_M0_ShutDownTime_cbx->currentIndex();
+    img[Mode0Minutes] = i >= 0 && i < Mode0Count ? Mode0MinutesList[i] : DefaultMode0Minutes;
+    for (int n = 0; n < TxMap::RepairDateCount; ++n) {
+        try {
+            SetYMD(form->SDate[size_t(n)]->text(), img, RepairDates + 4 * n);
+        } catch (const ErrorMessage&) {
+            // hidden field: left as the image holds it
+        }
+    }
+    PackMemo(form->Customer_Memo->text(), img, Memo);
+    Zorla312RxRom = img;
+}
+
+void Zorla312RxRom_To_Frm(TZorla312Frm* form)
+{
+    using namespace Rx312Map;
+    TEeprom24lc04& img = Zorla312RxRom;
+    TxCodec::UnpackIdentity(*form, img);
+    form->GID_Combo1->setText(ByteToHex(img[GID]));
+    form->SetEEID_MEdit(0xAAAA);
+    for (int n = 0; n < TxMap::RepairDateCount; ++n)
+        form->SDate[size_t(n)]->setText(YmdTextOfBytes(img, RepairDates + 4 * n));
+    int i = Mode0Count;
+    while (--i >= 0 && Mode0MinutesList[i] != img[Mode0Minutes]) {
+    }
+    if (i < 0) {
+        img[Mode0Minutes] = DefaultMode0Minutes;
+        i = Mode0DefaultIndex;
+    }
+    form->Rx_M0_ShutDownTime_cbx->setCurrentIndex(i);
+    // The same ANSI decoding as the transmitter's, so an untouched memo is written back unchanged.
+    form->Customer_Memo->setText(BytesToAnsiText(img, Memo, TxMap::MemoLength));
+
+    const auto& L = RecordLabels312;
+    GridAssign(ReportGrid, form->advsg1);
+    GridClear(ReportGrid);
+    const int head = GridAddRow(ReportGrid, L[1], L[0]);
+    GridSetBoldRow(ReportGrid, head - 1, L[1], L[0], clLime);
+    GridAddRow(ReportGrid, L[2],
+               MinutesToText(TxMap::PoweredMinutesOf(img)) + QStringLiteral("  ") + QString::number(img[PoweredSeconds]) + MsgText[83]);
+    GridAddRow(ReportGrid, L[3], WordToDecText(img[PowerInputTimes + 1], img[PowerInputTimes]));
+    GridAddRow(ReportGrid, L[6], WordToDecText(img[PowerInsufficiencyTimes + 1], img[PowerInsufficiencyTimes]));
+    GridAddRow(ReportGrid, L[8], Format(QStringLiteral("%2.2x"), {img[PrevGID]}));
+    GridAddRow(ReportGrid, L[9], ByteToBinText(img[PrevID]));
+    GridAddEmptyRow(ReportGrid);
+    GridFocusCell(ReportGrid, 1, 2);
+    GridRelease(ReportGrid);
+}
+
+// ---- Write lists
+
+bool z312ep_TX_to_z312Tx_ep24datas(TZorla312Frm*, TEeprom24lc04 image, TEp24DataList& list)
+{
+    return TxCodec::TxWriteList(image, list);
+}
+
+bool z312ep_RX_to_z312Rx_ep24datas(TZorla312Frm*, TEeprom24lc04 image, TEp24DataList& list)
+{
+    using namespace Rx312Map;
+    list.Clear();
+    list.Append(GID, image[GID]);
+    list.Append(EEIDHigh, image[EEIDHigh]);
+    TxCodec::AppendPreviousGid(list, PrevGID, image[PrevGID], image[GID]);
+    for (int a = PrevID; a <= Mode0Minutes; ++a)
+        list.Append(quint16(a), image[size_t(a)]);
+    for (int a = Memo; a < Memo + TxMap::MemoLength; ++a)
+        list.Append(quint16(a), image[size_t(a)]);
+    return list.GetCount() > 0;
+}
+
+// ---- Parameter files
+
+bool Load_Zorla312Rom_File(TZorla312Frm* form, const QString& fileName)
+{
+    IniFile ini;
+    bool tx = true;
+    if (!OpenModelParamFile(fileName, QStringLiteral("Zorla312"), ini, tx))
+        return false;
+    const TParamFileModel& names = ParamFileModel(ParamFileModelRow(Model));
+    const QString section = QString::fromLatin1(tx ? names.TxSection : names.RxSection);
+    // The whole section is read into a scratch image; only a valid file changes the side and image.
+    TEeprom24lc04 scratch{};
+    QString error;
+    if (!ReadParamCells(ini, section, scratch, &error))
+        throw ErrorMessage(error);
+    if (tx) {
+        const quint8 low = scratch[TxMap::EEIDLow];
+        if (scratch[TxMap::EEIDHigh] != Zorla312_Family || TxMap::TypeKindOfModelByte(Zorla312_Family, low) < 0)
+            return false;
+        error = TxCodec::UnpackError(scratch, Zorla312_Family, true);
+        if (!error.isEmpty())
+            throw ErrorMessage(error);
+        form->TxRx_is_Change(true);
+        Zorla312TxRom = scratch;
+    } else {
+        auto aa = [&](const char* key) {
+            return Trim(ini.ReadString(section, QString::fromLatin1(key), QStringLiteral("00"))) == QLatin1String("AA");
+        };
+        if (!aa("0x009") || !aa("0x00D"))
+            return false;
+        form->TxRx_is_Change(false);
+        Zorla312RxRom = scratch;
+    }
+    return true;
+}
+
+bool Save_Zorla312Rom_File(TZorla312Frm*, const QString& fileName, QString* error)
+{
+    return SaveParamFile(fileName, Model, Zorla312_IsTxFlag, Zorla312_IsTxFlag ? Zorla312TxRom : Zorla312RxRom, error);
+}
+
+void ResetZ312CommFunit()
+{
+    Zorla312TxRom.fill(0);
+    Zorla312RxRom.fill(0);
+    Zorla312Frm = nullptr;
+    Zorla312_IsTxFlag = true;
+}

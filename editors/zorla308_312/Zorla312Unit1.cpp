@@ -1,0 +1,568 @@
+#include "editors/zorla308_312/Zorla312Unit1.h"
+
+#include "device/ApiUSB.h"
+#include "device/CommFunit.h"
+#include "device/CommOptionUnit.h"
+#include "device/TZ3hFileLibsUnit.h"
+#include "device/gnugettext_Packages.h"
+#include "editors/common/TxMemoryMap.h"
+#include "editors/zorla308_312/Z312CommFunit.h"
+#include "shell/controls/MyRadioGroup.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Title = QStringLiteral("Zorla 312");
+
+QString StraightHint()
+{
+    // The two pushbutton layouts of the handset in full-width letters, ideographic spaces between.
+    const QString sp = QStringLiteral("\u3000");
+    auto fw = [](const char* t) {
+        QString s;
+        for (const char* c = t; *c; ++c)
+            s += *c == ' ' ? QChar(0x3000) : QChar(char16_t(0xFF00 + (*c - 0x20)));
+        return s;
+    };
+    static const char* const rows[][4] = {{"D", "U", "AUX", "U"},       {"W", "E", "AUX", "D"},
+                                          {"S", "N", "AUX", "E"},       {"AUX", "AUX", "AUX", "W"},
+                                          {"AUX", "AUX", "AUX/STR", "N"}, {"AUX/SEL", "AUX/STR", "AUX/SEL", "S"}};
+    QStringList lines{QStringLiteral("pushbuttons allocated in vertical line(modified wiring at 2-speed)"),
+                      QStringLiteral("pushbutton allocation:"), fw("standard") + sp + sp + fw("vertical type")};
+    for (const auto& r : rows)
+        lines << fw(r[0]) + sp + fw(r[1]) + sp + sp + fw(r[2]) + sp + fw(r[3]);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void Off(QWidget* w, QAbstractButton* box = nullptr)
+{
+    w->setEnabled(false);
+    w->hide();
+    if (box)
+        box->setChecked(false);
+}
+
+void Off(TCheckBox* box) { Off(box, box); }
+
+} // namespace
+
+TZorla312Frm::TZorla312Frm(QWidget* parent) : TModelEditorFrm(parent)
+{
+    setWindowTitle(QStringLiteral("Zorla 312 "));
+    resize(1000, 720);
+    StepsEditable = false;
+    Build(Pnl_Body, BodyRight, QStringLiteral("11th"));
+    Hour_M0_Edt = ShutTimeM0_Pnl->Hour;
+    Minute_M0_Edt = ShutTimeM0_Pnl->Minute;
+    Second_M0_Edt = ShutTimeM0_Pnl->Second;
+    BodyRight->removeWidget(Pnl_M1);
+    BodyRight->addWidget(Pnl_M1);
+    BodyRight->addStretch(1);
+    BodyLeft->addStretch(1);
+
+    Start_SEL2->setToolTip(QStringLiteral("11th pushbutton is set as start pushbutton"));
+    Straight_cbx->setToolTip(StraightHint());
+    SafeBtnWake_M0_Chk->setToolTip(QStringLiteral("Safety Wake on 11th pushbutton \r\nTransmitter firmware V4.28  up\r\n"));
+    SelectorSW_SafePb_Chk->setText(QStringLiteral("safety/horn pb11 for selector(SSI)"));
+    SelectorSW_SafePb_Chk->hide();
+    SelectorResetBtn->hide();
+    for (TNumberComboBox* step : SW_Step) {
+        step->setEnabled(false);
+        step->setToolTip(QStringLiteral("I:      Relay I\rI+II:  Relay I + Relay II\rII:     Relay II\rNop:   No Relay"));
+    }
+    StartBtnWakup_Chk->hide();
+    StartBtnWakup_Chk->setEnabled(false);
+    Mode1_rechargeable_chk->hide();
+    Mode1_rechargeable_chk->setEnabled(false);
+    MSSI_Chk = new TCheckBox(QStringLiteral("MSSI/FSI "), Selector_Gpx);
+    MSSI_Chk->setObjectName(QStringLiteral("MSSI_Chk"));
+    MSSI_Chk->setToolTip(QStringLiteral("Maganet Select Safety Intrerlock(MSSI)\r\npb9"));
+    MSSI_Chk->setStyleSheet(QStringLiteral("color: red;"));
+    static_cast<QGridLayout*>(Selector_Gpx->layout())->addWidget(MSSI_Chk, 6, 0, 1, 3);
+    MSSI_Chk->hide();
+    MSSI_Chk->setEnabled(false);
+    for (QSpinBox* e : {Hour_M1_Edt, Minute_M1_Edt, Second_M1_Edt})
+        InstallKeyFilter(e, NumKeyFilter);
+
+    // Receiver group.
+    auto* rx = new QGridLayout(Rx_Gpx01);
+    ShutDown_Lab = new QLabel(QStringLiteral("Shutdown Time"), Rx_Gpx01);
+    ShutDown_Lab->setObjectName(QStringLiteral("ShutDown_Lab"));
+    ShutDown_Lab->setToolTip(QStringLiteral("receiver MAIN relay shutdown time"));
+    Rx_M0_ShutDownTime_cbx = new TNumberComboBox(Rx_Gpx01);
+    Rx_M0_ShutDownTime_cbx->setObjectName(QStringLiteral("Rx_M0_ShutDownTime_cbx"));
+    Rx_M0_ShutDownTime_cbx->addItems(Rx312Map::Mode0Items());
+    Rx_M0_ShutDownTime_cbx->setCurrentIndex(Rx312Map::Mode0DefaultIndex);
+    Rx_M0_ShutDownTime_cbx->setToolTip(
+        QStringLiteral("Mode 0 = receiver setting per customer's request (setting range 40 seconds ~ 30 minutes)\r\nMode 1 = invalided"));
+    Rx13849_Act_Label = new QLabel(
+        QStringLiteral("For the transmitter with 13849-1 version, the suggested receiver shutdown time is 0 seconds."), Rx_Gpx01);
+    Rx13849_Act_Label->setObjectName(QStringLiteral("Rx13849_Act_Label"));
+    Rx13849_Act_Label->hide();
+    rx->addWidget(ShutDown_Lab, 0, 0);
+    rx->addWidget(Rx_M0_ShutDownTime_cbx, 0, 1);
+    rx->addWidget(Rx13849_Act_Label, 1, 0, 1, 2);
+
+    // Handlers.
+    connect(Mode_RGp, &TRadioGroup::Click, this, [this] { Mode_RGpClick(); });
+    connect(Start_SEL1, &TRadioButton::Click, this, [this] { Start_SEL1Click(); });
+    connect(Start_SEL2, &TRadioButton::Click, this, [this] { Start_SEL2Click(); });
+    connect(MSSI_Chk, &TCheckBox::Click, this, [this] { MSSI_ChkClick(); });
+    connect(BtnInterlock_Cbx, &QComboBox::activated, this, [this] { BtnInterlock_CbxChange(); });
+    connect(SelectorSW_SafePb_Chk, &TCheckBox::Click, this, [this] { SelectorSW_SafePb_ChkClick(); });
+    connect(Straight_cbx, &TCheckBox::Click, this, [this] { Straight_cbxClick(); });
+    connect(SelectorSW, &QComboBox::activated, this, [this] { SelectorSWChange(); });
+    connect(SafeBtnWake_M0_Chk, &TCheckBox::Click, this, [this] { SafeBtnWake_M0_ChkClick(); });
+    connect(StartBtnWakup_Chk, &TCheckBox::Click, this, [this] { StartBtnWakup_ChkClick(); });
+    connect(Mode1_rechargeable_chk, &TCheckBox::Click, this, [this] { Mode1_rechargeable_chkClick(); });
+    connect(Mode0_Shutdown_Cbx, &QComboBox::activated, this, [this] { Mode0_Shutdown_CbxChange(); });
+    auto clamp = [this](THmsEdits::Part part) {
+        if (ShutTimeM0_Pnl->ClampEdited(part))
+            Check_MyShutTime_M0();
+    };
+    ShutTimeM0_Pnl->OnChange([clamp] { clamp(THmsEdits::HourPart); }, [clamp] { clamp(THmsEdits::MinutePart); },
+                             [clamp] { clamp(THmsEdits::SecondPart); });
+
+    FormCreate();
+    Zorla312Frm = this;
+}
+
+TZorla312Frm::~TZorla312Frm()
+{
+    if (Zorla312Frm == this)
+        Zorla312Frm = nullptr;
+}
+
+void TZorla312Frm::FormCreateModel()
+{
+    StyleAreas();
+    MSSI_Chk->SetColor(0xF4FFE3);
+}
+
+// ---- Model hooks
+
+int TZorla312Frm::ModelCode() const { return Zorla312_ModelCode; }
+QString TZorla312Frm::ModelText() const { return Zorla312Text; }
+QString TZorla312Frm::CloseQuestionText() const { return MsgText[56] + Title + MsgText[57]; }
+QString TZorla312Frm::OpenFailedText() const { return MsgText[52] + Zorla312Text + MsgText[53]; }
+bool TZorla312Frm::IsTxFlag() const { return Zorla312_IsTxFlag; }
+void TZorla312Frm::SetIsTxFlag(bool tx) { Zorla312_IsTxFlag = tx; }
+
+void TZorla312Frm::LoadSideDefaults(bool tx)
+{
+    if (tx) {
+        Set_Zorla312RxRom_Default(this);
+        Load_Zorla312TxRom_Default(this);
+    } else {
+        Set_Zorla312TxRom_Default(this);
+        Load_Zorla312RxRom_Default(this);
+    }
+}
+
+void TZorla312Frm::ShowSideAreas(bool tx)
+{
+    TxOptions->setVisible(tx);
+    Mode_RGp->setVisible(tx);
+    Pnl_M1->setVisible(tx && Mode() == 1);
+    Selector_Gpx->setVisible(tx);
+    Rx13849_Act_Label->hide();
+}
+
+bool TZorla312Frm::SelectionIncomplete() { return Zorla312_SelectionIncomplete(this); }
+
+void TZorla312Frm::PackSide(bool tx)
+{
+    if (tx)
+        Zorla312Frm_To_TxRom(this);
+    else
+        Zorla312Frm_To_RxRom(this);
+}
+
+void TZorla312Frm::UnpackSide(bool tx)
+{
+    if (tx)
+        Zorla312TxRom_To_Frm(this);
+    else
+        Zorla312RxRom_To_Frm(this);
+}
+
+bool TZorla312Frm::LoadRomFile(const QString& fileName) { return Load_Zorla312Rom_File(this, fileName); }
+
+bool TZorla312Frm::SaveRomFile(const QString& fileName, QString* error) { return Save_Zorla312Rom_File(this, fileName, error); }
+
+void TZorla312Frm::LoadFileImage(bool tx, const TZ3hIniFile& file)
+{
+    if (tx) {
+        Zorla312TxRom = file.Buf24;
+        Zorla312TxRom_To_Frm(this);
+    } else {
+        Zorla312RxRom = file.Buf24;
+        Zorla312RxRom_To_Frm(this);
+    }
+}
+
+// ---- Type kind, mode matrix
+
+bool TZorla312Frm::Get_Wakeup_Mode() const
+{
+    const int k = TypeKind();
+    return (k == 1 || k == 2) && StartBtnWakup_Chk->isChecked();
+}
+
+void TZorla312Frm::TypeKind_Change(int idx)
+{
+    if (!IsTxFlag()) {
+        SetEEID_MEdit(0xAAAA);
+        return;
+    }
+    const int kind = idx < 0 || idx > 2 ? 0 : idx;
+    SetEEID_MEdit(quint16(Zorla312_Family << 8 | TxMap::ModelByteOfKind(Zorla312_Family, kind)));
+    tx_Left_pnl->setVisible(kind != 2);
+    FHSS_pnl->setVisible(kind == 2);
+    if (kind == 0) {
+        Mode_RGp->setEnabled(true);
+        for (QWidget* w : {POS_Check, PSSR_check, EMS_Check})
+            w->show();
+        Mode_RGpClick();
+        StartBtnWakup_Chk->hide();
+        StartBtnWakup_Chk->setToolTip(QStringLiteral("Wake on 11th pushbutton "));
+    } else {
+        Mode_RGp->SetItemIndex(1);
+        Mode_RGp->setEnabled(false);
+        Mode_RGpClick();
+        for (TCheckBox* c : {POS_Check, PSSR_check, EMS_Check}) {
+            c->setChecked(false);
+            c->hide();
+        }
+        StartBtnWakup_Chk->show();
+        StartBtnWakup_Chk->setToolTip(kind == 1 ? QStringLiteral("Wake on 11th pushbutton \r\nTransmitter firmware V4.23  up")
+                                                : QStringLiteral("Wake on 11th pushbutton "));
+    }
+    ID_Normal_Panel->setVisible(kind != 2);
+    ID_FHSS_Panel->setVisible(kind == 2);
+    Off(DeadMan_Chk);
+    const int mode = Mode();
+    Set_Mode1_Shutdown_Gpx_Enabled(mode == 1);
+    Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !Mode1_rechargeable_chk->isChecked());
+    if (mode == 1) {
+        Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
+        if (kind == 2) {
+            FHSS_dbm_cbb->setCurrentIndex(10);
+            Frequency_Options_cbb->setCurrentIndex(1);
+            SetFHSS_Table_cbb_Items(1, 0);
+        }
+        if (kind == 1 || kind == 2) {
+            SetWakeVisible(!MSSI_Chk->isChecked());
+            if (StartBtnWakup_Chk->isChecked()) {
+                Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, true), 0);
+                Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, true));
+                Mode1_rechargeable_chk->setChecked(false);
+                Mode1_rechargeable_chk->hide();
+                if (kind == 1)
+                    Off(MSSI_Chk);
+            } else if (Mode1_rechargeable_chk->isChecked()) {
+                StartBtnWakup_Chk->setChecked(false);
+                StartBtnWakup_Chk->hide();
+            }
+            if (kind == 2)
+                Off(MSSI_Chk);
+        } else {
+            Off(StartBtnWakup_Chk);
+        }
+        if (Mode1_rechargeable_chk->isChecked()) {
+            Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
+            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
+        }
+    } else {
+        Mode1_Shutdown_Cbx->clear();
+        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
+        Mode1_Shutdown_Cbx->setCurrentIndex(0);
+    }
+    MSSI_Change();
+    if (TypeKind_Combo->isVisibleTo(this))
+        TypeKind_Combo->setEnabled(false);
+}
+
+void TZorla312Frm::Mode_RGpClick()
+{
+    const int kind = TypeKind();
+    if (Mode() == 0) {
+        Pnl_M1->hide();
+        Mode1_Shutdown_Gpx->hide();
+        Set_Mode1_Shutdown_Gpx_Enabled(false);
+        Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_Shutdown_Cbx->count() > 0 ? 0 : -1);
+        Off(EMS_Check);
+        Set_Start_Activate_method(1);
+        POS_Check->setToolTip(FuncNoteText[1]);
+        PSSR_check->setEnabled(true);
+        PSSR_check->show();
+        Off(Mode1_rechargeable_chk);
+        Off(StartBtnWakup_Chk);
+        if (SafetyWakeFirmware() && !MSSI_Chk->isChecked()) {
+            Pnl_M0_Safety->show();
+            SafeBtnWake_M0_Chk->setEnabled(true);
+        } else {
+            Pnl_M0_Safety->hide();
+            Off(SafeBtnWake_M0_Chk, SafeBtnWake_M0_Chk);
+        }
+    } else {
+        Pnl_M1->show();
+        Mode1_Shutdown_Gpx->show();
+        Set_Mode1_Shutdown_Gpx_Enabled(true);
+        Mode1_Shutdown_Cbx->setEnabled(!Mode1_rechargeable_chk->isChecked());
+        EMS_Check->show();
+        EMS_Check->setEnabled(true);
+        Start_SEL2->setEnabled(true);
+        POS_Check->setToolTip(FuncNoteText[2]);
+        HidePssr();
+        SetRechargeableVisible(true);
+        const bool rech = Mode1_rechargeable_chk->isChecked();
+        SetWakeVisible((kind == 1 || kind == 2) && !rech);
+        if (rech || kind == 0)
+            StartBtnWakup_Chk->setChecked(false);
+        Pnl_M0_Safety->hide();
+        Off(SafeBtnWake_M0_Chk, SafeBtnWake_M0_Chk);
+        Mode0_Shutdown_Cbx->setCurrentIndex(0);
+        if (StartBtnWakup_Chk->isChecked())
+            Mode1_rechargeable_chk->setChecked(false);
+        const bool wake = Get_Wakeup_Mode();
+        Mode1_Shutdown_Cbx->clear();
+        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
+        Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_rechargeable_chk->isChecked() ? TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind)
+                                                                              : TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
+    }
+    Check_MyShutTime_M0();
+    Check_MyShutTime_M1();
+}
+
+void TZorla312Frm::Start_SEL1Click() { TTxOptionAreas::Start_SEL1Click(Mode()); }
+void TZorla312Frm::Start_SEL2Click() { TTxOptionAreas::Start_SEL2Click(); }
+
+// ---- MSSI/FSI
+
+bool TZorla312Frm::MssiOffered() const
+{
+    const int sel = SelectorSW->currentIndex();
+    const int interlock = BtnInterlock_Cbx->currentIndex();
+    return sel >= 1 && sel <= 3 && interlock <= 0 && !SelectorSW_SafePb_Chk->isChecked() && !Straight_cbx->isChecked()
+        && !StartBtnWakup_Chk->isChecked() && !Mode1_rechargeable_chk->isChecked();
+}
+
+bool TZorla312Frm::MssiPackRule() const { return MssiOffered() && MSSI_Chk->isChecked(); }
+
+void TZorla312Frm::MSSI_Change()
+{
+    // Changing a check box by code runs its click handler, which may ask for the resolver again:
+    // such a request runs once the current pass is done.
+    if (m_resolving) {
+        m_resolveAgain = true;
+        return;
+    }
+    m_resolving = true;
+    for (int pass = 0; pass < 4; ++pass) {
+        m_resolveAgain = false;
+        ResolveMssi();
+        if (!m_resolveAgain)
+            break;
+    }
+    m_resolving = false;
+}
+
+void TZorla312Frm::ResolveMssi()
+{
+    const int kind = TypeKind();
+    const int mode = Mode();
+    const int sel = SelectorSW->currentIndex();
+    const bool selector = sel >= 1 && sel <= 3;
+    bool offered = (kind == 0 || kind == 1) && MssiOffered();
+    MSSI_Chk->setVisible(selector && !StartBtnWakup_Chk->isChecked() && !Mode1_rechargeable_chk->isChecked());
+    if (kind == 2 || (kind == 0 && mode == 0 && SafeBtnWake_M0_Chk->isChecked())) {
+        MSSI_Chk->hide();
+        offered = false;
+    }
+    MSSI_Chk->setEnabled(offered);
+    if (!offered)
+        Off(MSSI_Chk);
+    const bool mssi = MSSI_Chk->isEnabled() && MSSI_Chk->isChecked();
+    if (mssi) {
+        Off(SelectorSW_SafePb_Chk, nullptr);
+        BtnInterlock_Cbx->setEnabled(false);
+        Off(Straight_cbx);
+    } else {
+        SelectorSW_SafePb_Chk->setEnabled(selector);
+        SelectorSW_SafePb_Chk->setVisible(selector);
+        BtnInterlock_Cbx->setEnabled(true);
+        Straight_cbx->setEnabled(true);
+        Straight_cbx->show();
+    }
+    const bool checked = MSSI_Chk->isChecked();
+    SetWakeVisible(mode == 1 && (kind == 1 || kind == 2) && !Mode1_rechargeable_chk->isChecked() && !checked);
+    SetRechargeableVisible(mode == 1 && !StartBtnWakup_Chk->isChecked() && !checked);
+    Off(DeadMan_Chk);
+    if (kind == 0 && mode == 0 && SafetyWakeFirmware() && !checked) {
+        Pnl_M0_Safety->show();
+        SafeBtnWake_M0_Chk->setEnabled(true);
+    } else {
+        Pnl_M0_Safety->hide();
+        Off(SafeBtnWake_M0_Chk, SafeBtnWake_M0_Chk);
+    }
+}
+
+void TZorla312Frm::MSSI_ChkClick()
+{
+    if (MSSI_Chk->isEnabled())
+        MSSI_Change();
+}
+
+void TZorla312Frm::BtnInterlock_CbxChange()
+{
+    if (BtnInterlock_Cbx->isEnabled())
+        MSSI_Change();
+}
+
+void TZorla312Frm::SelectorSW_SafePb_ChkClick()
+{
+    if (SelectorSW_SafePb_Chk->isEnabled())
+        MSSI_Change();
+}
+
+void TZorla312Frm::Straight_cbxClick()
+{
+    if (Straight_cbx->isEnabled())
+        MSSI_Change();
+}
+
+void TZorla312Frm::SelectorSWChange()
+{
+    const int idx = SelectorSW->currentIndex();
+    if (!SelectorSW->isEnabled() || idx < 0 || idx == Zorla312TxRom[TxMap::Selector])
+        return;
+    Zorla312TxRom[TxMap::Selector] = quint8(idx);
+    Set_SelectorSW_Status(quint8(idx));
+    if (idx > 0)
+        SelectorSW_SafePb_Chk->show();
+    if (idx > 0 && !StartBtnWakup_Chk->isChecked())
+        MSSI_Chk->show();
+    if (idx == 0)
+        SelectorSW_SafePb_Chk->setChecked(false);
+    MSSI_Change();
+}
+
+void TZorla312Frm::SafeBtnWake_M0_ChkClick()
+{
+    const bool enabled = SafeBtnWake_M0_Chk->isEnabled();
+    Mode0_Shutdown_Gpx->setVisible(SafeBtnWake_M0_Chk->isChecked());
+    if (enabled && !SafeBtnWake_M0_Chk->isChecked())
+        Mode0_Shutdown_Cbx->setCurrentIndex(0);
+    if (enabled) {
+        MSSI_Change();
+        Check_MyShutTime_M0();
+    }
+    Draw_M0_Safety_Link();
+}
+
+void TZorla312Frm::StartBtnWakup_ChkClick()
+{
+    if (!StartBtnWakup_Chk->isEnabled() || !StartBtnWakup_Chk->hasFocus())
+        return;
+    const int kind = TypeKind();
+    if (Mode() == 1 && (kind == 1 || kind == 2)) {
+        const bool wake = StartBtnWakup_Chk->isChecked();
+        if (wake) {
+            Mode1_rechargeable_chk->setChecked(false);
+            Off(MSSI_Chk);
+        }
+        Mode1_rechargeable_chk->setVisible(!wake);
+        Mode1_Shutdown_Cbx->clear();
+        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
+        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
+    }
+    MSSI_Change();
+    Check_MyShutTime_M1();
+}
+
+void TZorla312Frm::Mode1_rechargeable_chkClick()
+{
+    const int kind = TypeKind();
+    const int mode = Mode();
+    if (mode == 1 && Mode1_rechargeable_chk->isEnabled()) {
+        if (Mode1_rechargeable_chk->isChecked()) {
+            StartBtnWakup_Chk->setChecked(false);
+            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
+        } else if (Mode1_rechargeable_chk->hasFocus()) {
+            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, Get_Wakeup_Mode()));
+        }
+    }
+    Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !Mode1_rechargeable_chk->isChecked());
+    MSSI_Change();
+    Check_MyShutTime_M1();
+    Off(DeadMan_Chk);
+}
+
+// ---- Mode-0 safety-wake time
+
+void TZorla312Frm::Check_MyShutTime_M0()
+{
+    TShutdownTimes time;
+    CheckMode0Time(TypeKind() == 0 && Mode() == 0, time);
+}
+
+void TZorla312Frm::Mode0_Shutdown_CbxChange() { Check_MyShutTime_M0(); }
+
+// ---- Board sequences: the Zorla312's values
+
+TBoardModel TZorla312Frm::BoardModel()
+{
+    TBoardModel m = TModelEditorFrm::BoardModel();
+    m.txEEIDs = {0x1212, 0x12A2, 0x12B2};
+    m.rxStatus = 0x03;
+    m.txImage = &Zorla312TxRom;
+    m.rx24Image = &Zorla312RxRom;
+    m.setDefaults = [this](bool tx) {
+        if (tx)
+            Set_Zorla312TxRom_Default(this);
+        else
+            Set_Zorla312RxRom_Default(this);
+    };
+    m.unpack = [this](bool tx) { UnpackSide(tx); };
+    m.pack = [this](bool tx) { PackSide(tx); };
+    m.txWriteList = [this](TEp24DataList& list) { return z312ep_TX_to_z312Tx_ep24datas(this, Zorla312TxRom, list); };
+    m.rx24WriteList = [this](TEp24DataList& list) { return z312ep_RX_to_z312Rx_ep24datas(this, Zorla312RxRom, list); };
+    m.txWriteListName = QStringLiteral("z312ep_TX_to_z312Tx_ep24datas");
+    m.rxWriteListName = QStringLiteral("z312ep_RX_to_z312Rx_ep24datas");
+    m.readFailureLimit = 5;
+    m.txReadRefusalTitle = m.rxReadRefusalTitle = Title;
+    m.txReadTitle = QStringLiteral("Zorla312 TX Reading");
+    m.rxReadTitle = QStringLiteral("Zorla312 RX Reading");
+    m.txReadTicksShowing = m.rxReadTicksShowing = 3;
+    m.txReadTicksHidden = m.rxReadTicksHidden = 4;
+    m.txReadForeignText = [] { return MsgText[100] + Zorla312Text + MsgText[127] + QStringLiteral("!!"); };
+    m.rxReadForeignText = [] { return MsgText[100] + Zorla312Text + MsgText[126] + QStringLiteral("!!"); };
+    m.rxReadStatusText = [] { return MsgText[52] + Zorla312Text + MsgText[126] + QStringLiteral("!!"); };
+    m.gates = {
+        {QStringLiteral("[Assign 11th pushbutton wake] Function"), 0x0423,
+         [this](int k, int md) { return (k == 1 || k == 2) && md == 1 && StartBtnWakup_Chk->isChecked(); }},
+        {QStringLiteral("[safety button wake] Function"), 0x0428,
+         [this](int k, int md) { return k == 0 && md == 0 && SafeBtnWake_M0_Chk->isChecked(); }},
+        {QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424,
+         [this](int k, int md) {
+             return md == 1 && Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(k);
+         }},
+    };
+    m.gateTitle = m.bandTitle = m.rxStatusWriteTitle = Title;
+    m.eeidDiffTitle = QStringLiteral("Zorla 312 Transmitter");
+    m.eeidDiffText = [] {
+        return Translate(QStringLiteral("EEPROM ID Diffence!")) + QStringLiteral("\r\n")
+            + Translate(QStringLiteral("(Transmitter TypeID Diffence!)"));
+    };
+    m.txForeignWriteTitle = m.serialFailTitle = m.serialNullTitle = QString();
+    m.rxShortName = QStringLiteral("Zorla312 ");
+    m.txWriteTitle = QStringLiteral("Zorla312 TX Writing");
+    m.rxWriteTitle = QStringLiteral("Zorla312 RX Writing");
+    return m;
+}

@@ -1,0 +1,407 @@
+// The Zorla312 codec through the real form: defaults, settings -> bytes -> settings per option
+// group, the images it refuses, the receiver, write lists and parameter files.
+#include "Zorla312Fixture.h"
+
+#include "device/CommFunit.h"
+#include "device/ProgramFolder.h"
+#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "shell/controls/MyRadioGroup.h"
+
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <map>
+
+TEST_F(Zorla312Fixture, Defaults)
+{
+    EXPECT_EQ(Zorla312TxRom[9], 0x12);
+    EXPECT_EQ(Zorla312TxRom[13], 0x12);
+    EXPECT_EQ(Zorla312TxRom[138], 4);
+    EXPECT_EQ(Zorla312TxRom[139], 68);
+    EXPECT_EQ(form->TypeKind_Combo->currentText(), QStringLiteral("Normal"));
+    EXPECT_EQ(form->TypeKind_Combo->count(), 3);
+    EXPECT_EQ(form->Mode_RGp->ItemIndex(), 0);
+    EXPECT_EQ(form->Band_Combo->currentText(), QStringLiteral("433 MHz"));
+    EXPECT_EQ(form->Ch_Limit1->currentText(), QStringLiteral("68"));
+    EXPECT_EQ(form->CH_Combo->currentText(), QStringLiteral("01"));
+    EXPECT_EQ(form->GetEEID_MEdit(), 0x1212);
+    EXPECT_EQ(PackedTx()[140], 1); // byte 140 was 0: the first channel
+    EXPECT_EQ(Zorla312RxRom[9], 0xAA);
+    EXPECT_EQ(Zorla312RxRom[13], 0xAA);
+    EXPECT_EQ(Zorla312RxRom[19], 5);
+}
+
+// Settings -> exact image bytes -> the same image after unpacking and packing again.
+TEST_F(Zorla312Fixture, TransmitterRoundTripPerOptionGroup)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TEeprom24lc04&)> image;
+        std::function<void(TZorla312Frm*)> settings;
+        std::map<int, int> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"kind 0, mode 0, POS PSSR straight, all PBs, untrimmed ANSI memo",
+         [](TEeprom24lc04&) {},
+         [](TZorla312Frm* f) {
+             f->POS_Check->setChecked(true);
+             f->PSSR_check->setChecked(true);
+             f->Straight_cbx->setChecked(true);
+             f->BtnInterlock_Cbx->setCurrentIndex(2);
+             f->GID_Combo1->setText("03");
+             f->ID_Combo1->setText("00000011");
+             f->CH_Combo->setCurrentIndex(4);
+             f->Customer_Memo->setText(QStringLiteral(" \u00e9x "));
+         },
+         {{9, 0x12}, {13, 0x12}, {132, 0x6C}, {133, 0x00}, {136, 0x03}, {137, 0x03}, {140, 5}, {142, 0},
+          {192, ' '}, {193, 0xE9}, {194, 'x'}, {195, ' '}, {196, 0}, {207, 0}}},
+        {"kind 0, mode 1, 11th start, EMS, rechargeable, PBs 1~6",
+         [](TEeprom24lc04& i) { i[132] = 0x01; },
+         [](TZorla312Frm* f) {
+             f->Start_SEL2->SetChecked(true);
+             f->EMS_Check->setChecked(true);
+             f->Mode1_rechargeable_chk->setChecked(true);
+             f->BtnInterlock_Cbx->setCurrentIndex(1);
+         },
+         {{132, 0x93}, {133, 0x20}, {142, 255}}},
+        {"kind 0, mode 1, custom time 1:02:03",
+         [](TEeprom24lc04& i) { i[132] = 0x01; },
+         [](TZorla312Frm* f) {
+             f->Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetCustomIndex(0));
+             f->ShutTimePnl->SetTime(1, 2, 3);
+         },
+         {{132, 0x01}, {133, 0x02}, {142, 2}, {144, 0x0E}, {145, 0x89}}},
+        {"kind 0, mode 0, safety wake custom 0:00:45",
+         [](TEeprom24lc04&) {},
+         [](TZorla312Frm* f) {
+             f->SafeBtnWake_M0_Chk->setChecked(true);
+             f->Mode0_Shutdown_Cbx->setCurrentIndex(6);
+             f->ShutTimeM0_Pnl->SetTime(0, 0, 45);
+         },
+         {{133, 0x01}, {142, 0}, {144, 0}, {145, 43}}},
+        {"kind 1, wake on the 11th pushbutton, bit 2 kept",
+         [](TEeprom24lc04& i) {
+             i[13] = 0xA2;
+             i[132] = 0x01;
+             i[133] = 0x01 | 0x04 | 0x10;
+             i[142] = 8;
+         },
+         [](TZorla312Frm*) {},
+         {{9, 0x12}, {13, 0xA2}, {132, 0x01}, {133, 0x05}, {142, 8}}},
+        {"kind 2, FIX Channel 5, ID 123456, +17 dBm, MSSI bit never set",
+         [](TEeprom24lc04& i) {
+             i[13] = 0xB2;
+             i[129] = 1;
+             i[133] = 0x80;
+         },
+         [](TZorla312Frm* f) {
+             f->Frequency_Options_cbb->setCurrentIndex(2);
+             f->SetFHSS_Table_cbb_Items(2, 4);
+             f->IDH_Edt->setText("12");
+             f->IDM_Edt->setText("34");
+             f->IDL_Edt->setText("56");
+             f->FHSS_dbm_cbb->setCurrentIndex(3);
+         },
+         {{13, 0xB2}, {132, 0x00}, {133, 0x00}, {138, 9}, {139, 0x12}, {136, 0x34}, {137, 0x56}, {140, 5}, {141, 17}}},
+        {"selector 3 steps with SSI, selector memory kept",
+         [](TEeprom24lc04& i) {
+             i[129] = 2;
+             i[130] = 0x12;
+             i[131] = 0x30;
+             i[133] = 0x40;
+             i[143] = 2;
+         },
+         [](TZorla312Frm*) {},
+         {{129, 2}, {130, 0x12}, {131, 0x30}, {133, 0x40}, {143, 2}}},
+        {"kind 0, 2 steps with MSSI/FSI",
+         [](TEeprom24lc04& i) {
+             i[129] = 1;
+             i[130] = 0x12;
+             i[133] = 0x80;
+         },
+         [](TZorla312Frm*) {},
+         {{129, 1}, {133, 0x80}}},
+        {"kind 1, 4 steps with MSSI/FSI",
+         [](TEeprom24lc04& i) {
+             i[13] = 0xA2;
+             i[132] = 0x01;
+             i[129] = 3;
+             i[130] = 0x12;
+             i[131] = 0x30;
+             i[133] = 0x80;
+         },
+         [](TZorla312Frm*) {},
+         {{129, 3}, {131, 0x30}, {133, 0x80}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadTx(c.image);
+        c.settings(form.get());
+        const TEeprom24lc04 packed = PackedTx();
+        for (const auto& [addr, value] : c.bytes)
+            EXPECT_EQ(packed[size_t(addr)], value) << "byte " << addr;
+        form->TxRx_is_Change(true);
+        Zorla312TxRom = packed;
+        Zorla312TxRom_To_Frm(form.get());
+        EXPECT_EQ(PackedTx(), packed);
+        EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0) << prompts.Texts().join("\n").toStdString();
+    }
+}
+
+TEST_F(Zorla312Fixture, UnpackShowsTheImageAndItsRecordArea)
+{
+    LoadTx([](TEeprom24lc04& i) {
+        i[0] = 0x12;
+        i[3] = 0x78;
+        i[13] = 0xA2;
+        i[132] = 0x01 | 0x02 | 0x40;
+        i[136] = 0x42;
+        i[137] = 0x05;
+        i[139] = 10;
+        i[140] = 7;
+        i[143] = 3;
+        i[80] = 0x01; // AUX South 1st speed: 0x0102
+        i[81] = 0x02;
+        i[104] = 0x00; // AUX South lock: 7
+        i[105] = 0x07;
+    });
+    EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 1);
+    EXPECT_FALSE(form->TypeKind_Combo->isEnabled());
+    EXPECT_FALSE(form->Mode_RGp->isEnabled());
+    EXPECT_EQ(form->SN_MEdit1->text(), QStringLiteral("12000078"));
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("42"));
+    EXPECT_EQ(form->ID_Combo1->text(), QStringLiteral("00000101"));
+    EXPECT_EQ(form->Get_Start_Activate_method(), 2);
+    EXPECT_TRUE(form->Straight_cbx->isChecked());
+    EXPECT_EQ(form->CH_Combo->currentText(), QStringLiteral("07"));
+    EXPECT_EQ(form->Ch_Limit1->currentText(), QStringLiteral("10"));
+    QStringList rows;
+    for (int r = 0; r < form->advsg1->rowCount(); ++r)
+        rows << (form->advsg1->item(r, 0) ? form->advsg1->item(r, 0)->text() : QString()) + "|"
+                + (form->advsg1->item(r, 1) ? form->advsg1->item(r, 1)->text() : QString());
+    EXPECT_EQ(rows.size(), 46);
+    EXPECT_EQ(rows[4], RecordLabels312[56] + "|3");
+    EXPECT_EQ(rows[5], RecordLabels312[56] + "|I+II");
+    EXPECT_TRUE(rows.contains(RecordLabels312[38] + "|258"));
+    EXPECT_TRUE(rows.contains(RecordLabels312[53] + "|7"));
+}
+
+TEST_F(Zorla312Fixture, RefusedImagesLeaveTheEditorAsItWas)
+{
+    LoadTx([](TEeprom24lc04& i) { i[136] = 0x21; });
+    struct Bad {
+        const char* name;
+        std::function<void(TEeprom24lc04&)> edit;
+        QString text;
+    };
+    const std::vector<Bad> bad = {
+        {"EN13849 with the mode bit clear", [](TEeprom24lc04& i) { i[13] = 0xA2; },
+         QStringLiteral("Error Message: \r\n EN13849 in mode 1, but mode = 0 ")},
+        {"frequency hopping table 65", [](TEeprom24lc04& i) {
+             i[13] = 0xB2;
+             i[140] = 65;
+         }, QString()},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.name);
+        TEeprom24lc04 image = Zorla312TxRom;
+        b.edit(image);
+        Zorla312TxRom = image;
+        try {
+            Zorla312TxRom_To_Frm(form.get());
+            ADD_FAILURE() << "no error";
+        } catch (const ErrorMessage& e) {
+            if (!b.text.isEmpty()) {
+                EXPECT_EQ(e.text(), b.text);
+            }
+        }
+        EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 0);
+        EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("21"));
+        EXPECT_EQ(Zorla312TxRom, image);
+    }
+}
+
+TEST_F(Zorla312Fixture, UnpackRepairsForeignEeidAndFlags)
+{
+    LoadTx([](TEeprom24lc04& i) {
+        i[13] = 0x08;
+        i[136] = 0xFE;
+    });
+    EXPECT_EQ(Zorla312TxRom[13], 0x12);
+    EXPECT_EQ(Zorla312TxRom[136], 0);
+    EXPECT_EQ(form->GetEEID_MEdit(), 0x1212);
+    EXPECT_TRUE(prompts.Texts().join("\n").contains(QStringLiteral("Error Message: eeprom id error \r\nEEID = 1208")));
+    LoadTx([](TEeprom24lc04& i) {
+        i[13] = 0xA2;
+        i[132] = 0x01 | 0x08;
+    });
+    EXPECT_EQ(Zorla312TxRom[132], 0x01);
+    EXPECT_TRUE(prompts.Texts().join("\n").contains(QStringLiteral("Error Message: PSSR = true ")));
+}
+
+TEST_F(Zorla312Fixture, ReceiverRoundTripKeepsTheMemoBytes)
+{
+    const QByteArray memo("\xC4rger Nr.\xB0 12\xE9\xFF", 16);
+    Load(false, [&](TEeprom24lc04& i) {
+        i[8] = 0x42;
+        i[19] = 10;
+        i[14] = 0x77;
+        std::copy(memo.begin(), memo.end(), i.begin() + 192);
+        i[96] = 0x10; // repair date 2023/10/29
+        i[97] = 0x29;
+        i[98] = 0x20;
+        i[99] = 0x23;
+    });
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("42"));
+    EXPECT_EQ(form->Rx_M0_ShutDownTime_cbx->currentText(), QStringLiteral("10 mins"));
+    EXPECT_EQ(form->SDate[0]->text(), QStringLiteral("2023/10/29"));
+    EXPECT_EQ(form->GetEEID_MEdit(), 0xAAAA);
+    const TEeprom24lc04 before = Zorla312RxRom;
+    Zorla312Frm_To_RxRom(form.get());
+    EXPECT_EQ(Zorla312RxRom, before);
+
+    form->GID_Combo1->setText("5");
+    form->Rx_M0_ShutDownTime_cbx->setCurrentIndex(0);
+    form->Customer_Memo->setText("AB");
+    Zorla312Frm_To_RxRom(form.get());
+    EXPECT_EQ(Zorla312RxRom[8], 0x05);
+    EXPECT_EQ(Zorla312RxRom[19], 0);
+    EXPECT_EQ(Zorla312RxRom[194], 0);
+
+    Load(false, [](TEeprom24lc04& i) { i[19] = 0xFF; });
+    EXPECT_EQ(form->Rx_M0_ShutDownTime_cbx->currentText(), QStringLiteral(" 5 mins"));
+    EXPECT_EQ(Zorla312RxRom[19], 5);
+}
+
+TEST_F(Zorla312Fixture, WriteListsHoldTheMapsCells)
+{
+    auto addresses = [](const TEp24DataList& list) {
+        std::vector<int> a;
+        for (const auto& c : list.Datas)
+            a.push_back(c.ep_adr);
+        return a;
+    };
+    TEeprom24lc04 img = Zorla312TxRom;
+    img[10] = 0x77;
+    img[11] = 0x66;
+    LastGID = img[136];
+    LastID = img[137];
+    IDChangeCount = 0x0102;
+    TEp24DataList list;
+    ASSERT_TRUE(z312ep_TX_to_z312Tx_ep24datas(form.get(), img, list));
+    std::vector<int> tx = {9, 10, 11, 13, 38, 39};
+    for (int a = 128; a <= 145; ++a)
+        tx.push_back(a);
+    for (int a = 192; a <= 207; ++a)
+        tx.push_back(a);
+    EXPECT_EQ(addresses(list), tx);
+    EXPECT_EQ(list.GetCount(), 40);
+    EXPECT_EQ(list.Datas[1].ep_dat, 0x77);
+    EXPECT_EQ(list.Datas[2].ep_dat, 0x66);
+    EXPECT_EQ(list.Datas[4].ep_dat, 0x01);
+    EXPECT_EQ(list.Datas[5].ep_dat, 0x02);
+
+    TEeprom24lc04 rx = Zorla312RxRom;
+    rx[8] = 0x33;
+    rx[10] = 0x44;
+    LastGID = 0x22;
+    ASSERT_TRUE(z312ep_RX_to_z312Rx_ep24datas(form.get(), rx, list));
+    std::vector<int> rxAddr = {8, 9, 10};
+    for (int a = 11; a <= 19; ++a)
+        rxAddr.push_back(a);
+    for (int a = 192; a <= 207; ++a)
+        rxAddr.push_back(a);
+    EXPECT_EQ(addresses(list), rxAddr);
+    EXPECT_EQ(list.GetCount(), 28);
+    EXPECT_EQ(list.Datas[2].ep_dat, 0x22); // the board's old group ID
+    EXPECT_EQ(LastGID, 0x33);
+    ASSERT_TRUE(z312ep_RX_to_z312Rx_ep24datas(form.get(), rx, list));
+    EXPECT_EQ(list.Datas[2].ep_dat, 0x44);
+}
+
+class Zorla312FileTest : public Zorla312Fixture {
+protected:
+    QTemporaryDir dir;
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void Write(const char* name, const QByteArray& text)
+    {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+};
+
+TEST_F(Zorla312FileTest, SaveThenLoadGivesTheSameImage)
+{
+    SetClock([] { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); });
+    LoadTx([](TEeprom24lc04& i) {
+        i[13] = 0xB2;
+        i[255] = 0xAB;
+        i[511] = 0xFE;
+    });
+    const TEeprom24lc04 tx = Zorla312TxRom;
+    QString error;
+    ASSERT_TRUE(Save_Zorla312Rom_File(form.get(), Path("tx.ini"), &error)) << error.toStdString();
+    QFile f(Path("tx.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.startsWith("[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla312TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_312tx]\r\n0x000=00\r\n"));
+    EXPECT_TRUE(text.endsWith("0x1FF=FE\r\n"));
+
+    Load(false, [](TEeprom24lc04& i) {
+        i[19] = 25;
+        i[300] = 0x5A;
+    });
+    const TEeprom24lc04 rx = Zorla312RxRom;
+    ASSERT_TRUE(Save_Zorla312Rom_File(form.get(), Path("rx.ini"), &error));
+    QFile g(Path("rx.ini"));
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(g.readAll().contains("mType=Zorla312RX\r\nmCode=00\r\ntxrx=0\r\nrom=24\r\n\r\n\r\n[e_rom_312rx]\r\n"));
+
+    ASSERT_TRUE(Load_Zorla312Rom_File(form.get(), Path("tx.ini")));
+    EXPECT_TRUE(Zorla312_IsTxFlag);
+    EXPECT_EQ(Zorla312TxRom, tx);
+    ASSERT_TRUE(Load_Zorla312Rom_File(form.get(), Path("rx.ini")));
+    EXPECT_FALSE(Zorla312_IsTxFlag);
+    EXPECT_EQ(Zorla312RxRom, rx);
+    SetClock({});
+}
+
+TEST_F(Zorla312FileTest, RefusedFilesChangeNothing)
+{
+    LoadTx([](TEeprom24lc04& i) { i[136] = 0x31; });
+    const TEeprom24lc04 tx = Zorla312TxRom;
+    const QByteArray head = "[fileComm]\r\nmType=Zorla312TX\r\ntxrx=1\r\n[e_rom_312tx]\r\n";
+    Write("aa.ini", "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=aa\r\n0x00D=AA\r\n");
+    Write("rxAsTx.ini", "[fileComm]\r\nmType=Zorla312RX\r\n[e_rom_312rx]\r\n0x009=AA\r\n0x00D=AA\r\n");
+    Write("type.ini", head + "0x009=112\r\n0x00D=12\r\n");
+    Write("cell.ini", head + "0x009=12\r\n0x00D=12\r\n0x080=100\r\n");
+    Write("en.ini", head + "0x009=12\r\n0x00D=A2\r\n0x084=00\r\n");
+    Write("308.ini", head + "0x009=08\r\n0x00D=08\r\n");
+    EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("aa.ini")));
+    EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("rxAsTx.ini")));
+    EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("308.ini")));
+    EXPECT_THROW(Load_Zorla312Rom_File(form.get(), Path("type.ini")), ErrorMessage);
+    EXPECT_THROW(Load_Zorla312Rom_File(form.get(), Path("cell.ini")), ErrorMessage);
+    EXPECT_THROW(Load_Zorla312Rom_File(form.get(), Path("en.ini")), ErrorMessage);
+    EXPECT_EQ(Zorla312TxRom, tx);
+    EXPECT_TRUE(Zorla312_IsTxFlag);
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("31"));
+
+    // Through the editor's Open: the refusal box has no blanks between its parts.
+    prompts.AnswerFile(Path("308.ini"));
+    form->Open1Click();
+    ASSERT_NE(prompts.Last(PromptKind::MessageBox), nullptr);
+    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, MsgText[52] + "Zorla 312/212" + MsgText[53]);
+    EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("missing.ini")));
+    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, "This \"" + Path("missing.ini") + "\" not exist!! ");
+}
+
+TEST_F(Zorla312FileTest, SaveRefusesAMissingChannel)
+{
+    form->CH_Combo->setCurrentIndex(-1);
+    form->Save1Click(); // no file dialog
+
+    ASSERT_NE(prompts.Last(PromptKind::MessageBox), nullptr);
+    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, "Zorla 312/212" + MsgText[48]);
+}
