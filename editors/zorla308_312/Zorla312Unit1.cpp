@@ -82,7 +82,7 @@ TZorla312Frm::TZorla312Frm(QWidget* parent) : TModelEditorFrm(parent)
     MSSI_Chk = new TCheckBox(QStringLiteral("MSSI/FSI "), Selector_Gpx);
     MSSI_Chk->setObjectName(QStringLiteral("MSSI_Chk"));
     MSSI_Chk->setToolTip(QStringLiteral("Maganet Select Safety Intrerlock(MSSI)\r\npb9"));
-    MSSI_Chk->setStyleSheet(QStringLiteral("color: red;"));
+    MSSI_Chk->SetFontColor(clRed);
     static_cast<QGridLayout*>(Selector_Gpx->layout())->addWidget(MSSI_Chk, 6, 0, 1, 3);
     MSSI_Chk->hide();
     MSSI_Chk->setEnabled(false);
