@@ -2,6 +2,7 @@
 // side switch, its texts, its look, and reading and writing simulated boards of both sides.
 #include "Zorla312Fixture.h"
 
+#include "device/GaugeUnit1.h"
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "shell/controls/MyRadioGroup.h"
@@ -269,4 +270,36 @@ TEST_F(Zorla312Fixture, MainWindowFactoryOpensBothSides)
     EXPECT_EQ(Zorla312Frm->GID_Combo1->text(), QStringLiteral("42"));
     editor.reset();
     EXPECT_EQ(Zorla312Frm, nullptr);
+}
+
+TEST_F(Zorla312Fixture, ReadGivesUpAfterSixFailedTriesOfOneCell)
+{
+    for (int failures : {5, 6}) {
+        SCOPED_TRACE(failures);
+        prompts.log.clear();
+        auto s = sim::installSimulator(sim::Board::tx24(0x1212, 0x0428));
+        s->addFault(sim::Fault::noReply("R24").at(511).times(failures));
+        const bool complete = form->ReadDataBtnClick();
+        EXPECT_EQ(complete, failures == 5) << prompts.Texts().join("\n").toStdString();
+        if (!complete) {
+            EXPECT_LT(GaugePercent, 100);
+            EXPECT_TRUE(prompts.Texts().join("\n").contains(QStringLiteral("Read for ox01FF error...")));
+        }
+    }
+}
+
+TEST_F(Zorla312Fixture, WakeNeedsFirmware0423ToBeWritten)
+{
+    sim::Board board = sim::Board::tx24(0x12A2, 0x0422);
+    board.bytes[132] = 0x01;
+    board.bytes[133] = 0x01;
+    auto s = sim::installSimulator(board);
+    ASSERT_TRUE(form->ReadDataBtnClick());
+    ASSERT_TRUE(form->StartBtnWakup_Chk->isChecked());
+    const auto before = s->board().bytes;
+    EXPECT_FALSE(form->SendDataBtnClick());
+    ASSERT_NE(prompts.Last(PromptKind::TimedDialog), nullptr);
+    EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, QStringLiteral("Zorla 312"));
+    EXPECT_TRUE(prompts.Last(PromptKind::TimedDialog)->text.startsWith(QStringLiteral("[Assign 11th pushbutton wake] Function, \r\n")));
+    EXPECT_EQ(s->board().bytes, before);
 }
