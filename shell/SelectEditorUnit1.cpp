@@ -103,7 +103,14 @@ QFont PixelFont(int px, bool bold, bool italic = false)
     return f;
 }
 
-// The language list: green, purple and blue by turns; the selected item on pale yellow.
+// Language items are green, purple and blue by turns.
+TColor LangItemColor(int index)
+{
+    static const TColor colors[3] = {clGreen, clPurple, clBlue};
+    return colors[index % 3];
+}
+
+// The language list: the selected item on pale yellow.
 class TLangItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -111,14 +118,13 @@ public:
     {
         if (!index.isValid() || index.row() < 0)
             return;
-        static const TColor colors[3] = {clGreen, clPurple, clBlue};
         painter->save();
         if (option.state & QStyle::State_Selected)
             painter->fillRect(option.rect, ToQColor(0x99FFFF));
         else
             painter->fillRect(option.rect, option.palette.base());
         painter->setFont(option.font);
-        painter->setPen(ToQColor(colors[index.row() % 3]));
+        painter->setPen(ToQColor(LangItemColor(index.row())));
         painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop, index.data().toString());
         painter->restore();
     }
@@ -314,6 +320,14 @@ void TSelectEditorFrm::BuildControls()
         pal.setColor(QPalette::ButtonText, ToQColor(clNavy));
         LangCbx1->setPalette(pal);
     }
+    // The edit part shows the chosen item in its own colour on white.
+    connect(LangCbx1, &QComboBox::currentIndexChanged, this, [this](int index) {
+        QPalette pal = LangCbx1->palette();
+        const QColor color = ToQColor(index >= 0 ? LangItemColor(index) : clNavy);
+        pal.setColor(QPalette::Text, color);
+        pal.setColor(QPalette::ButtonText, color);
+        LangCbx1->setPalette(pal);
+    });
     LangCbx1->installEventFilter(this);
     connect(LangCbx1, &QComboBox::activated, this, [this](int) { LangCbx1Change(); });
 

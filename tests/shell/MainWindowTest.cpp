@@ -4,10 +4,15 @@
 #include "device/Errors.h"
 #include "device/GaugeUnit1.h"
 #include "device/ProgramFolder.h"
+#include "device/gnugettext_Packages.h"
 #include "shell/StatusBarUnit.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -304,4 +309,74 @@ TEST_F(MainWindow, ResizingKeepsTheMinimumSize)
     EXPECT_GE(Frm().height(), 400);
     Frm().resize(1200, 700);
     EXPECT_GT(Frm().OKBtn->width(), 200);
+}
+
+namespace {
+
+// Writes `entries` (msgid, msgstr pairs) as the catalogue of `code` in the program folder `dir`.
+void InstallCatalogue(const QString& dir, const QString& code, const std::vector<std::pair<const char*, const char*>>& entries)
+{
+    const QString lc = dir + "/locale/" + code + "/LC_MESSAGES";
+    ASSERT_TRUE(QDir().mkpath(lc));
+    QFile po(dir + "/" + code + ".po");
+    ASSERT_TRUE(po.open(QIODevice::WriteOnly));
+    po.write("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n");
+    for (const auto& [id, str] : entries)
+        po.write(QByteArray("msgid \"") + id + "\"\nmsgstr \"" + str + "\"\n\n");
+    po.close();
+    ASSERT_EQ(QProcess::execute("msgfmt", {"-o", lc + "/default.mo", po.fileName()}), 0);
+}
+
+} // namespace
+
+TEST_F(MainWindow, LanguageBoxFollowsTheCataloguesAndTheStoredChoice)
+{
+    struct Restore {
+        ~Restore()
+        {
+            SetProgramFolder(QString());
+            ResetLanguagePack();
+            FillDefaultMessages();
+        }
+    } restore;
+    const auto editColor = [this] { return Frm().LangCbx1->palette().color(QPalette::ButtonText); };
+
+    // No "locale" folder: English, the box disabled on its first item.
+    SetProgramFolder(dir.path());
+    ResetLanguagePack();
+    EXPECT_FALSE(Frm().LangCbx1->isEnabled());
+    EXPECT_EQ(Frm().LangCbx1->count(), 1);
+    EXPECT_EQ(Frm().LangCbx1->currentText(), "English");
+    EXPECT_EQ(editColor(), ToQColor(clGreen));
+    frm.reset();
+
+    // German and French installed, German stored.
+    InstallCatalogue(dir.path(), "de_DE",
+                     {{"Transmitter editing display", "Sender"}, {"Series Function Setting Editor ", "Editor "},
+                      {"USB programmer is connected.", "Programmer da."}});
+    InstallCatalogue(dir.path(), "fr_FR", {{"Series Function Setting Editor ", "Editeur "}});
+    WriteFile("Comset.inc", "[LangSet]\r\nLangName=de_de\r\n");
+    ResetLanguagePack();
+    ASSERT_TRUE(Frm().LangCbx1->isEnabled());
+    EXPECT_EQ(Frm().LangCbx1->count(), 3);
+    EXPECT_EQ(Frm().LangCbx1->itemText(1), "French");
+    EXPECT_EQ(Frm().LangCbx1->currentIndex(), 2);
+    EXPECT_EQ(editColor(), ToQColor(clBlue));
+    EXPECT_EQ(Frm().Tx_chkbox->Caption(), "Sender");
+    EXPECT_EQ(MsgText[125], "Programmer da.");
+    EXPECT_EQ(Frm().windowTitle(), "Zorla 300/200i Editor  V4.2  (2021-10-29)");
+    EXPECT_EQ(Frm().TopPnlCaption->text(), "  Zorla 300/200i Editor  V4.2  (2021-10-29)");
+
+    // Picking French stores it, translates the window again and refills the texts.
+    Frm().LangCbx1->setCurrentIndex(1);
+    Frm().LangCbx1Change();
+    EXPECT_TRUE(Frm().LangCbx1->isEnabled());
+    QFile comset(dir.filePath("Comset.inc"));
+    ASSERT_TRUE(comset.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(comset.readAll().contains("LangName=fr_FR"));
+    EXPECT_EQ(Frm().LangCbx1->currentIndex(), 1);
+    EXPECT_EQ(editColor(), ToQColor(clPurple));
+    EXPECT_EQ(Frm().Tx_chkbox->Caption(), "Transmitter editing display");
+    EXPECT_EQ(MsgText[125], "USB programmer is connected.");
+    EXPECT_EQ(Frm().windowTitle(), "Zorla 300/200i Editeur  V4.2  (2021-10-29)");
 }
