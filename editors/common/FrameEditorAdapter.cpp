@@ -2,6 +2,7 @@
 
 #include "device/GaugeUnit1.h"
 #include "editors/zorla304_307/Zorla304Unit1.h"
+#include "editors/zorla304_307/Zorla307Unit1.h"
 #include "editors/zorla308_312/Zorla308Unit1.h"
 #include "editors/zorla308_312/Zorla312Unit1.h"
 
@@ -20,6 +21,8 @@ std::unique_ptr<IModelEditor> MakeFrameEditor(int row)
     switch (row) {
     case RowZorla304:
         return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla304Frm>());
+    case RowZorla307:
+        return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla307Frm>());
     case RowZorla308:
         return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla308Frm>());
     case RowZorla312:

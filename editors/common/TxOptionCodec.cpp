@@ -463,4 +463,128 @@ bool TxWriteList(const TEeprom24lc04& image, TEp24DataList& list)
     return list.GetCount() > 0;
 }
 
+// ---- A whole 308-family transmitter image
+
+void PackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEeprom24lc04& image)
+{
+    TEeprom24lc04 img = image; // packed into a copy: a failing pack changes nothing
+    const quint8 kind = quint8(f.TypeKind_Combo->currentIndex()); // no selection gives 255
+    const quint8 mode = quint8(f.Mode_RGp->ItemIndex());
+    CheckKindAndMode(kind, mode);
+
+    img[ModelCode] = 0;
+    quint8 a = img[OptionA];
+    quint8 b = img[OptionB];
+    const bool rech = o.Mode1_rechargeable_chk->isChecked();
+    const bool wake = o.StartBtnWakup_Chk->isChecked();
+    img[EEIDHigh] = p.family;
+    img[EEIDLow] = ModelByteOfKind(p.family, kind);
+    SetBit(a, OptA::Start7th, o.Start_SEL2->isChecked());
+    SetBit(a, OptA::Straight, o.Straight_cbx->isChecked());
+    PackInterlock(o, a, b);
+    SetBit(b, OptB::MSSI, false);
+    if (kind == 0) {
+        PackGidAndId(f, img);
+        SetBit(a, OptA::Mode1, mode == 1);
+        SetBit(a, OptA::POS, o.POS_Check->isChecked());
+        SetBit(a, OptA::PSSR, o.PSSR_check->isChecked());
+        SetBit(a, OptA::EMS, o.EMS_Check->isChecked() && mode == 1);
+        b &= quint8(~(OptB::Wake | OptB::CustomMode1Time | OptB::Unused2 | OptB::FhssFixTable));
+        SetBit(b, OptB::Rechargeable, rech && mode == 1);
+        PackBand(f, p.model, img);
+        PackMode1Time(f, o, kind, wake, img, b);
+        if (mode == 0)
+            PackMode0Time(o, *p.mode0Time, img, b);
+    } else if (kind == 1) {
+        PackGidAndId(f, img);
+        SetBit(a, OptA::Mode1, true);
+        a &= quint8(~(OptA::POS | OptA::PSSR | OptA::EMS));
+        SetBit(b, OptB::Wake, wake);
+        SetBit(b, OptB::CustomMode1Time, false);
+        SetBit(b, OptB::Rechargeable, rech);
+        PackBand(f, p.model, img);
+        PackMode1Time(f, o, kind, wake, img, b);
+    } else {
+        a &= quint8(~(OptA::POS | OptA::PSSR | OptA::EMS));
+        SetBit(b, OptB::Wake, wake);
+        b &= quint8(~(OptB::CustomMode1Time | OptB::Unused2));
+        SetBit(b, OptB::Rechargeable, rech);
+        PackFhss(f, img, a, b);
+        PackMode1Time(f, o, kind, wake, img, b);
+    }
+
+    PackSelector(o, img, b);
+    img[SelectorStatus] = 0;
+    img[OptionA] = a;
+    img[OptionB] = b;
+    PackRepairDates(f, img);
+
+    TAnsiByteArray memo{};
+    if (p.memoTrimmed) {
+        TextToByteArray(f.Customer_Memo->text(), memo);
+    } else {
+        const QByteArray bytes = AnsiCodec::encode(f.Customer_Memo->text()).left(MemoLength);
+        std::copy(bytes.begin(), bytes.end(), memo.begin());
+    }
+    std::copy_n(memo.begin(), MemoLength, img.begin() + TxMap::Memo);
+    image = img;
+}
+
+
+void UnpackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEeprom24lc04& img,
+                    const std::function<void()>& checkMode0)
+{
+    UnpackIdentity(f, img);
+    UnpackDeviceType(f, img, p.family);
+    const int kind = UnpackKind(f, img);
+    if (kind == 0 || kind == 1)
+        UnpackGidAndId(f, img);
+    if (kind == 0)
+        f.Mode_RGp->SetItemIndex(img[OptionA] & OptA::Mode1);
+    else if (kind == 1 && !(img[OptionA] & OptA::Mode1))
+        ShowErrMsg(QStringLiteral("EN13849"), QStringLiteral("Error Message: EN13849  mode = 0 "), 999);
+    UnpackSafetyFlags(o, kind, img);
+    const int mode = f.Mode();
+
+    if (kind == 0 || kind == 1)
+        UnpackBand(f, p.model, p.bandTitle, img);
+    else if (p.keepFhssBand) {
+        const quint8 band = img[Band];
+        UnpackFhss(f, img);
+        img[Band] = band;
+    } else {
+        UnpackFhss(f, img);
+    }
+    UnpackMode1List(f, kind, (kind == 1 || kind == 2) && (img[OptionB] & OptB::Wake), img);
+    if (kind == 0) {
+        UnpackSafetyWake(o, mode, *p.mode0Time, img);
+        checkMode0();
+    }
+
+    // Options of every kind.
+    UnpackStartAndInterlock(o, img);
+    o.StartBtnWakup_Chk->setChecked((kind == 1 || kind == 2) && mode == 1 && (img[OptionB] & OptB::Wake));
+    o.Mode1_rechargeable_chk->setChecked(mode == 1 && (img[OptionB] & OptB::Rechargeable));
+
+    // Selector, where the model offers it; an unknown step count shows none.
+    const bool selector = p.selectorShown;
+    o.Selector_Gpx->setVisible(selector);
+    TEeprom24lc04 shown = img;
+    if (!selector || shown[Selector] > p.maxSelector)
+        shown[Selector] = 0;
+    UnpackSelector(o, shown);
+
+    // The two mode-1 options exclude each other.
+    {
+        const bool rech = o.Mode1_rechargeable_chk->isChecked();
+        const bool wake = o.StartBtnWakup_Chk->isChecked();
+        o.SetRechargeableVisible(mode == 1 && !wake);
+        o.SetWakeVisible(mode == 1 && (kind == 1 || kind == 2) && !rech);
+    }
+
+    UnpackCustomMode1Time(f, kind, mode, img);
+    UnpackDatesAndMemo(f, img);
+    FillTxRecordGrid(f, {p.labels, PressingTimesCount, LockTimesCount, TxSelectorRow::Names}, img);
+}
+
 } // namespace TxCodec

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class TModelEditorFrm;
 struct TTxOptionAreas;
@@ -92,5 +93,25 @@ void AppendPreviousGid(TEp24DataList& list, int prevAddress, quint8 prevInImage,
 // The transmitter write list: device type, previous GID/ID by the bookkeeping rule, the ID-change
 // counter, the settings block and the memo. True when it holds cells.
 bool TxWriteList(const TEeprom24lc04& image, TEp24DataList& list);
+
+// ---- The whole transmitter image of a 308-family model (307, 308): the blocks above in the order
+// of its codec, with the model's values.
+struct TFamilyTx {
+    quint8 family;                              // 0x07, 0x08
+    int model;                                  // RF tables
+    QString bandTitle;                          // "Zorla 308 readback data..."
+    const std::array<QString, 81>* labels;      // record area
+    bool memoTrimmed;                           // the 308 trims the memo, the 307 stores it as it stands
+    bool keepFhssBand;                          // kind 2 unpacks without setting byte 138
+    bool selectorShown;                         // the selector area is offered
+    int maxSelector;                            // byte 129 above this unpacks as "Not in use"
+    TShutdownTimes* mode0Time;                  // the form's mode-0 safety-wake time
+};
+// Packs the form into a copy of `image` and stores it when every block passed (throws otherwise).
+void PackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEeprom24lc04& image);
+// Unpacks the image (repairing it where the rules say) into the form. `checkMode0` is the form's
+// Check_MyShutTime_M0.
+void UnpackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEeprom24lc04& img,
+                    const std::function<void()>& checkMode0);
 
 } // namespace TxCodec

@@ -105,67 +105,15 @@ bool Zorla308_SelectionIncomplete(TZorla308Frm* form)
 
 // ---- Transmitter pack
 
-void Zorla308Frm_To_TxRom(TZorla308Frm* form)
+namespace {
+TxCodec::TFamilyTx FamilyOf(TZorla308Frm* form)
 {
-    using namespace TxMap;
-    TEeprom24lc04 img = Zorla308TxRom; // packed into a copy: a failing pack changes nothing
-    const quint8 kind = quint8(form->TypeKind_Combo->currentIndex()); // no selection gives 255
-    const quint8 mode = quint8(form->Mode_RGp->ItemIndex());
-    TxCodec::CheckKindAndMode(kind, mode);
-
-    img[ModelCode] = 0;
-    quint8 a = img[OptionA];
-    quint8 b = img[OptionB];
-    const bool rech = form->Mode1_rechargeable_chk->isChecked();
-    const bool wake = form->StartBtnWakup_Chk->isChecked();
-    img[EEIDHigh] = Zorla308_Family;
-    img[EEIDLow] = ModelByteOfKind(Zorla308_Family, kind);
-    SetBit(a, OptA::Start7th, form->Start_SEL2->isChecked());
-    SetBit(a, OptA::Straight, form->Straight_cbx->isChecked());
-    TxCodec::PackInterlock(*form, a, b);
-    SetBit(b, OptB::MSSI, false);
-    if (kind == 0) {
-        TxCodec::PackGidAndId(*form, img);
-        SetBit(a, OptA::Mode1, mode == 1);
-        SetBit(a, OptA::POS, form->POS_Check->isChecked());
-        SetBit(a, OptA::PSSR, form->PSSR_check->isChecked());
-        SetBit(a, OptA::EMS, form->EMS_Check->isChecked() && mode == 1);
-        b &= quint8(~(OptB::Wake | OptB::CustomMode1Time | OptB::Unused2 | OptB::FhssFixTable));
-        SetBit(b, OptB::Rechargeable, rech && mode == 1);
-        TxCodec::PackBand(*form, Model, img);
-        TxCodec::PackMode1Time(*form, *form, kind, wake, img, b);
-        if (mode == 0)
-            TxCodec::PackMode0Time(*form, form->MyShutTime_M0, img, b);
-    } else if (kind == 1) {
-        TxCodec::PackGidAndId(*form, img);
-        SetBit(a, OptA::Mode1, true);
-        a &= quint8(~(OptA::POS | OptA::PSSR | OptA::EMS));
-        SetBit(b, OptB::Wake, wake);
-        SetBit(b, OptB::CustomMode1Time, false);
-        SetBit(b, OptB::Rechargeable, rech);
-        TxCodec::PackBand(*form, Model, img);
-        TxCodec::PackMode1Time(*form, *form, kind, wake, img, b);
-    } else {
-        a &= quint8(~(OptA::POS | OptA::PSSR | OptA::EMS));
-        SetBit(b, OptB::Wake, wake);
-        b &= quint8(~(OptB::CustomMode1Time | OptB::Unused2));
-        SetBit(b, OptB::Rechargeable, rech);
-        TxCodec::PackFhss(*form, img, a, b);
-        TxCodec::PackMode1Time(*form, *form, kind, wake, img, b);
-    }
-
-    TxCodec::PackSelector(*form, img, b);
-    img[SelectorStatus] = 0;
-    img[OptionA] = a;
-    img[OptionB] = b;
-    TxCodec::PackRepairDates(*form, img);
-
-    TAnsiByteArray memo{};
-    TextToByteArray(form->Customer_Memo->text(), memo);
-    std::copy_n(memo.begin(), MemoLength, img.begin() + TxMap::Memo);
-
-    Zorla308TxRom = img;
+    return {Zorla308_Family, Model, QStringLiteral("Zorla 308 readback data..."), &RecordLabels308, true, false,
+            Zorla308_IsSelectorFirmware(form), 3, &form->MyShutTime_M0};
 }
+} // namespace
+
+void Zorla308Frm_To_TxRom(TZorla308Frm* form) { TxCodec::PackFamilyTx(*form, *form, FamilyOf(form), Zorla308TxRom); }
 
 // ---- Transmitter unpack
 
@@ -176,58 +124,10 @@ QString Zorla308TxRom_UnpackError(const TEeprom24lc04& image)
 
 void Zorla308TxRom_To_Frm(TZorla308Frm* form)
 {
-    using namespace TxMap;
     const QString problem = Zorla308TxRom_UnpackError(Zorla308TxRom);
     if (!problem.isEmpty())
         throw ErrorMessage(problem); // before anything changes
-    TEeprom24lc04& img = Zorla308TxRom;
-
-    TxCodec::UnpackIdentity(*form, img);
-    TxCodec::UnpackDeviceType(*form, img, Zorla308_Family);
-    const int kind = TxCodec::UnpackKind(*form, img);
-    if (kind == 0 || kind == 1)
-        TxCodec::UnpackGidAndId(*form, img);
-    if (kind == 0)
-        form->Mode_RGp->SetItemIndex(img[OptionA] & OptA::Mode1);
-    else if (kind == 1 && !(img[OptionA] & OptA::Mode1))
-        ShowErrMsg(QStringLiteral("EN13849"), QStringLiteral("Error Message: EN13849  mode = 0 "), 999);
-    TxCodec::UnpackSafetyFlags(*form, kind, img);
-    const int mode = form->Mode();
-
-    if (kind == 0 || kind == 1)
-        TxCodec::UnpackBand(*form, Model, QStringLiteral("Zorla 308 readback data..."), img);
-    else
-        TxCodec::UnpackFhss(*form, img);
-    TxCodec::UnpackMode1List(*form, kind, (kind == 1 || kind == 2) && (img[OptionB] & OptB::Wake), img);
-    if (kind == 0) {
-        TxCodec::UnpackSafetyWake(*form, mode, form->MyShutTime_M0, img);
-        form->Check_MyShutTime_M0();
-    }
-
-    // Options of every kind.
-    TxCodec::UnpackStartAndInterlock(*form, img);
-    form->StartBtnWakup_Chk->setChecked((kind == 1 || kind == 2) && mode == 1 && (img[OptionB] & OptB::Wake));
-    form->Mode1_rechargeable_chk->setChecked(mode == 1 && (img[OptionB] & OptB::Rechargeable));
-
-    // Selector: firmware 04.15 or later; an unknown step count shows none.
-    const bool selector = Zorla308_IsSelectorFirmware(form);
-    form->Selector_Gpx->setVisible(selector);
-    TEeprom24lc04 shown = img;
-    if (!selector || shown[Selector] > 3)
-        shown[Selector] = 0;
-    TxCodec::UnpackSelector(*form, shown);
-
-    // The two mode-1 options exclude each other.
-    {
-        const bool rech = form->Mode1_rechargeable_chk->isChecked();
-        const bool wake = form->StartBtnWakup_Chk->isChecked();
-        form->SetRechargeableVisible(mode == 1 && !wake);
-        form->SetWakeVisible(mode == 1 && (kind == 1 || kind == 2) && !rech);
-    }
-
-    TxCodec::UnpackCustomMode1Time(*form, kind, mode, img);
-    TxCodec::UnpackDatesAndMemo(*form, img);
-    TxCodec::FillTxRecordGrid(*form, {&RecordLabels308, PressingTimesCount, LockTimesCount, TxCodec::TxSelectorRow::Names}, img);
+    TxCodec::UnpackFamilyTx(*form, *form, FamilyOf(form), Zorla308TxRom, [form] { form->Check_MyShutTime_M0(); });
 }
 
 // ---- Receiver

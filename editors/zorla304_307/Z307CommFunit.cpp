@@ -1,0 +1,176 @@
+#include "editors/zorla304_307/Z307CommFunit.h"
+
+#include "device/CommFunit.h"
+#include "device/CommOptionUnit.h"
+#include "device/Errors.h"
+#include "device/Format.h"
+#include "device/IniFile.h"
+#include "device/RF_dBm_Lib1.h"
+#include "device/TZ3hFileLibsUnit.h"
+#include "editors/common/RxCodec.h"
+#include "editors/common/RxMemoryMap.h"
+#include "editors/common/TxMemoryMap.h"
+#include "editors/common/TxOptionCodec.h"
+#include "editors/zorla304_307/Zorla307Unit1.h"
+
+#include <QLineEdit>
+
+TEeprom24lc04 Zorla307TxRom{};
+TEeprom93lc46 Zorla307RxRom{};
+TZorla307Frm* Zorla307Frm = nullptr;
+bool Zorla307_IsTxFlag = true;
+
+namespace {
+
+constexpr int Model = Zorla307_ModelCode;
+const QString TxSection = QStringLiteral("e_rom_307tx");
+const QString RxSection = QStringLiteral("e_rom_307rx");
+
+TxCodec::TFamilyTx FamilyOf(TZorla307Frm* form)
+{
+    // The selector of at most three steps is offered on every transmitter; the memo is not trimmed
+    // and a frequency-hopping image keeps its band byte.
+    return {Zorla307_Family, Model, QStringLiteral("Zorla 307 readback data..."), &RecordLabels307, false, true, true, 2,
+            &form->MyShutTime_M0};
+}
+
+TRxControls RxControlsOf(TZorla307Frm* form)
+{
+    TRxControls c{form->Rx_SN_cbx, form->Rx_U2D2_cbx, form->Rx_StartLV_cbx, form->Rx_StopLV_cbx,
+                  form->Rx_M0_ShutDownTime_cbx, form->DecodeFun_Edit1};
+    c.memoAsItStands = true;
+    c.gidHexDigitsOnly = true;
+    return c;
+}
+
+} // namespace
+
+bool Set_Zorla307_StatusText(const QStringList& texts)
+{
+    return Zorla307Frm && Zorla307Frm->SetStatusTexts(texts);
+}
+
+void Clear_Zorla307TxRom(TZorla307Frm*) { Zorla307TxRom.fill(0); }
+void Clear_Zorla307RxRom(TZorla307Frm*) { Zorla307RxRom.fill(0); }
+
+void Set_Zorla307TxRom_Default(TZorla307Frm* form)
+{
+    using namespace TxMap;
+    Clear_Zorla307TxRom(form);
+    Zorla307TxRom[EEIDHigh] = Zorla307_Family;
+    Zorla307TxRom[EEIDLow] = Zorla307_Family;
+    Zorla307TxRom[ModelCode] = 0;
+    Zorla307TxRom[Band] = 4;
+    Zorla307TxRom[ChannelLimit] = quint8(TFreqPackRec::Get_Max_Ch_limitch_default(4));
+    Zorla307TxRom[Power] = TZorlaFreqRec::_Get_dBm_DefaultValue(Model, 4);
+}
+
+void Set_Zorla307RxRom_Default(TZorla307Frm* form)
+{
+    Clear_Zorla307RxRom(form);
+    Zorla307RxRom[RxMap::GidWord] = RxMap::EEIDByte;
+    Zorla307RxRom[RxMap::EEIDLowWord] = RxMap::EEIDByte;
+    Zorla307RxRom[RxMap::RelayShutdown] = RxMap::DefaultRelayShutdown;
+}
+
+void Load_Zorla307TxRom_Default(TZorla307Frm* form)
+{
+    Set_Zorla307TxRom_Default(form);
+    Zorla307TxRom_To_Frm(form);
+}
+
+void Load_Zorla307RxRom_Default(TZorla307Frm* form)
+{
+    Set_Zorla307RxRom_Default(form);
+    Zorla307RxRom_To_Frm(form);
+}
+
+bool Zorla307_SelectionIncomplete(TZorla307Frm* form)
+{
+    if (form->Ch_Limit1->currentIndex() < 0 || form->CH_Combo->currentIndex() < 0)
+        return true;
+    if (form->TransmitterMenu1->isChecked()) {
+        const int sel = form->SelectorSW->currentIndex(); // 1 "2 Steps", 2 "3 Steps"
+        for (int i = 0; sel >= 1 && sel <= 2 && i <= sel; ++i)
+            if (form->SW_Step[size_t(i)]->currentIndex() < 0)
+                return true;
+    }
+    return false;
+}
+
+void Zorla307Frm_To_TxRom(TZorla307Frm* form) { TxCodec::PackFamilyTx(*form, *form, FamilyOf(form), Zorla307TxRom); }
+
+void Zorla307TxRom_To_Frm(TZorla307Frm* form)
+{
+    const QString problem = TxCodec::UnpackError(Zorla307TxRom, Zorla307_Family, false);
+    if (!problem.isEmpty())
+        throw ErrorMessage(problem); // before anything changes
+    TxCodec::UnpackFamilyTx(*form, *form, FamilyOf(form), Zorla307TxRom, [form] { form->Check_MyShutTime_M0(); });
+}
+
+void Zorla307Frm_To_RxRom(TZorla307Frm* form) { PackRxImage(form, RxControlsOf(form), Zorla307RxRom); }
+
+void Zorla307RxRom_To_Frm(TZorla307Frm* form) { UnpackRxImage(form, RxControlsOf(form), Zorla307RxRom, RecordLabels307); }
+
+bool z307ep_TX_to_z307Tx_ep24datas(TZorla307Frm*, TEeprom24lc04 image, TEp24DataList& list)
+{
+    return TxCodec::TxWriteList(image, list);
+}
+
+bool Get_ep93datas_for_z307ep_RX(TZorla307Frm*, TEeprom93lc46 image, TEp93DataList& list)
+{
+    return BuildRxWriteList(image, list);
+}
+
+bool Load_Zorla307Rom_File(TZorla307Frm* form, const QString& fileName)
+{
+    IniFile ini;
+    QString mType;
+    if (!OpenParamFile(fileName, ini, mType))
+        return false;
+    if (mType != QLatin1String("Zorla307TX") && mType != QLatin1String("Zorla307RX"))
+        return false;
+    // The side comes from txrx alone; the whole file goes into a scratch image first.
+    const bool txrx = ini.ReadInteger(QString::fromLatin1(ParamFileCommSection), QStringLiteral("txrx"), 1) != 0;
+    auto hexOf = [&](const QString& section, const char* key, const char* def) {
+        return HexTextToInt(Trim(ini.ReadString(section, QString::fromLatin1(key), QString::fromLatin1(def))));
+    };
+    QString error;
+    if (txrx) {
+        const int lo = hexOf(TxSection, "0x00D", "00");
+        if (hexOf(TxSection, "0x009", "00") != Zorla307_Family || (lo != 0x07 && lo != 0xA7 && lo != 0xB7))
+            return false;
+        TEeprom24lc04 scratch{};
+        if (!ReadParamCells(ini, TxSection, scratch, &error))
+            throw ErrorMessage(error);
+        error = TxCodec::UnpackError(scratch, Zorla307_Family, false);
+        if (!error.isEmpty())
+            throw ErrorMessage(error);
+        form->TxRx_is_Change(true);
+        Zorla307TxRom = scratch;
+    } else {
+        auto aa = [&](const char* key) { return Trim(ini.ReadString(RxSection, QString::fromLatin1(key), QStringLiteral("0000"))).mid(2, 2) == QLatin1String("AA"); };
+        if (!aa("0x004") || !aa("0x006"))
+            return false;
+        TEeprom93lc46 scratch{};
+        if (!ReadParamCells(ini, RxSection, scratch, &error))
+            throw ErrorMessage(error);
+        form->TxRx_is_Change(false);
+        Zorla307RxRom = scratch;
+    }
+    return true;
+}
+
+bool Save_Zorla307Rom_File(TZorla307Frm*, const QString& fileName, QString* error)
+{
+    return Zorla307_IsTxFlag ? SaveParamFile(fileName, Model, true, Zorla307TxRom, error)
+                             : SaveParamFile(fileName, Model, false, Zorla307RxRom, error);
+}
+
+void ResetZ307CommFunit()
+{
+    Zorla307TxRom.fill(0);
+    Zorla307RxRom.fill(0);
+    Zorla307Frm = nullptr;
+    Zorla307_IsTxFlag = true;
+}

@@ -1,0 +1,456 @@
+#include "editors/zorla304_307/Zorla307Unit1.h"
+
+#include "device/ApiUSB.h"
+#include "device/CommFunit.h"
+#include "device/CommOptionUnit.h"
+#include "device/Format.h"
+#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/TZ3hFileLibsUnit.h"
+#include "editors/common/RxMemoryMap.h"
+#include "editors/common/TxMemoryMap.h"
+#include "editors/zorla304_307/Z307CommFunit.h"
+#include "shell/KeySetUnit1.h"
+#include "shell/controls/MyRadioGroup.h"
+#include "shell/controls/MyTMaskEditColorEnhance.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TZorla307Frm::TZorla307Frm(QWidget* parent) : TModelEditorFrm(parent)
+{
+    setWindowTitle(QStringLiteral("Zorla 307"));
+    resize(1000, 720);
+    Build(Pnl_Body, BodyRight, QStringLiteral("7th"));
+    BodyRight->removeWidget(Pnl_M1);
+    BodyRight->addWidget(Pnl_M1);
+    BodyRight->addStretch(1);
+    BodyLeft->addStretch(1);
+    SafeBtnWake_M0_Chk->setToolTip(QStringLiteral("Safety Wake on 11th pushbutton \r\nTransmitter firmware V4.28  up\r\n"));
+    // At most three steps, each "I", "II" or "I+II".
+    SelectorSW->removeItem(3);
+    for (TNumberComboBox* step : SW_Step)
+        step->removeItem(3);
+    SW_Step[3]->hide();
+    SW_StepLab[3]->hide();
+
+    // Receiver group.
+    auto* rx = new QGridLayout(Rx_Gpx01);
+    auto check = [&](const char* name, const QString& caption, int row, int col, int span) {
+        auto* c = new TCheckBox(caption, Rx_Gpx01);
+        c->setObjectName(QString::fromLatin1(name));
+        rx->addWidget(c, row, col, 1, span);
+        return c;
+    };
+    Rx_SN_cbx = check("Rx_SN_cbx", QStringLiteral("North and South relays exchange    "), 0, 0, 3);
+    Rx_U2D2_cbx = check("Rx_U2D2_cbx", QStringLiteral("(Up, Down mode) 1st relay is not activated when it's on 2nd speed"), 1, 0, 3);
+    Rx_StartLV_cbx = check("Rx_StartLV_cbx", QStringLiteral("Start LV"), 2, 0, 1);
+    Rx_StopLV_cbx = check("Rx_StopLV_cbx", QStringLiteral("Stop LV"), 2, 1, 1);
+    auto label = [&](const char* name, const QString& text, int row, int col, int span) {
+        auto* l = new QLabel(text, Rx_Gpx01);
+        l->setObjectName(QString::fromLatin1(name));
+        rx->addWidget(l, row, col, 1, span);
+        return l;
+    };
+    Rx_M0_ShutDownTime_Lab = label("Rx_M0_ShutDownTime_Lab", QStringLiteral("Shutdown Time"), 3, 0, 1);
+    Rx13849_Act_Label = label("Rx13849_Act_Label",
+                              QStringLiteral("For the transmitter with 13849-1 version, the suggested receiver shutdown time is 0 seconds."), 4, 0, 3);
+    DecodeFun_Lab = label("DecodeFun_Lab", QStringLiteral("Function code"), 5, 0, 1);
+    Rx_M0_ShutDownTime_cbx = new TNumberComboBox(Rx_Gpx01);
+    Rx_M0_ShutDownTime_cbx->setObjectName(QStringLiteral("Rx_M0_ShutDownTime_cbx"));
+    Rx_M0_ShutDownTime_cbx->addItems(RxMap::Mode0Items());
+    rx->addWidget(Rx_M0_ShutDownTime_cbx, 3, 1);
+    DecodeFun_Edit1 = new TMaskEdit(Rx_Gpx01);
+    DecodeFun_Edit1->setMaxLength(6);
+    DecodeFun_Edit1->setObjectName(QStringLiteral("DecodeFun_Edit1"));
+    rx->addWidget(DecodeFun_Edit1, 5, 1);
+    DecodeFun_Btn = new QPushButton(QStringLiteral("SET"), Rx_Gpx01);
+    DecodeFun_Btn->setObjectName(QStringLiteral("DecodeFun_Btn"));
+    rx->addWidget(DecodeFun_Btn, 5, 2);
+    InstallKeyFilter(DecodeFun_Edit1, BtnSetNumKeyFilter);
+
+    connect(Mode_RGp, &TRadioGroup::Click, this, [this] { Mode_RGpClick(); });
+    connect(PSSR_check, &TCheckBox::Click, this, [this] { PSSR_checkClick(); });
+    connect(Start_SEL1, &TRadioButton::Click, this, [this] { Start_SEL1Click(); });
+    connect(Start_SEL2, &TRadioButton::Click, this, [this] { Start_SEL2Click(); });
+    connect(StartBtnWakup_Chk, &TCheckBox::Click, this, [this] { StartBtnWakup_ChkClick(); });
+    connect(Mode1_rechargeable_chk, &TCheckBox::Click, this, [this] { Mode1_rechargeable_chkClick(); });
+    connect(SafeBtnWake_M0_Chk, &TCheckBox::Click, this, [this] { SafeBtnWake_M0_ChkClick(); });
+    connect(Mode0_Shutdown_Cbx, &QComboBox::activated, this, [this] { Mode0_Shutdown_CbxChange(); });
+    auto clamp = [this](THmsEdits::Part part) {
+        if (ShutTimeM0_Pnl->ClampEdited(part))
+            Check_MyShutTime_M0();
+    };
+    ShutTimeM0_Pnl->OnChange([clamp] { clamp(THmsEdits::HourPart); }, [clamp] { clamp(THmsEdits::MinutePart); },
+                             [clamp] { clamp(THmsEdits::SecondPart); });
+    connect(SelectorSW, &QComboBox::activated, this, [this] { SelectorSWChange(); });
+    connect(SelectorResetBtn, &QPushButton::clicked, this, [this] { SelectorResetBtnClick(); });
+    connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
+
+    FormCreate();
+    Zorla307Frm = this;
+}
+
+TZorla307Frm::~TZorla307Frm()
+{
+    if (Zorla307Frm == this)
+        Zorla307Frm = nullptr;
+}
+
+void TZorla307Frm::FormCreateModel() { StyleAreas(); }
+
+// ---- Model hooks
+
+int TZorla307Frm::ModelCode() const { return Zorla307_ModelCode; }
+QString TZorla307Frm::ModelText() const { return Zorla307Text; }
+bool TZorla307Frm::IsTxFlag() const { return Zorla307_IsTxFlag; }
+void TZorla307Frm::SetIsTxFlag(bool tx) { Zorla307_IsTxFlag = tx; }
+
+void TZorla307Frm::LoadSideDefaults(bool tx)
+{
+    if (tx) {
+        Set_Zorla307RxRom_Default(this);
+        Load_Zorla307TxRom_Default(this);
+    } else {
+        Set_Zorla307TxRom_Default(this);
+        Load_Zorla307RxRom_Default(this);
+    }
+}
+
+void TZorla307Frm::ShowSideAreas(bool tx)
+{
+    TxOptions->setVisible(tx);
+    Mode_RGp->setVisible(tx);
+    Pnl_M1->setVisible(tx && Mode() == 1);
+    Selector_Gpx->setVisible(tx);
+    for (QWidget* w : std::initializer_list<QWidget*>{DecodeFun_Lab, DecodeFun_Edit1, DecodeFun_Btn, Rx_SN_cbx, Rx_U2D2_cbx})
+        w->setVisible(!tx);
+    Rx_StartLV_cbx->hide();
+    Rx_StopLV_cbx->hide();
+    Rx13849_Act_Label->hide();
+    if (tx)
+        DecodeFun_Edit1->setText(QStringLiteral("000000"));
+    else
+        DecodeFun_Edit1->setEnabled(false);
+}
+
+bool TZorla307Frm::SelectionIncomplete() { return Zorla307_SelectionIncomplete(this); }
+
+void TZorla307Frm::PackSide(bool tx)
+{
+    if (tx)
+        Zorla307Frm_To_TxRom(this);
+    else
+        Zorla307Frm_To_RxRom(this);
+}
+
+void TZorla307Frm::UnpackSide(bool tx)
+{
+    if (tx)
+        Zorla307TxRom_To_Frm(this);
+    else
+        Zorla307RxRom_To_Frm(this);
+}
+
+bool TZorla307Frm::LoadRomFile(const QString& fileName) { return Load_Zorla307Rom_File(this, fileName); }
+
+bool TZorla307Frm::SaveRomFile(const QString& fileName, QString* error)
+{
+    return Save_Zorla307Rom_File(this, fileName, error);
+}
+
+void TZorla307Frm::LoadFileImage(bool tx, const TZ3hIniFile& file)
+{
+    if (tx) {
+        Zorla307TxRom = file.Buf24;
+        Zorla307TxRom_To_Frm(this);
+    } else {
+        Zorla307RxRom = file.Buf93;
+        Zorla307RxRom_To_Frm(this);
+    }
+}
+
+// ---- Type kind and the mode matrix
+
+bool TZorla307Frm::Get_Wakeup_Mode() const
+{
+    const int k = TypeKind();
+    return (k == 1 || k == 2) && StartBtnWakup_Chk->isChecked();
+}
+
+void TZorla307Frm::TypeKind_Change(int idx)
+{
+    if (!IsTxFlag()) {
+        SetEEID_MEdit(RxMap::EEID);
+        return;
+    }
+    const int kind = idx < 0 || idx > 2 ? 0 : idx;
+    SetEEID_MEdit(quint16(Zorla307_Family << 8 | TxMap::ModelByteOfKind(Zorla307_Family, kind)));
+    tx_Left_pnl->setVisible(kind != 2);
+    FHSS_pnl->setVisible(kind == 2);
+    if (kind == 0) {
+        Mode_RGp->setEnabled(true);
+        POS_Check->show();
+        PSSR_check->show();
+        EMS_Check->show();
+        Mode_RGpClick();
+        StartBtnWakup_Chk->hide();
+        StartBtnWakup_Chk->setToolTip(QStringLiteral("Wake on 7th pushbutton "));
+    } else {
+        Mode_RGp->SetItemIndex(1);
+        Mode_RGp->setEnabled(false);
+        Mode_RGpClick();
+        for (TCheckBox* c : {POS_Check, PSSR_check, EMS_Check}) {
+            c->setChecked(false);
+            c->hide();
+        }
+        StartBtnWakup_Chk->show();
+        StartBtnWakup_Chk->setToolTip(kind == 1 ? QStringLiteral("Wake on 7th pushbutton \r\nTransmitter firmware V4.23  up")
+                                                : QStringLiteral("Wake on 7th pushbutton "));
+    }
+    ID_Normal_Panel->setVisible(kind != 2);
+    ID_FHSS_Panel->setVisible(kind == 2);
+    DeadMan_Chk->setEnabled(false);
+    DeadMan_Chk->hide();
+    DeadMan_Chk->setChecked(false);
+    const int mode = Mode(); // read after the kind's steps: kinds 1 and 2 are in mode 1
+    Set_Mode1_Shutdown_Gpx_Enabled(mode == 1);
+    Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !Mode1_rechargeable_chk->isChecked());
+    if (mode == 1) {
+        Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
+        if (kind == 2) {
+            FHSS_dbm_cbb->setCurrentIndex(10);
+            Frequency_Options_cbb->setCurrentIndex(1);
+            SetFHSS_Table_cbb_Items(1, 0);
+        }
+        if (kind != 0) {
+            SetWakeVisible(true);
+            if (StartBtnWakup_Chk->isChecked()) {
+                Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, true), 0);
+                Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, true));
+                Mode1_rechargeable_chk->setChecked(false);
+                Mode1_rechargeable_chk->hide();
+            } else if (Mode1_rechargeable_chk->isChecked()) {
+                StartBtnWakup_Chk->setChecked(false);
+                StartBtnWakup_Chk->hide();
+            }
+        } else {
+            SetWakeVisible(false);
+            StartBtnWakup_Chk->setChecked(false);
+        }
+        if (Mode1_rechargeable_chk->isChecked()) {
+            Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
+            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
+        }
+    } else {
+        Mode1_Shutdown_Cbx->clear();
+        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
+        Mode1_Shutdown_Cbx->setCurrentIndex(0);
+    }
+    if (TypeKind_Combo->isVisibleTo(this))
+        TypeKind_Combo->setEnabled(false);
+}
+
+void TZorla307Frm::Mode_RGpClick()
+{
+    const int kind = TypeKind();
+    if (Mode() == 0) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Pnl_M1, Mode1_Shutdown_Gpx, EMS_Check})
+            w->hide();
+        Set_Mode1_Shutdown_Gpx_Enabled(false);
+        Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_Shutdown_Cbx->count() > 0 ? 0 : -1);
+        EMS_Check->setEnabled(false);
+        EMS_Check->setChecked(false);
+        Start_SEL1->SetChecked(true);
+        Start_SEL2->SetChecked(false);
+        POS_Check->setToolTip(FuncNoteText[1]);
+        PSSR_check->setEnabled(true);
+        PSSR_check->show();
+        for (TCheckBox* c : {Mode1_rechargeable_chk, StartBtnWakup_Chk}) {
+            c->setEnabled(false);
+            c->setChecked(false);
+            c->hide();
+        }
+        const bool safety = SafetyWakeFirmware();
+        Pnl_M0_Safety->setVisible(safety);
+        SafeBtnWake_M0_Chk->setEnabled(safety);
+        if (!safety)
+            SafeBtnWake_M0_Chk->setChecked(false);
+    } else {
+        Pnl_M0_Safety->hide();
+        SafeBtnWake_M0_Chk->setEnabled(false);
+        SafeBtnWake_M0_Chk->setChecked(false);
+        Mode0_Shutdown_Cbx->setCurrentIndex(0);
+        for (QWidget* w : std::initializer_list<QWidget*>{Pnl_M1, Mode1_Shutdown_Gpx, EMS_Check})
+            w->show();
+        Start_SEL2->setEnabled(true);
+        POS_Check->setToolTip(FuncNoteText[2]);
+        HidePssr();
+        EMS_Check->setEnabled(true);
+        SetRechargeableVisible(true);
+        const bool rech = Mode1_rechargeable_chk->isChecked();
+        Set_Mode1_Shutdown_Gpx_Enabled(!rech);
+        if (rech || kind == 0)
+            StartBtnWakup_Chk->setChecked(false);
+        SetWakeVisible(kind != 0 && !rech);
+        if (StartBtnWakup_Chk->isChecked())
+            Mode1_rechargeable_chk->setChecked(false);
+        const bool wake = Get_Wakeup_Mode();
+        Mode1_Shutdown_Cbx->clear();
+        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
+        Mode1_Shutdown_Cbx->setCurrentIndex(rech ? TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind)
+                                                 : TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
+    }
+    Check_MyShutTime_M0();
+    Check_MyShutTime_M1();
+}
+
+// ---- Start method, wake-up, rechargeable, mode-0 safety wake
+
+void TZorla307Frm::Start_SEL1Click() { TTxOptionAreas::Start_SEL1Click(Mode()); }
+void TZorla307Frm::Start_SEL2Click() { TTxOptionAreas::Start_SEL2Click(); }
+
+void TZorla307Frm::StartBtnWakup_ChkClick()
+{
+    if (!StartBtnWakup_Chk->isEnabled() || !StartBtnWakup_Chk->hasFocus())
+        return;
+    const int kind = TypeKind();
+    if (Mode() == 1 && kind != 0) {
+        const bool wake = StartBtnWakup_Chk->isChecked();
+        if (wake)
+            Mode1_rechargeable_chk->setChecked(false);
+        Mode1_rechargeable_chk->setVisible(!wake);
+        Mode1_Shutdown_Cbx->clear();
+        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
+        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
+    }
+    Check_MyShutTime_M1();
+}
+
+void TZorla307Frm::Mode1_rechargeable_chkClick()
+{
+    const int kind = TypeKind();
+    const int mode = Mode();
+    if (mode == 1 && Mode1_rechargeable_chk->isEnabled()) {
+        if (Mode1_rechargeable_chk->isChecked()) {
+            StartBtnWakup_Chk->setChecked(false);
+            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
+        } else if (Mode1_rechargeable_chk->hasFocus()) {
+            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, Get_Wakeup_Mode()));
+        }
+    }
+    const bool rech = Mode1_rechargeable_chk->isChecked();
+    Set_Mode1_Shutdown_Gpx_Enabled(mode == 1 && !rech);
+    SetWakeVisible(mode == 1 && kind != 0 && !rech);
+    Check_MyShutTime_M1();
+    DeadMan_Chk->setEnabled(false);
+    DeadMan_Chk->hide();
+    DeadMan_Chk->setChecked(false);
+}
+
+void TZorla307Frm::SafeBtnWake_M0_ChkClick()
+{
+    Mode0_Shutdown_Gpx->setVisible(SafeBtnWake_M0_Chk->isChecked());
+    if (SafeBtnWake_M0_Chk->isEnabled() && !SafeBtnWake_M0_Chk->isChecked())
+        Mode0_Shutdown_Cbx->setCurrentIndex(0);
+    Check_MyShutTime_M0();
+    Draw_M0_Safety_Link();
+}
+
+void TZorla307Frm::Check_MyShutTime_M0() { CheckMode0Time(TypeKind() == 0 && Mode() == 0, MyShutTime_M0); }
+
+void TZorla307Frm::Mode0_Shutdown_CbxChange() { Check_MyShutTime_M0(); }
+
+// ---- Selector (three steps at most)
+
+quint8 TZorla307Frm::Get_SW_StepValue_By_StepIdx(int idx) { return idx >= 0 && idx <= 2 ? quint8(idx + 1) : 0; }
+
+int TZorla307Frm::Get_SW_StepIdx_By_StepValue(quint8 value) { return value >= 1 && value <= 3 ? value - 1 : -1; }
+
+void TZorla307Frm::Set_SW_Step_ItemIndex(quint8 StepNum, quint8 StepValue)
+{
+    if (StepNum >= 1 && StepNum <= 3)
+        SW_Step[StepNum - 1]->setCurrentIndex(Get_SW_StepIdx_By_StepValue(StepValue));
+}
+
+void TZorla307Frm::Set_SW_Step_Status(quint8 StepNum, int StepIdx, bool aEnabled, bool aVisible)
+{
+    if (StepNum >= 1 && StepNum <= 3)
+        TTxOptionAreas::Set_SW_Step_Status(StepNum, StepIdx, aEnabled, aVisible);
+}
+
+void TZorla307Frm::SelectorSWChange()
+{
+    const int idx = SelectorSW->currentIndex();
+    if (!SelectorSW->isEnabled() || idx < 0 || idx == Zorla307TxRom[TxMap::Selector])
+        return;
+    Zorla307TxRom[TxMap::Selector] = quint8(idx);
+    Set_SelectorSW_Status(quint8(idx));
+    SelectorSW_SafePb_Chk->setVisible(idx > 0);
+    if (idx == 0)
+        SelectorSW_SafePb_Chk->setChecked(false);
+}
+
+void TZorla307Frm::SelectorResetBtnClick() { Set_SelectorSW_Status(quint8(qMax(0, SelectorSW->currentIndex()))); }
+
+// ---- Function code
+
+void TZorla307Frm::DecodeFun_BtnClick()
+{
+    QString code = Trim(DecodeFun_Edit1->text());
+    if (KeySetEditFunctionCode(Zorla307_ModelCode, code, this))
+        DecodeFun_Edit1->setText(code.left(6));
+}
+
+// ---- Board sequences: the Zorla307's values
+
+TBoardModel TZorla307Frm::BoardModel()
+{
+    TBoardModel m = TModelEditorFrm::BoardModel();
+    m.txEEIDs = {0x0707, 0x07A7, 0x07B7};
+    m.txImage = &Zorla307TxRom;
+    m.rx93Image = &Zorla307RxRom;
+    m.setDefaults = [this](bool tx) {
+        if (tx)
+            Set_Zorla307TxRom_Default(this);
+        else
+            Set_Zorla307RxRom_Default(this);
+    };
+    m.unpack = [this](bool tx) { UnpackSide(tx); };
+    m.pack = [this](bool tx) { PackSide(tx); };
+    m.txWriteList = [this](TEp24DataList& list) { return z307ep_TX_to_z307Tx_ep24datas(this, Zorla307TxRom, list); };
+    m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z307ep_RX(this, Zorla307RxRom, list); };
+    m.txWriteListName = QStringLiteral("z307ep_TX_to_z307Tx_ep24datas");
+    m.rxWriteListName = QStringLiteral("Get_ep93datas_for_z307ep_RX");
+
+    m.readFailureLimit = 5;
+    m.txReadRefusalTitle = QStringLiteral("Zorla 307 Transmitter");
+    m.rxReadRefusalTitle = QStringLiteral("Zorla 307 RX");
+    m.rxReadStatusText = [] { return MsgText[52] + QStringLiteral("Zorla307 ") + MsgText[126]; };
+    m.txReadTitle = QStringLiteral("Zorla 307 TX Reading");
+    m.rxReadTitle = QStringLiteral("Zorla 307 RX Reading");
+    m.txReadSuccessTitle = QStringLiteral("Zorla307 TX Reading");
+    m.rxReadSuccessTitle = QStringLiteral("Zorla307 RX Reading");
+    m.txReadTicksShowing = m.rxReadTicksShowing = 3;
+    m.txReadTicksHidden = m.rxReadTicksHidden = 4;
+
+    m.gates = {
+        {QStringLiteral("[Assign 7th pushbutton wake] Function"), 0x0423,
+         [this](int k, int md) { return (k == 1 || k == 2) && md == 1 && StartBtnWakup_Chk->isChecked(); }},
+        {QStringLiteral("[safety button wake] Function"), 0x0428,
+         [this](int k, int md) { return k == 0 && md == 0 && SafeBtnWake_M0_Chk->isChecked(); }},
+        {QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424,
+         [this](int k, int md) {
+             return md == 1 && Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(k);
+         }},
+    };
+    m.gateTitle = m.eeidDiffTitle = QStringLiteral("Zorla 307");
+    m.txForeignWriteTitle = QStringLiteral("Zorla 307 Transmitter");
+    m.bandTitle = m.serialFailTitle = m.serialNullTitle = QString();
+    m.rxStatusWriteTitle = QStringLiteral("Zorla307");
+    m.rxShortName = QStringLiteral("Zorla307 ");
+    m.txWriteTitle = QStringLiteral("Zorla307 TX Writing");
+    m.rxWriteTitle = QStringLiteral("Zorla307 RX Writing");
+    return m;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The Zorla307 editor window: the frame's controls plus the 307's type kinds, its mode matrix, start
+// and wake methods, mode-0 safety wake with its time, interlocks, a selector of at most three steps
+// on every transmitter, and on the receiver side the relay options and the pushbutton function code.
+#include "editors/common/ModelEditorFrame.h"
+#include "editors/common/TxOptionAreas.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TZorla307Frm : public TModelEditorFrm, public TTxOptionAreas {
+    Q_OBJECT
+public:
+    explicit TZorla307Frm(QWidget* parent = nullptr);
+    ~TZorla307Frm() override;
+
+    TShutdownTimes MyShutTime_M0;
+
+    // Receiver group.
+    QCheckBox* Rx_SN_cbx;
+    QCheckBox* Rx_U2D2_cbx;
+    QCheckBox* Rx_StartLV_cbx;
+    QCheckBox* Rx_StopLV_cbx;
+    QLabel* Rx_M0_ShutDownTime_Lab;
+    TNumberComboBox* Rx_M0_ShutDownTime_cbx;
+    QLabel* Rx13849_Act_Label;
+    QLabel* DecodeFun_Lab;
+    QLineEdit* DecodeFun_Edit1;
+    QPushButton* DecodeFun_Btn;
+
+    // Public methods.
+    void TypeKind_Change(int idx) override;
+    bool Get_Wakeup_Mode() const override;
+    void Check_MyShutTime_M0();
+    // Steps 1 to 3 only; other step numbers are ignored.
+    void Set_SW_Step_ItemIndex(quint8 StepNum, quint8 StepValue);
+    void Set_SW_Step_Status(quint8 StepNum, int StepIdx, bool aEnabled, bool aVisible);
+    // Step values 1 to 3 ("I", "II", "I+II"); 0 or -1 for anything else.
+    static quint8 Get_SW_StepValue_By_StepIdx(int idx);
+    static int Get_SW_StepIdx_By_StepValue(quint8 value);
+
+    // Handlers.
+    void Mode_RGpClick();
+    void PSSR_checkClick() {}
+    void Start_SEL1Click();
+    void Start_SEL2Click();
+    void StartBtnWakup_ChkClick();
+    void Mode1_rechargeable_chkClick();
+    void SafeBtnWake_M0_ChkClick();
+    void Mode0_Shutdown_CbxChange();
+    void SelectorSWChange();
+    void SelectorResetBtnClick();
+    void DecodeFun_BtnClick();
+
+    // Model hooks.
+    int ModelCode() const override;
+    QString ModelText() const override;
+    quint8 TypeKindListId() const override { return 1; }
+    bool IsTxFlag() const override;
+    void SetIsTxFlag(bool tx) override;
+    void LoadSideDefaults(bool tx) override;
+    void ShowSideAreas(bool tx) override;
+    bool SelectionIncomplete() override;
+    void PackSide(bool tx) override;
+    void UnpackSide(bool tx) override;
+    bool LoadRomFile(const QString& fileName) override;
+    bool SaveRomFile(const QString& fileName, QString* error) override;
+    void LoadFileImage(bool tx, const TZ3hIniFile& file) override;
+    TBoardModel BoardModel() override;
+
+protected:
+    void FormCreateModel() override;
+};
