@@ -522,6 +522,9 @@ void TModelEditorFrm::TxRx_is_Change(bool IsTxFlag)
             ReceiverMenu1->setChecked(true);
         }
         TX_RF_Gpx->hide();
+        // A receiver has a group ID whatever kind the transmitter side showed last.
+        ID_FHSS_Panel->hide();
+        ID_Normal_Panel->show();
         ID_Combo1->hide();
         ID_Lab->hide();
         ID_Combo1->setText(QStringLiteral("00000000"));

@@ -151,6 +151,15 @@ TEST_F(Zorla308Fixture, SideSwitchShowsOneSide)
     EXPECT_FALSE(form->Band_Combo->isEnabled());
     EXPECT_TRUE(form->RepairDate_gpx->isHidden());
     EXPECT_TRUE(form->OneKeyWriteBtn->isHidden());
+
+    // After a frequency-hopping transmitter the receiver still shows its group ID.
+    LoadTx([](TEeprom24lc04& i) { i[13] = 0xB8; });
+    EXPECT_TRUE(form->ID_Normal_Panel->isHidden());
+    LoadRx([](TEeprom93lc46& i) { i[4] = 0x42AA; });
+    EXPECT_FALSE(form->ID_Normal_Panel->isHidden());
+    EXPECT_FALSE(form->GID_Combo1->isHidden());
+    EXPECT_TRUE(form->ID_FHSS_Panel->isHidden());
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("42"));
 }
 
 TEST_F(Zorla308Fixture, ModeMatrixAndStartMethod)
