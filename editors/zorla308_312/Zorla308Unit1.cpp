@@ -4,6 +4,7 @@
 #include "device/ApiUSB.h"
 #include "device/CommFunit.h"
 #include "device/CommOptionUnit.h"
+#include "device/Errors.h"
 #include "device/Format.h"
 #include "device/TTxMode1ShutdwonTimeUnit.h"
 #include "device/TZ3hFileLibsUnit.h"
@@ -436,6 +437,10 @@ void TZorla308Frm::DecodeFun_BtnClick()
 void TZorla308Frm::LoadFileImage(bool tx, const TZ3hIniFile& file)
 {
     if (tx) {
+        // A file image the form cannot show leaves the editor's image as it was.
+        const QString problem = Zorla308TxRom_UnpackError(file.Buf24);
+        if (!problem.isEmpty())
+            throw ErrorMessage(problem);
         Zorla308TxRom = file.Buf24;
         Zorla308TxRom_To_Frm(this);
     } else {

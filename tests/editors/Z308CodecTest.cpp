@@ -4,6 +4,7 @@
 
 #include "device/CommFunit.h"
 #include "device/ProgramFolder.h"
+#include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/Transmitter_firmware_bug_Fix.h"
 #include "editors/common/TxMemoryMap.h"
 
@@ -235,6 +236,12 @@ TEST_F(Zorla308Fixture, UnpackWithTableByteOutOfRangeChangesNothing)
     EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 0);
     EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("21"));
     EXPECT_EQ(Zorla308TxRom, bad); // the caller's image is left to the caller
+    // The main window's "Open File" hands the file's image over: refused before it replaces ours.
+    Zorla308TxRom = before;
+    TZ3hIniFile file;
+    file.Buf24 = bad;
+    EXPECT_THROW(form->LoadFileImage(true, file), ErrorMessage);
+    EXPECT_EQ(Zorla308TxRom, before);
 }
 
 TEST_F(Zorla308Fixture, PackRefusesInconsistentForms)
