@@ -206,6 +206,27 @@ TEST_F(Zorla308Fixture, WakeAndRechargeableExcludeEachOther)
     form->Mode1_rechargeable_chk->setChecked(true);
     EXPECT_TRUE(form->StartBtnWakup_Chk->isHidden());
     EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentIndex(), TTXMode1_ShutdownTimes::GetNoShutdownIndex(1));
+
+    // An image with both bits: rechargeable wins, and the list is the one packed from then on.
+    for (const int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        LoadTx([kind](TEeprom24lc04& i) {
+            i[13] = kind == 1 ? 0xA8 : 0xB8;
+            i[132] = 0x01;
+            i[133] = 0x01 | 0x20;
+            i[142] = 255;
+        });
+        EXPECT_TRUE(form->Mode1_rechargeable_chk->isChecked());
+        EXPECT_FALSE(form->StartBtnWakup_Chk->isChecked());
+        Focus(form->Mode1_rechargeable_chk);
+        form->Mode1_rechargeable_chk->setChecked(false);
+        EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentText(), QStringLiteral("03 mins"));
+        form->Mode1_Shutdown_Cbx->setCurrentIndex(kind == 1 ? 1 : 0); // "40 secs"
+        EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentText(), QStringLiteral("40 secs"));
+        Zorla308Frm_To_TxRom(form.get());
+        EXPECT_EQ(Zorla308TxRom[133] & 0x21, 0);
+        EXPECT_EQ(Zorla308TxRom[142], 1); // the code of "40 secs"
+    }
 }
 
 TEST_F(Zorla308Fixture, SafetyWakeShowsItsTimeAndLink)
