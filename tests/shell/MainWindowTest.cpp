@@ -8,10 +8,12 @@
 #include "shell/StatusBarUnit.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -104,6 +106,45 @@ TEST_F(MainWindow, ModelAndSideBoxes)
     // A change made by code is no user click: the model stays as code set it.
     Frm().SelZ304_chk->SetChecked(true);
     EXPECT_TRUE(Frm().SelZ1700_chk->Checked());
+}
+
+namespace {
+// A user's left click: the window system gives the box the focus on the press.
+void UserClick(QWidget* w)
+{
+    const QPointF local(10, w->height() / 2), global(w->mapToGlobal(local));
+    w->setFocus(Qt::MouseFocusReason);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(w, &release);
+}
+} // namespace
+
+TEST_F(MainWindow, UserClicksPickModelAndSide)
+{
+    Frm().show();
+    Frm().activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(Frm().isActiveWindow());
+    UserClick(Frm().SelZ304_chk);
+    EXPECT_EQ(Frm().GetSelectZorlaItem(), RowZorla304);
+    EXPECT_FALSE(Frm().SelZ308_chk->Checked());
+    UserClick(Frm().SelZ304_chk); // the checked box stays checked
+    EXPECT_TRUE(Frm().SelZ304_chk->Checked());
+    UserClick(Frm().Rx_chkbox);
+    EXPECT_TRUE(Frm().Rx_chkbox->Checked());
+    EXPECT_FALSE(Frm().Tx_chkbox->Checked());
+    EXPECT_EQ(Frm().Rx_chkbox->FontColor(), clMaroon);
+    UserClick(Frm().Rx_chkbox);
+    EXPECT_TRUE(Frm().Rx_chkbox->Checked());
+    UserClick(Frm().SelZ1700_chk); // transmitter only
+    EXPECT_EQ(Frm().GetSelectZorlaItem(), RowZorla1700);
+    EXPECT_TRUE(Frm().Tx_chkbox->Checked());
+    EXPECT_TRUE(Frm().Rx_chkbox->isHidden());
+    Frm().SelAxx_Panel->setEnabled(false); // "next step" running: no choice by hand
+    UserClick(Frm().SelZ307_chk);
+    EXPECT_EQ(Frm().GetSelectZorlaItem(), RowZorla1700);
 }
 
 TEST_F(MainWindow, AutoSelection)

@@ -17,12 +17,20 @@ namespace {
 
 class Startup : public ShellTest {
 protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        appName = QCoreApplication::applicationName();
+    }
     void TearDown() override
     {
+        // The title holds a "/": left as the application name it breaks later QTemporaryDirs.
+        QCoreApplication::setApplicationName(appName);
         Platform::SetProcessListForTests({});
         DestroyStatusMonitor();
         ShellTest::TearDown();
     }
+    QString appName;
     static QString Key() { return QStringLiteral("ZorlaTest-") + QUuid::createUuid().toString(QUuid::Id128); }
 };
 
