@@ -486,6 +486,23 @@ TEST_F(Zorla308FileTest, RefusedFileChangesNothing)
     prompts.AnswerFile(Path("a8.ini"));
     form->Open1Click();
     EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 1);
+
+    // Receiver files: characters 3 and 4 of words 4 and 6 must read "AA".
+    const QByteArray rxHead = "[fileComm]\r\nmType=Zorla308RX\r\ntxrx=0\r\nrom=93\r\n[e_rom_308rx]\r\n";
+    const TEeprom24lc04 txNow = Zorla308TxRom;
+    for (const char* cells : {"0x004=42AB\r\n0x006=00AA\r\n", "0x004=42AA\r\n", "0x004=AA\r\n0x006=AA\r\n"}) {
+        Write(Path("rx.ini"), rxHead + cells);
+        EXPECT_FALSE(Load_Zorla308Rom_File(form.get(), Path("rx.ini"))) << cells;
+        EXPECT_TRUE(Zorla308_IsTxFlag);
+        EXPECT_EQ(Zorla308TxRom, txNow);
+    }
+    Write(Path("rx.ini"), rxHead + "0x004=42AA\r\n0x006=17AA\r\n0x009=1328\r\n");
+    prompts.AnswerFile(Path("rx.ini"));
+    form->Open1Click();
+    EXPECT_FALSE(Zorla308_IsTxFlag);
+    EXPECT_EQ(Zorla308RxRom[6], 0x17AA);
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("42"));
+    EXPECT_TRUE(form->Rx_SN_cbx->isChecked());
 }
 
 TEST_F(Zorla308FileTest, SaveThroughTheEditorPacksAndReportsAFailure)
