@@ -270,3 +270,67 @@ TEST_F(BoardRead, OperationThatMayNotStartDoesNothing)
 }
 
 } // namespace
+
+// Whatever goes wrong on the wire (short of a programmer that returns wrong data), a read reports
+// success only with the board's every cell in the image; otherwise image and GaugePercent show no
+// read.
+TEST_F(BoardRead, WireFaultsNeverGiveAWrongImage)
+{
+    for (const bool tx : {true, false}) {
+        const QString read = tx ? "R24" : "R93";
+        const int cell = tx ? 300 : 41;
+        const std::vector<Fault> kinds = {
+            Fault::noReply(read),
+            Fault::late(read, 600),
+            Fault::late(read, 120),
+            Fault::stray(read),
+            Fault::duplicate(read, 3),
+            Fault::busy(read),
+            Fault::statusBits(read, StatusReadFail),
+            Fault::writeError(read),
+            Fault::boardRemoved(read),
+            Fault::unplugged(read),
+            Fault::noReply("RS"),
+            Fault::late("RS", 400),
+            Fault::stray("RS"),
+            Fault::foreign(read, HidReport{0, 'R', '9', '3', 0x13, 0, 40, 0x77, 0x77}),  // another cell's
+        };
+        for (const Fault& kind : kinds) {
+            for (const int count : {1, 4, -1}) {
+                Fault fault = kind;
+                fault.count = count;
+                if (fault.command != "RS")
+                    fault.address = cell;
+                SCOPED_TRACE(QString("%1 kind %2 %3 x%4").arg(tx ? "tx" : "rx").arg(int(fault.kind))
+                                 .arg(fault.command).arg(count).toStdString());
+                prompts.Clear();
+                ResetGroupIdBookkeeping();
+                editor = BoardTestEditor();
+                editor.tx = tx;
+                editor.txImage.fill(0xEE);
+                editor.rxImage.fill(0xEEEE);
+                Board board = tx ? Tx() : Board::rx93(0x5C);
+                for (int w = 10; !tx && w < 64; ++w)
+                    board.words[size_t(w)] = quint16(w * 0x0305);
+                auto s = installSimulator(board);
+                s->addFault(fault);
+
+                const bool complete = BoardReadDataBtnClick(editor.Model());
+
+                const QStringList boxes = TimedBoxes(prompts);
+                EXPECT_EQ(GaugePercent == 100, complete);
+                EXPECT_EQ(!boxes.isEmpty() && boxes.last().startsWith("ok|"), complete);
+                if (complete) {
+                    if (tx)
+                        EXPECT_EQ(editor.txImage, board.bytes);
+                    else
+                        EXPECT_EQ(editor.rxImage, board.words);
+                } else {
+                    EXPECT_EQ(editor.unpacks, 0);
+                    EXPECT_EQ(editor.txImage[0], 0xEE);
+                    EXPECT_EQ(editor.rxImage[0], 0xEEEE);
+                }
+            }
+        }
+    }
+}

@@ -305,3 +305,102 @@ TEST_F(BoardWrite, FailedWriteReportedAndRetryWritesTheSameHistory)
 }
 
 } // namespace
+
+namespace {
+
+// Faults on the wire, each for one request, for three requests and for every matching request.
+std::vector<Fault> WireFaults(const QString& write, const QString& read, int listCell)
+{
+    const std::vector<Fault> kinds = {
+        Fault::noReply(write),
+        Fault::noReply(read),
+        Fault::late(write, 600),
+        Fault::late(read, 600),
+        Fault::late(read, 120),
+        Fault::stray(write),
+        Fault::stray(read),
+        Fault::duplicate(read, 3),
+        Fault::busy(write),
+        Fault::statusBits(write, StatusWriteFail),
+        Fault::silentWriteFail(write),
+        Fault::corruptRead(read),
+        Fault::writeError(write),
+        Fault::boardRemoved(write),
+        Fault::unplugged(read),
+        Fault::noReply("RS"),
+        Fault::stray("RS"),
+        Fault::foreign(read, HidReport{0, 'R', '2', '4', 1, 0, 0, 0x77, 0}),
+    };
+    std::vector<Fault> out;
+    for (const Fault& k : kinds)
+        for (const int count : {1, 3, -1}) {
+            Fault f = k;
+            f.count = count;
+            if (f.command != "RS")
+                f.address = listCell;
+            out.push_back(f);
+        }
+    return out;
+}
+
+} // namespace
+
+// Whatever goes wrong on the wire, a write reports success only when every cell of its list holds
+// its value on the board; everything else ends in an error box.
+TEST_F(BoardWrite, WireFaultsNeverReportedAsSuccess)
+{
+    for (const bool tx : {true, false}) {
+        for (const Fault& fault : WireFaults(tx ? "W24" : "W93", tx ? "R24" : "R93", tx ? 140 : 41)) {
+            SCOPED_TRACE(QString("%1 kind %2 %3 x%4").arg(tx ? "tx" : "rx").arg(int(fault.kind)).arg(fault.command)
+                             .arg(fault.count).toStdString());
+            prompts.Clear();
+            ResetGroupIdBookkeeping();
+            editor = BoardTestEditor();
+            editor.tx = tx;
+            std::optional<SimInstall> s;
+            if (tx) {
+                s.emplace(Attach(Board::tx24(0x0808, 0x0428)));
+                editor.txForm[140] ^= 0x5A;
+                editor.txForm[200] ^= 0x5A;
+            } else {
+                s.emplace(installSimulator(Board::rx93()));
+                editor.rxForm = (*s)->board().words;
+                editor.rxForm[41] = 0x4142;
+                editor.rxForm[45] = 0x8001;
+            }
+            (*s)->addFault(fault);
+            TBoardModel model = editor.Model();
+            std::vector<std::pair<int, int>> cells;
+            const auto txList = model.txWriteList;
+            const auto rxList = model.rx93WriteList;
+            model.txWriteList = [&](TEp24DataList& l) {
+                const bool built = txList(l);
+                for (const TEp24data& c : l.Datas)
+                    cells.emplace_back(c.ep_adr, c.ep_dat);
+                return built;
+            };
+            model.rx93WriteList = [&](TEp93DataList& l) {
+                const bool built = rxList(l);
+                for (const TEp93data& c : l.Datas)
+                    cells.emplace_back(c.ep_adr, c.ep_dat);
+                return built;
+            };
+
+            const bool written = BoardSendDataBtnClick(model);
+
+            const QStringList boxes = TimedBoxes(prompts);
+            ASSERT_FALSE(boxes.isEmpty());
+            EXPECT_EQ(boxes.last().startsWith("ok|"), written) << boxes.last().toStdString();
+            if (!written) {
+                EXPECT_TRUE(boxes.last().startsWith("err|")) << boxes.last().toStdString();
+                continue;
+            }
+            ASSERT_TRUE((*s)->hasBoard());
+            ASSERT_FALSE(cells.empty());
+            for (const auto& [address, value] : cells)
+                EXPECT_EQ(tx ? int((*s)->board().bytes[size_t(address)]) : int((*s)->board().words[size_t(address)]),
+                          value)
+                    << address;
+        }
+    }
+}
