@@ -132,6 +132,33 @@ TEST_F(Zorla308Fixture, TransmitterRoundTripPerOptionGroup)
              f->SetFHSS_Table_cbb_Items(1, 63);
          },
          {{132, 0x01}, {133, 0x10}, {140, 64}, {141, 129}}},
+        {"kind 0 clears the unused bits 2, 4 and 7 of byte 133",
+         [](TEeprom24lc04& i) {
+             i[132] = 0x01;
+             i[133] = 0x94;
+             i[134] = 0x5A;
+             i[135] = 0xA5;
+         },
+         [](TZorla308Frm*) {},
+         {{133, 0x00}, {134, 0x5A}, {135, 0xA5}}},
+        {"kind 1 keeps bits 2 and 4 of byte 133, clears 7",
+         [](TEeprom24lc04& i) {
+             i[13] = 0xA8;
+             i[132] = 0x01;
+             i[133] = 0x94;
+         },
+         [](TZorla308Frm*) {},
+         {{132, 0x01}, {133, 0x14}}},
+        {"kind 2 clears bits 2 and 7 of byte 133; the option sets bit 4",
+         [](TEeprom24lc04& i) {
+             i[13] = 0xB8;
+             i[133] = 0x84;
+         },
+         [](TZorla308Frm* f) {
+             f->Frequency_Options_cbb->setCurrentIndex(0);
+             f->SetFHSS_Table_cbb_Items(0, 2);
+         },
+         {{132, 0x01}, {133, 0x00}, {140, 3}, {142, 1}}}, // code 0 reads as 40 secs
         {"selector 3 steps with SSI (firmware 04.15)",
          [](TEeprom24lc04& i) {
              i[240] = 0x04;
