@@ -3,8 +3,10 @@
 #include "Zorla308Fixture.h"
 
 #include "device/CommFunit.h"
+#include "device/CommFunitBoard.h"
 #include "device/ProgramFolder.h"
 #include "device/TZ3hFileLibsUnit.h"
+#include "device/gnugettext_Packages.h"
 #include "editors/common/Transmitter_firmware_bug_Fix.h"
 #include "editors/common/TxMemoryMap.h"
 
@@ -547,4 +549,71 @@ TEST_F(Zorla308FileTest, SaveThroughTheEditorPacksAndReportsAFailure)
     form->Save1Click();
     ASSERT_NE(prompts.Last(PromptKind::TimedDialog), nullptr);
     EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, Zorla308Text);
+}
+
+// Bytes -> the record-area grid, row by row.
+TEST_F(Zorla308Fixture, RecordAreaRowsFollowTheMaps)
+{
+    auto rows = [&] {
+        std::vector<std::pair<QString, QString>> r;
+        for (int i = 0; i < form->advsg1->rowCount(); ++i) {
+            auto text = [&](int c) { return form->advsg1->item(i, c) ? form->advsg1->item(i, c)->text() : QString(); };
+            r.emplace_back(text(0), text(1));
+        }
+        return r;
+    };
+    const auto& L = RecordLabels308;
+    LoadTx([](TEeprom24lc04& i) {
+        i[32] = 0x00, i[33] = 0x01, i[34] = 0x00, i[35] = 5; // 256 minutes and 5 seconds
+        i[36] = 0x01, i[37] = 0x02;
+        i[38] = 0x00, i[39] = 0x07;
+        i[40] = 0x10, i[41] = 0x00;
+        i[42] = 0x00, i[43] = 0x30;
+        i[10] = 0xA5, i[11] = 0x81, i[143] = 3;
+        i[240] = 0x04, i[241] = 0x28;
+        i[48] = 0x00, i[49] = 0x0B;  // Up 1st speed
+        i[68] = 0x01, i[69] = 0x00;  // AUX Down 1st speed
+        i[82] = 0x00, i[83] = 0x2A;  // lock: Up
+        i[96] = 0xFF, i[97] = 0xFF;  // lock: AUX Down
+    });
+    auto tx = rows();
+    ASSERT_EQ(tx.size(), 35u);
+    const std::vector<std::pair<QString, QString>> head = {
+        {L[1], L[0]},
+        {L[2], MinutesToText(256) + "  5" + MsgText[83]},
+        {L[3], "258"},
+        {L[6], "4096"},
+        {L[56], "I+II"},
+        {L[8], "A5"},
+        {L[9], "10000001"},
+        {L[10], "7"},
+        {"F/W version", "V 04.28"},
+        {Translate("Maximum operating temperature record"), TemperatureText(0x30, 0x00)},
+        {Translate("Minimum operating temperature record"), TemperatureText(0x00, 0x00)},
+        {"", ""},
+        {L[21], L[0]},
+        {L[22], "11"},
+    };
+    for (size_t i = 0; i < head.size(); ++i)
+        EXPECT_EQ(tx[i], head[i]) << "row " << i;
+    EXPECT_EQ(tx[23], std::pair(L[32], QStringLiteral("256")));
+    EXPECT_EQ(tx[24], std::pair(QString(), QString()));
+    EXPECT_EQ(tx[25], std::pair(L[41], L[0]));
+    EXPECT_EQ(tx[26], std::pair(L[42], QStringLiteral("42")));
+    EXPECT_EQ(tx[33], std::pair(L[49], QStringLiteral("65535")));
+    for (auto [status, text] : {std::pair{0, "None"}, {1, "I"}, {2, "II"}, {4, "--"}}) {
+        LoadTx([status](TEeprom24lc04& i) { i[143] = quint8(status); });
+        EXPECT_EQ(rows()[4].second, QString::fromLatin1(text)) << status;
+    }
+
+    LoadRx([](TEeprom93lc46& i) {
+        i[16] = 0x0001, i[17] = 0x0005; // 256 minutes and 5 seconds
+        i[18] = 300, i[30] = 12, i[5] = 0x5A81;
+        i[37] = 1, i[38] = 2, i[39] = 3;
+    });
+    const std::vector<std::pair<QString, QString>> rx = {
+        {L[1], L[0]}, {L[2], MinutesToText(256) + "  5" + MsgText[83]}, {L[3], "300"}, {L[5], "12"},
+        {L[8], "5A"}, {L[9], "10000001"}, {"", ""}, {L[11], L[0]}, {L[14], "1"}, {L[15], "2"}, {L[16], "3"}, {"", ""},
+    };
+    EXPECT_EQ(rows(), rx);
 }
