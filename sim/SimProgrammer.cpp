@@ -293,6 +293,11 @@ std::vector<Fault> SimProgrammer::takeFaults(const QString& command, int address
             ++it;
             continue;
         }
+        if (it->skip > 0) {
+            --it->skip;
+            ++it;
+            continue;
+        }
         out.push_back(*it);
         if (it->count > 0 && --it->count == 0)
             it = faults_.erase(it);

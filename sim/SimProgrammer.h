@@ -84,6 +84,7 @@ struct Fault {
     QString command;       // "RS", "RST", "R24", "W24", "R93", "W93", "BZ"; empty: any
     int address = -1;      // cell address (byte or word); -1: any
     int count = 1;         // matching requests affected; -1: all
+    int skip = 0;          // matching requests let through before the fault starts
     std::uint8_t bits = 0;  // StatusBits
     int delayMs = 0;        // Late
     HidReport report{};     // Foreign, Replace
@@ -92,6 +93,7 @@ struct Fault {
     Fault& at(int addr) { address = addr; return *this; }
     Fault& times(int n) { count = n; return *this; }
     Fault& always() { count = -1; return *this; }
+    Fault& after(int n) { skip = n; return *this; }
 
     static Fault make(FaultKind kind, const QString& command = {}) { Fault f; f.kind = kind; f.command = command; return f; }
     static Fault noReply(const QString& command = {}) { return make(FaultKind::NoReply, command); }

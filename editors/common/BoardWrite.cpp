@@ -174,8 +174,14 @@ bool BoardSendDataBtnClick(const TBoardModel& model)
     if (tx) {
         if (!TxChecksPass(model))
             return false;
-        if (model.firmwareRereadBeforeWrite)
+        if (model.firmwareRereadBeforeWrite) {
+            // A re-read that fails gives 0: keep the version the gates saw, so a 04.24 board
+            // still gets its flag fix.
+            const quint16 gateFirmware = TxFirmwareVersion;
             TxFirmwareVersion = ReadTxFirmwareVersion();
+            if (TxFirmwareVersion == 0 && model.firmwareToGlobal)
+                TxFirmwareVersion = gateFirmware;
+        }
         return model.txWriteTransfer ? model.txWriteTransfer() : BoardWriteTxRom(model);
     }
     if (!RxChecksPass(model))

@@ -98,11 +98,17 @@ TEST_F(BoardWrite, EditedTransmitterWritesOnlyTheListCells)
 
 TEST_F(BoardWrite, FirmwareFixAppliedToTheWrittenImage)
 {
-    auto s = Attach(Board::tx24(0x0808, 0x0424));
-    editor.txForm[132] = 0x40;
+    for (const bool rereadFails : {false, true}) {
+        SCOPED_TRACE(rereadFails ? "firmware re-read before the write fails" : "plain");
+        auto s = Attach(Board::tx24(0x0808, 0x0424));
+        if (rereadFails)  // the gates read the version; every later read of it goes unanswered
+            s->addFault(Fault::noReply("R24").at(0xF0).after(1).always());
+        editor.txForm[132] = 0x40;
 
-    ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
-    EXPECT_EQ(s->board().bytes[132], 0x80);
+        ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
+        EXPECT_EQ(s->board().bytes[132], 0x80);
+        EXPECT_EQ(TxFirmwareVersion, 0x0424);
+    }
 }
 
 TEST_F(BoardWrite, ReceiverWritesItsWordsAfterTheQuestion)
