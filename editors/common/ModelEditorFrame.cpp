@@ -410,6 +410,7 @@ void TModelEditorFrm::FormCreate()
     Band_Combo->addItems(bands);
 
     ApplyAccessLevel();
+    Mode1_Shutdown_Gpx->SetIsDrawPaint(true);
     DrawMyShutTime_M1_Frame(false);
     FormCreateModel();
     FormResizer1->InitializeForm();
@@ -838,7 +839,8 @@ void TModelEditorFrm::Set_MyShutTime_M1_Default()
 void TModelEditorFrm::DrawMyShutTime_M1_Frame(bool IsAdvancedShutTime)
 {
     ShutTimePnl->setVisible(IsAdvancedShutTime);
-    Mode1_Shutdown_Gpx->setFlat(!IsAdvancedShutTime);
+    Mode1_Shutdown_Gpx->SetUseCaptiontFrame(IsAdvancedShutTime);
+    Mode1_Shutdown_Gpx->SetNoFrameLine(!IsAdvancedShutTime);
 }
 
 void TModelEditorFrm::Check_MyShutTime_M1()

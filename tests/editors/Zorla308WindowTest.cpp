@@ -114,6 +114,9 @@ TEST_F(Zorla308Fixture, CustomTimeSpinRules)
     form->Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetCustomIndex(0));
     form->Check_MyShutTime_M1();
     EXPECT_FALSE(form->ShutTimePnl->isHidden());
+    EXPECT_TRUE(form->Mode1_Shutdown_Gpx->IsDrawPaint()); // owner-painted, framed for the custom item
+    EXPECT_TRUE(form->Mode1_Shutdown_Gpx->UseCaptiontFrame());
+    EXPECT_FALSE(form->Mode1_Shutdown_Gpx->NoFrameLine());
     form->ShutTimePnl->SetTime(18, 12, 0);
     Focus(form->Second_M1_Edt);
     form->Second_M1_Edt->setValue(30);
