@@ -774,7 +774,7 @@ void TModelEditorFrm::Customer_MemoChange()
 void TModelEditorFrm::ResetMemoBtnClick()
 {
     Customer_Memo->clear();
-    if (Trim(GID_Combo1->text()) == QLatin1String("42"))
+    if (MemoResetFillsSerial() && Trim(GID_Combo1->text()) == QLatin1String("42"))
         Customer_Memo->setText(Trim(SN_MEdit1->text()) + (IsTxFlag() ? QStringLiteral("T01") : QStringLiteral("R01")));
 }
 

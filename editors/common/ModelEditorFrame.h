@@ -176,8 +176,9 @@ public:
     void GID_Combo1Exit();
     void GID_Combo1KeyDown(int key);
     void GID_Combo1KeyUp();
-    void ID_Combo1Exit();
-    void ID_Combo1KeyDown(int key);
+    // The ID edit's exit check and Up/Down stepper; a model without the parity rule replaces them.
+    virtual void ID_Combo1Exit();
+    virtual void ID_Combo1KeyDown(int key);
     void Customer_MemoChange();
     void ResetMemoBtnClick();
     void CH_ComboChange();
@@ -198,6 +199,8 @@ public:
     // The close question and the box of a refused parameter file (defaults built from ModelText).
     virtual QString CloseQuestionText() const;
     virtual QString OpenFailedText() const;
+    // "Reset" of the memo fills in serial + "T01"/"R01" while the group ID is "42".
+    virtual bool MemoResetFillsSerial() const { return true; }
     virtual quint8 TypeKindListId() const = 0;    // TypeKindNames list
     virtual bool IsTxFlag() const = 0;            // the codec's side flag
     virtual void SetIsTxFlag(bool tx) = 0;

@@ -62,7 +62,7 @@ void PackInterlock(const TTxOptionAreas& o, quint8& a, quint8& b)
     SetBit(b, OptB::InterlockOneAtATime, i == 3);
 }
 
-void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img)
+void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img, bool powerRequired)
 {
     const int bandIdx = f.Band_Combo->currentIndex();
     if (bandIdx < 0 || bandIdx > 5) {
@@ -71,7 +71,7 @@ void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img)
     } else {
         img[Band] = quint8(TZorlaFreqRec::_Get_Band_Value(model, bandIdx));
         const int p = f.dBm_cbx->currentIndex();
-        if (p < 0)
+        if (p < 0 && powerRequired)
             throw RangeError(); // no power chosen
         img[Power] = TZorlaFreqRec::_Get_dBm_Value(model, img[Band], p);
     }
@@ -166,6 +166,13 @@ void PackRepairDates(const TModelEditorFrm& f, TEeprom24lc04& img)
         }
         std::copy(date.begin(), date.end(), img.begin() + RepairDateAddress(n));
     }
+}
+
+void PackMemoAsItStands(const TModelEditorFrm& f, TEeprom24lc04& img)
+{
+    const QByteArray memo = AnsiCodec::encode(f.Customer_Memo->text()).left(MemoLength);
+    std::fill_n(img.begin() + TxMap::Memo, MemoLength, quint8(0));
+    std::copy(memo.begin(), memo.end(), img.begin() + TxMap::Memo);
 }
 
 // ---- Unpacking

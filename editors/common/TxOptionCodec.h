@@ -25,8 +25,9 @@ void CheckKindAndMode(quint8 kind, quint8 mode);
 void PackGidAndId(const TModelEditorFrm& f, TEeprom24lc04& img);
 // Byte 132 bits 5, 7 and byte 133 bit 3 from the interlock box.
 void PackInterlock(const TTxOptionAreas& o, quint8& a, quint8& b);
-// Bytes 138-141 of kinds 0 and 1: band, channel limit, channel, power.
-void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img);
+// Bytes 138-141 of kinds 0 and 1: band, channel limit, channel, power. Without a power choice
+// RangeError (powerRequired) or the band's default code.
+void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img, bool powerRequired = true);
 // Frequency hopping: byte 132 bit 0, byte 133 bit 4, bytes 136-141.
 void PackFhss(const TModelEditorFrm& f, TEeprom24lc04& img, quint8& a, quint8& b);
 // Bytes 142, 144-145 and byte 133 bit 1 of mode 1 (`wake`: the wake-up list).
@@ -37,6 +38,8 @@ void PackMode0Time(const TTxOptionAreas& o, TShutdownTimes& time, TEeprom24lc04&
 void PackSelector(const TTxOptionAreas& o, TEeprom24lc04& img, quint8& b);
 // The hidden repair dates (bytes 160-191); a date that does not convert stays as it is.
 void PackRepairDates(const TModelEditorFrm& f, TEeprom24lc04& img);
+// The memo as the edit holds it (not trimmed), ANSI, cut or zero-padded to 16 bytes (192-207).
+void PackMemoAsItStands(const TModelEditorFrm& f, TEeprom24lc04& img);
 
 // ---- Unpacking.
 
