@@ -15,6 +15,7 @@
 #include "device/PromptService.h"
 #include "device/Pump.h"
 #include "device/RF_dBm_Lib1.h"
+#include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/BoardRead.h"
 #include "editors/common/BoardWrite.h"
 #include "device/gnugettext_Packages.h"
@@ -994,6 +995,38 @@ void TModelEditorFrm::reject()
         close();
 }
 
+// ---- The model's codec
+
+void TModelEditorFrm::LoadSideDefaults(bool tx)
+{
+    m_codec.setDefaults(!tx);
+    m_codec.setDefaults(tx);
+    m_codec.unpack(tx);
+}
+
+bool TModelEditorFrm::SelectionIncomplete() { return m_codec.selectionIncomplete(); }
+void TModelEditorFrm::PackSide(bool tx) { m_codec.pack(tx); }
+void TModelEditorFrm::UnpackSide(bool tx) { m_codec.unpack(tx); }
+bool TModelEditorFrm::LoadRomFile(const QString& fileName) { return m_codec.loadFile(fileName); }
+bool TModelEditorFrm::SaveRomFile(const QString& fileName, QString* error) { return m_codec.saveFile(fileName, error); }
+
+void TModelEditorFrm::LoadFileImage(bool tx, const TZ3hIniFile& file)
+{
+    if (tx) {
+        // A file image the form cannot show leaves the editor's image as it was.
+        if (m_codec.txUnpackError) {
+            const QString problem = m_codec.txUnpackError(file.Buf24);
+            if (!problem.isEmpty())
+                throw ErrorMessage(problem);
+        }
+        *m_codec.txImage = file.Buf24;
+    } else if (m_codec.rx93Image)
+        *m_codec.rx93Image = file.Buf93;
+    else
+        *m_codec.rx24Image = file.Buf24;
+    m_codec.unpack(tx);
+}
+
 // ---- Board sequences
 
 TBoardModel TModelEditorFrm::BoardModel()
@@ -1001,6 +1034,12 @@ TBoardModel TModelEditorFrm::BoardModel()
     TBoardModel m;
     m.modelCode = ModelCode();
     m.modelText = ModelText();
+    m.txImage = m_codec.txImage;
+    m.rx93Image = m_codec.rx93Image;
+    m.rx24Image = m_codec.rx24Image;
+    m.setDefaults = m_codec.setDefaults;
+    m.unpack = [this](bool tx) { UnpackSide(tx); };
+    m.pack = [this](bool tx) { PackSide(tx); };
     m.beginOperation = [this](TBoardOperation op) -> std::shared_ptr<void> {
         auto frame = std::make_shared<DeviceOperation>(this, op == TBoardOperation::Read ? ReadDataBtn : SendDataBtn);
         if (!frame->Started())

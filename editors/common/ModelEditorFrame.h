@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <type_traits>
 
 class QGridLayout;
 class TZ3hIniFile;
@@ -206,7 +207,7 @@ public:
     virtual void SetIsTxFlag(bool tx) = 0;
     // The side switch's image step: tx: receiver defaults, transmitter defaults unpacked; rx: the
     // reverse.
-    virtual void LoadSideDefaults(bool tx) = 0;
+    virtual void LoadSideDefaults(bool tx);
     // The model's own areas of a side (transmitter-only areas, receiver options, function code).
     virtual void ShowSideAreas(bool tx) { Q_UNUSED(tx); }
     virtual void TypeKind_Change(int idx) { Q_UNUSED(idx); }
@@ -214,16 +215,16 @@ public:
     virtual bool Get_Wakeup_Mode() const { return false; }
     // Parameter files: the save check, pack and unpack of a side, the loader (which switches the
     // side only for a valid file) and the writer.
-    virtual bool SelectionIncomplete() = 0;
-    virtual void PackSide(bool tx) = 0;
-    virtual void UnpackSide(bool tx) = 0;
-    virtual bool LoadRomFile(const QString& fileName) = 0;
-    virtual bool SaveRomFile(const QString& fileName, QString* error) = 0;
+    virtual bool SelectionIncomplete();
+    virtual void PackSide(bool tx);
+    virtual void UnpackSide(bool tx);
+    virtual bool LoadRomFile(const QString& fileName);
+    virtual bool SaveRomFile(const QString& fileName, QString* error);
     // The main window's "Open File": the reader's image of the side into the model's image, unpacked.
-    virtual void LoadFileImage(bool tx, const TZ3hIniFile& file) = 0;
-    // What the shared board sequences need of this editor: the frame fills identity and the
-    // open-editor hooks (device-operation frame, side, kind, mode, EEPROM ID, band, serial); a model
-    // adds its images, codec, write lists, gates and titles.
+    virtual void LoadFileImage(bool tx, const TZ3hIniFile& file);
+    // What the shared board sequences need of this editor: the frame fills identity, the images and
+    // codec calls of the model's routines and the open-editor hooks (device-operation frame, side,
+    // kind, mode, EEPROM ID, band, serial); a model adds its write lists, gates and titles.
     virtual TBoardModel BoardModel();
     // Board sequences: "Reading" (true after a complete read) and "Writing-in", and the per-side
     // transfers.
@@ -235,6 +236,40 @@ public:
     bool WriteRxRom();
 
 protected:
+    // A model's codec: its images and the routines of its codec unit, which take the model's form.
+    // The hooks above (side defaults, pack, unpack, files, board images) run through them.
+    template <class Form, class RxImage> struct TModelRoutines {
+        TEeprom24lc04* txImage;
+        RxImage* rxImage;                    // a 93LC46, or a 24LC04 (the Zorla312)
+        void (*setTxDefault)(Form*);
+        void (*setRxDefault)(Form*);
+        void (*txToForm)(Form*);
+        void (*rxToForm)(Form*);
+        void (*formToTx)(Form*);
+        void (*formToRx)(Form*);
+        bool (*selectionIncomplete)(Form*);
+        bool (*loadFile)(Form*, const QString&);
+        bool (*saveFile)(Form*, const QString&, QString*);
+        // Why a transmitter image cannot be shown (empty when it can); null: not checked before
+        // "Open File" replaces the image.
+        QString (*txUnpackError)(const TEeprom24lc04&) = nullptr;
+    };
+    template <class Form, class RxImage> void UseModelRoutines(Form* form, const TModelRoutines<Form, RxImage>& r)
+    {
+        m_codec.txImage = r.txImage;
+        if constexpr (std::is_same_v<RxImage, TEeprom93lc46>)
+            m_codec.rx93Image = r.rxImage;
+        else
+            m_codec.rx24Image = r.rxImage;
+        m_codec.setDefaults = [form, r](bool tx) { tx ? r.setTxDefault(form) : r.setRxDefault(form); };
+        m_codec.unpack = [form, r](bool tx) { tx ? r.txToForm(form) : r.rxToForm(form); };
+        m_codec.pack = [form, r](bool tx) { tx ? r.formToTx(form) : r.formToRx(form); };
+        m_codec.selectionIncomplete = [form, r] { return r.selectionIncomplete(form); };
+        m_codec.loadFile = [form, r](const QString& f) { return r.loadFile(form, f); };
+        m_codec.saveFile = [form, r](const QString& f, QString* e) { return r.saveFile(form, f, e); };
+        m_codec.txUnpackError = r.txUnpackError;
+    }
+
     // Creation steps after the model built its controls (FormCreate): fit to the screen, type-kind
     // list, translation, first page, RF lists, fixed states, mode-1 group; then FormCreateModel.
     void FormCreate();
@@ -254,6 +289,17 @@ private:
     void CheckParity();
     // True when the widget has the input focus (the handlers that only act for the user test it).
     static bool Focused(const QWidget* w);
+    struct TCodecCalls {
+        TEeprom24lc04* txImage = nullptr;
+        TEeprom93lc46* rx93Image = nullptr;
+        TEeprom24lc04* rx24Image = nullptr;
+        std::function<void(bool tx)> setDefaults, unpack, pack;
+        std::function<bool()> selectionIncomplete;
+        std::function<bool(const QString&)> loadFile;
+        std::function<bool(const QString&, QString*)> saveFile;
+        QString (*txUnpackError)(const TEeprom24lc04&) = nullptr;
+    };
+    TCodecCalls m_codec;
     bool m_locked = false;
     bool m_savedPollBusy = false;
     bool m_inOperation = false;

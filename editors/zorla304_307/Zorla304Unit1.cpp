@@ -90,6 +90,17 @@ TZorla304Frm::TZorla304Frm(QWidget* parent)
     dBm_cbx->installEventFilter(this);
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
+    UseModelRoutines<TZorla304Frm, TEeprom93lc46>(this, {.txImage = &Zorla304TxRom,
+                                                   .rxImage = &Zorla304RxRom,
+                                                   .setTxDefault = &Set_Zorla304TxRom_Default,
+                                                   .setRxDefault = &Set_Zorla304RxRom_Default,
+                                                   .txToForm = &Zorla304TxRom_To_Frm,
+                                                   .rxToForm = &Zorla304RxRom_To_Frm,
+                                                   .formToTx = &Zorla304Frm_To_TxRom,
+                                                   .formToRx = &Zorla304Frm_To_RxRom,
+                                                   .selectionIncomplete = &Zorla304_SelectionIncomplete,
+                                                   .loadFile = &Load_Zorla304Rom_File,
+                                                   .saveFile = &Save_Zorla304Rom_File});
     FormCreate();
     DeadMan_Chk->hide();
     DeadMan_Chk->setEnabled(false);
@@ -117,17 +128,6 @@ QString TZorla304Frm::ModelText() const { return Zorla304Text; }
 bool TZorla304Frm::IsTxFlag() const { return Zorla304_IsTxFlag; }
 void TZorla304Frm::SetIsTxFlag(bool tx) { Zorla304_IsTxFlag = tx; }
 
-void TZorla304Frm::LoadSideDefaults(bool tx)
-{
-    if (tx) {
-        Set_Zorla304RxRom_Default(this);
-        Load_Zorla304TxRom_Default(this);
-    } else {
-        Set_Zorla304TxRom_Default(this);
-        Load_Zorla304RxRom_Default(this);
-    }
-}
-
 void TZorla304Frm::ShowSideAreas(bool tx)
 {
     Options_Pnl->setVisible(tx);
@@ -147,46 +147,10 @@ void TZorla304Frm::ShowSideAreas(bool tx)
     }
 }
 
-bool TZorla304Frm::SelectionIncomplete() { return Zorla304_SelectionIncomplete(this); }
-
-void TZorla304Frm::PackSide(bool tx)
-{
-    if (tx)
-        Zorla304Frm_To_TxRom(this);
-    else
-        Zorla304Frm_To_RxRom(this);
-}
-
-void TZorla304Frm::UnpackSide(bool tx)
-{
-    if (tx)
-        Zorla304TxRom_To_Frm(this);
-    else
-        Zorla304RxRom_To_Frm(this);
-}
-
-bool TZorla304Frm::LoadRomFile(const QString& fileName) { return Load_Zorla304Rom_File(this, fileName); }
-
-bool TZorla304Frm::SaveRomFile(const QString& fileName, QString* error)
-{
-    return Save_Zorla304Rom_File(this, fileName, error);
-}
-
 QString TZorla304Frm::OpenFailedText() const
 {
     return MsgText[52] + QStringLiteral(" ") + Zorla304Text + QStringLiteral(" (") + SpecialEditionText + QStringLiteral(")")
         + MsgText[53];
-}
-
-void TZorla304Frm::LoadFileImage(bool tx, const TZ3hIniFile& file)
-{
-    if (tx) {
-        Zorla304TxRom = file.Buf24;
-        Zorla304TxRom_To_Frm(this);
-    } else {
-        Zorla304RxRom = file.Buf93;
-        Zorla304RxRom_To_Frm(this);
-    }
 }
 
 // ---- Type kind, mode, rechargeable
@@ -312,16 +276,6 @@ TBoardModel TZorla304Frm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
     m.txEEIDs = {0x0404, 0x0405, 0x04A4, 0x04A5, 0x04B4, 0x04B5};
-    m.txImage = &Zorla304TxRom;
-    m.rx93Image = &Zorla304RxRom;
-    m.setDefaults = [this](bool tx) {
-        if (tx)
-            Set_Zorla304TxRom_Default(this);
-        else
-            Set_Zorla304RxRom_Default(this);
-    };
-    m.unpack = [this](bool tx) { UnpackSide(tx); };
-    m.pack = [this](bool tx) { PackSide(tx); };
     m.txWriteList = [this](TEp24DataList& list) { return z304ep_TX_to_z304Tx_ep24datas(this, Zorla304TxRom, list); };
     m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z304ep_RX(this, Zorla304RxRom, list); };
     m.txWriteListName = QStringLiteral("z304ep_TX_to_z304Tx_ep24datas");

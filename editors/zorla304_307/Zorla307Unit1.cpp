@@ -88,6 +88,17 @@ TZorla307Frm::TZorla307Frm(QWidget* parent) : TModelEditorFrm(parent)
     connect(SelectorResetBtn, &QPushButton::clicked, this, [this] { SelectorResetBtnClick(); });
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
+    UseModelRoutines<TZorla307Frm, TEeprom93lc46>(this, {.txImage = &Zorla307TxRom,
+                                                   .rxImage = &Zorla307RxRom,
+                                                   .setTxDefault = &Set_Zorla307TxRom_Default,
+                                                   .setRxDefault = &Set_Zorla307RxRom_Default,
+                                                   .txToForm = &Zorla307TxRom_To_Frm,
+                                                   .rxToForm = &Zorla307RxRom_To_Frm,
+                                                   .formToTx = &Zorla307Frm_To_TxRom,
+                                                   .formToRx = &Zorla307Frm_To_RxRom,
+                                                   .selectionIncomplete = &Zorla307_SelectionIncomplete,
+                                                   .loadFile = &Load_Zorla307Rom_File,
+                                                   .saveFile = &Save_Zorla307Rom_File});
     FormCreate();
     Zorla307Frm = this;
 }
@@ -107,17 +118,6 @@ QString TZorla307Frm::ModelText() const { return Zorla307Text; }
 bool TZorla307Frm::IsTxFlag() const { return Zorla307_IsTxFlag; }
 void TZorla307Frm::SetIsTxFlag(bool tx) { Zorla307_IsTxFlag = tx; }
 
-void TZorla307Frm::LoadSideDefaults(bool tx)
-{
-    if (tx) {
-        Set_Zorla307RxRom_Default(this);
-        Load_Zorla307TxRom_Default(this);
-    } else {
-        Set_Zorla307TxRom_Default(this);
-        Load_Zorla307RxRom_Default(this);
-    }
-}
-
 void TZorla307Frm::ShowSideAreas(bool tx)
 {
     TxOptions->setVisible(tx);
@@ -133,42 +133,6 @@ void TZorla307Frm::ShowSideAreas(bool tx)
         DecodeFun_Edit1->setText(QStringLiteral("000000"));
     else
         DecodeFun_Edit1->setEnabled(false);
-}
-
-bool TZorla307Frm::SelectionIncomplete() { return Zorla307_SelectionIncomplete(this); }
-
-void TZorla307Frm::PackSide(bool tx)
-{
-    if (tx)
-        Zorla307Frm_To_TxRom(this);
-    else
-        Zorla307Frm_To_RxRom(this);
-}
-
-void TZorla307Frm::UnpackSide(bool tx)
-{
-    if (tx)
-        Zorla307TxRom_To_Frm(this);
-    else
-        Zorla307RxRom_To_Frm(this);
-}
-
-bool TZorla307Frm::LoadRomFile(const QString& fileName) { return Load_Zorla307Rom_File(this, fileName); }
-
-bool TZorla307Frm::SaveRomFile(const QString& fileName, QString* error)
-{
-    return Save_Zorla307Rom_File(this, fileName, error);
-}
-
-void TZorla307Frm::LoadFileImage(bool tx, const TZ3hIniFile& file)
-{
-    if (tx) {
-        Zorla307TxRom = file.Buf24;
-        Zorla307TxRom_To_Frm(this);
-    } else {
-        Zorla307RxRom = file.Buf93;
-        Zorla307RxRom_To_Frm(this);
-    }
 }
 
 // ---- Type kind and the mode matrix
@@ -409,16 +373,6 @@ TBoardModel TZorla307Frm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
     m.txEEIDs = {0x0707, 0x07A7, 0x07B7};
-    m.txImage = &Zorla307TxRom;
-    m.rx93Image = &Zorla307RxRom;
-    m.setDefaults = [this](bool tx) {
-        if (tx)
-            Set_Zorla307TxRom_Default(this);
-        else
-            Set_Zorla307RxRom_Default(this);
-    };
-    m.unpack = [this](bool tx) { UnpackSide(tx); };
-    m.pack = [this](bool tx) { PackSide(tx); };
     m.txWriteList = [this](TEp24DataList& list) { return z307ep_TX_to_z307Tx_ep24datas(this, Zorla307TxRom, list); };
     m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z307ep_RX(this, Zorla307RxRom, list); };
     m.txWriteListName = QStringLiteral("z307ep_TX_to_z307Tx_ep24datas");

@@ -4,7 +4,6 @@
 #include "device/ApiUSB.h"
 #include "device/CommFunit.h"
 #include "device/CommOptionUnit.h"
-#include "device/Errors.h"
 #include "device/Format.h"
 #include "device/TTxMode1ShutdwonTimeUnit.h"
 #include "device/TZ3hFileLibsUnit.h"
@@ -87,6 +86,18 @@ TZorla308Frm::TZorla308Frm(QWidget* parent) : TModelEditorFrm(parent)
     connect(SelectorResetBtn, &QPushButton::clicked, this, [this] { SelectorResetBtnClick(); });
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
+    UseModelRoutines<TZorla308Frm, TEeprom93lc46>(this, {.txImage = &Zorla308TxRom,
+                                                   .rxImage = &Zorla308RxRom,
+                                                   .setTxDefault = &Set_Zorla308TxRom_Default,
+                                                   .setRxDefault = &Set_Zorla308RxRom_Default,
+                                                   .txToForm = &Zorla308TxRom_To_Frm,
+                                                   .rxToForm = &Zorla308RxRom_To_Frm,
+                                                   .formToTx = &Zorla308Frm_To_TxRom,
+                                                   .formToRx = &Zorla308Frm_To_RxRom,
+                                                   .selectionIncomplete = &Zorla308_SelectionIncomplete,
+                                                   .loadFile = &Load_Zorla308Rom_File,
+                                                   .saveFile = &Save_Zorla308Rom_File,
+                                                   .txUnpackError = &Zorla308TxRom_UnpackError});
     FormCreate();
     Zorla308Frm = this;
 }
@@ -105,17 +116,6 @@ int TZorla308Frm::ModelCode() const { return Zorla308_ModelCode; }
 QString TZorla308Frm::ModelText() const { return Zorla308Text; }
 bool TZorla308Frm::IsTxFlag() const { return Zorla308_IsTxFlag; }
 void TZorla308Frm::SetIsTxFlag(bool tx) { Zorla308_IsTxFlag = tx; }
-
-void TZorla308Frm::LoadSideDefaults(bool tx)
-{
-    if (tx) {
-        Set_Zorla308RxRom_Default(this);
-        Load_Zorla308TxRom_Default(this);
-    } else {
-        Set_Zorla308TxRom_Default(this);
-        Load_Zorla308RxRom_Default(this);
-    }
-}
 
 void TZorla308Frm::ShowSideAreas(bool tx)
 {
@@ -139,31 +139,6 @@ void TZorla308Frm::ShowSideAreas(bool tx)
         DecodeFun_Edit1->setEnabled(false);
         DecodeFun_Btn->show();
     }
-}
-
-bool TZorla308Frm::SelectionIncomplete() { return Zorla308_SelectionIncomplete(this); }
-
-void TZorla308Frm::PackSide(bool tx)
-{
-    if (tx)
-        Zorla308Frm_To_TxRom(this);
-    else
-        Zorla308Frm_To_RxRom(this);
-}
-
-void TZorla308Frm::UnpackSide(bool tx)
-{
-    if (tx)
-        Zorla308TxRom_To_Frm(this);
-    else
-        Zorla308RxRom_To_Frm(this);
-}
-
-bool TZorla308Frm::LoadRomFile(const QString& fileName) { return Load_Zorla308Rom_File(this, fileName); }
-
-bool TZorla308Frm::SaveRomFile(const QString& fileName, QString* error)
-{
-    return Save_Zorla308Rom_File(this, fileName, error);
 }
 
 // ---- Type kind and mode
@@ -436,37 +411,12 @@ void TZorla308Frm::DecodeFun_BtnClick()
         DecodeFun_Edit1->setText(code.left(6));
 }
 
-void TZorla308Frm::LoadFileImage(bool tx, const TZ3hIniFile& file)
-{
-    if (tx) {
-        // A file image the form cannot show leaves the editor's image as it was.
-        const QString problem = Zorla308TxRom_UnpackError(file.Buf24);
-        if (!problem.isEmpty())
-            throw ErrorMessage(problem);
-        Zorla308TxRom = file.Buf24;
-        Zorla308TxRom_To_Frm(this);
-    } else {
-        Zorla308RxRom = file.Buf93;
-        Zorla308RxRom_To_Frm(this);
-    }
-}
-
 // ---- Board sequences: the Zorla308's values
 
 TBoardModel TZorla308Frm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
     m.txEEIDs = {0x0808, 0x08A8, 0x08B8};
-    m.txImage = &Zorla308TxRom;
-    m.rx93Image = &Zorla308RxRom;
-    m.setDefaults = [this](bool tx) {
-        if (tx)
-            Set_Zorla308TxRom_Default(this);
-        else
-            Set_Zorla308RxRom_Default(this);
-    };
-    m.unpack = [this](bool tx) { UnpackSide(tx); };
-    m.pack = [this](bool tx) { PackSide(tx); };
     m.txWriteList = [this](TEp24DataList& list) { return z308ep_TX_to_z308Tx_ep24datas(this, Zorla308TxRom, list); };
     m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z308ep_RX(this, Zorla308RxRom, list); };
     m.txWriteListName = QStringLiteral("z308ep_TX_to_z308Tx_ep24datas");

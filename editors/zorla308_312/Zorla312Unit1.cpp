@@ -128,6 +128,17 @@ TZorla312Frm::TZorla312Frm(QWidget* parent) : TModelEditorFrm(parent)
     ShutTimeM0_Pnl->OnChange([clamp] { clamp(THmsEdits::HourPart); }, [clamp] { clamp(THmsEdits::MinutePart); },
                              [clamp] { clamp(THmsEdits::SecondPart); });
 
+    UseModelRoutines<TZorla312Frm, TEeprom24lc04>(this, {.txImage = &Zorla312TxRom,
+                                                   .rxImage = &Zorla312RxRom,
+                                                   .setTxDefault = &Set_Zorla312TxRom_Default,
+                                                   .setRxDefault = &Set_Zorla312RxRom_Default,
+                                                   .txToForm = &Zorla312TxRom_To_Frm,
+                                                   .rxToForm = &Zorla312RxRom_To_Frm,
+                                                   .formToTx = &Zorla312Frm_To_TxRom,
+                                                   .formToRx = &Zorla312Frm_To_RxRom,
+                                                   .selectionIncomplete = &Zorla312_SelectionIncomplete,
+                                                   .loadFile = &Load_Zorla312Rom_File,
+                                                   .saveFile = &Save_Zorla312Rom_File});
     FormCreate();
     Zorla312Frm = this;
 }
@@ -153,17 +164,6 @@ QString TZorla312Frm::OpenFailedText() const { return MsgText[52] + Zorla312Text
 bool TZorla312Frm::IsTxFlag() const { return Zorla312_IsTxFlag; }
 void TZorla312Frm::SetIsTxFlag(bool tx) { Zorla312_IsTxFlag = tx; }
 
-void TZorla312Frm::LoadSideDefaults(bool tx)
-{
-    if (tx) {
-        Set_Zorla312RxRom_Default(this);
-        Load_Zorla312TxRom_Default(this);
-    } else {
-        Set_Zorla312TxRom_Default(this);
-        Load_Zorla312RxRom_Default(this);
-    }
-}
-
 void TZorla312Frm::ShowSideAreas(bool tx)
 {
     TxOptions->setVisible(tx);
@@ -171,39 +171,6 @@ void TZorla312Frm::ShowSideAreas(bool tx)
     Pnl_M1->setVisible(tx && Mode() == 1);
     Selector_Gpx->setVisible(tx);
     Rx13849_Act_Label->hide();
-}
-
-bool TZorla312Frm::SelectionIncomplete() { return Zorla312_SelectionIncomplete(this); }
-
-void TZorla312Frm::PackSide(bool tx)
-{
-    if (tx)
-        Zorla312Frm_To_TxRom(this);
-    else
-        Zorla312Frm_To_RxRom(this);
-}
-
-void TZorla312Frm::UnpackSide(bool tx)
-{
-    if (tx)
-        Zorla312TxRom_To_Frm(this);
-    else
-        Zorla312RxRom_To_Frm(this);
-}
-
-bool TZorla312Frm::LoadRomFile(const QString& fileName) { return Load_Zorla312Rom_File(this, fileName); }
-
-bool TZorla312Frm::SaveRomFile(const QString& fileName, QString* error) { return Save_Zorla312Rom_File(this, fileName, error); }
-
-void TZorla312Frm::LoadFileImage(bool tx, const TZ3hIniFile& file)
-{
-    if (tx) {
-        Zorla312TxRom = file.Buf24;
-        Zorla312TxRom_To_Frm(this);
-    } else {
-        Zorla312RxRom = file.Buf24;
-        Zorla312RxRom_To_Frm(this);
-    }
 }
 
 // ---- Type kind, mode matrix
@@ -521,16 +488,6 @@ TBoardModel TZorla312Frm::BoardModel()
     TBoardModel m = TModelEditorFrm::BoardModel();
     m.txEEIDs = {0x1212, 0x12A2, 0x12B2};
     m.rxStatus = 0x03;
-    m.txImage = &Zorla312TxRom;
-    m.rx24Image = &Zorla312RxRom;
-    m.setDefaults = [this](bool tx) {
-        if (tx)
-            Set_Zorla312TxRom_Default(this);
-        else
-            Set_Zorla312RxRom_Default(this);
-    };
-    m.unpack = [this](bool tx) { UnpackSide(tx); };
-    m.pack = [this](bool tx) { PackSide(tx); };
     m.txWriteList = [this](TEp24DataList& list) { return z312ep_TX_to_z312Tx_ep24datas(this, Zorla312TxRom, list); };
     m.rx24WriteList = [this](TEp24DataList& list) { return z312ep_RX_to_z312Rx_ep24datas(this, Zorla312RxRom, list); };
     m.txWriteListName = QStringLiteral("z312ep_TX_to_z312Tx_ep24datas");
