@@ -282,14 +282,22 @@ bool Load_Zorla312Rom_File(TZorla312Frm* form, const QString& fileName)
     const TParamFileModel& names = ParamFileModel(ParamFileModelRow(Model));
     const QString section = QString::fromLatin1(tx ? names.TxSection : names.RxSection);
     // The whole section is read into a scratch image; only a valid file changes the side and image.
+    // The type keys decide first: a file of another type is refused even when a later cell is too
+    // large, while a type key too large for its cell is an error.
     TEeprom24lc04 scratch{};
     QString error;
-    if (!ReadParamCells(ini, section, scratch, &error))
-        throw ErrorMessage(error);
+    const bool cellsFit = ReadParamCells(ini, section, scratch, &error);
     if (tx) {
-        const quint8 low = scratch[TxMap::EEIDLow];
-        if (scratch[TxMap::EEIDHigh] != Zorla312_Family || TxMap::TypeKindOfModelByte(Zorla312_Family, low) < 0)
+        auto typeKey = [&](const char* key) {
+            return ParamHexValue(ini.ReadString(section, QString::fromLatin1(key), QStringLiteral("00")));
+        };
+        const std::uint64_t high = typeKey("0x009"), low = typeKey("0x00D");
+        if (high > 0xFF || low > 0xFF)
+            throw ErrorMessage(error);
+        if (high != Zorla312_Family || TxMap::TypeKindOfModelByte(Zorla312_Family, quint8(low)) < 0)
             return false;
+        if (!cellsFit)
+            throw ErrorMessage(error);
         error = TxCodec::UnpackError(scratch, Zorla312_Family, true);
         if (!error.isEmpty())
             throw ErrorMessage(error);
@@ -301,6 +309,8 @@ bool Load_Zorla312Rom_File(TZorla312Frm* form, const QString& fileName)
         };
         if (!aa("0x009") || !aa("0x00D"))
             return false;
+        if (!cellsFit)
+            throw ErrorMessage(error);
         form->TxRx_is_Change(false);
         Zorla312RxRom = scratch;
     }

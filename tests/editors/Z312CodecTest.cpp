@@ -378,9 +378,16 @@ TEST_F(Zorla312FileTest, RefusedFilesChangeNothing)
     Write("cell.ini", head + "0x009=12\r\n0x00D=12\r\n0x080=100\r\n");
     Write("en.ini", head + "0x009=12\r\n0x00D=A2\r\n0x084=00\r\n");
     Write("308.ini", head + "0x009=08\r\n0x00D=08\r\n");
+    // The type decides before the cells: another model's file is refused, not an error.
+    Write("308cell.ini", head + "0x009=08\r\n0x00D=08\r\n0x080=100\r\n");
+    Write("aacell.ini", "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=aa\r\n0x00D=AA\r\n0x020=100\r\n");
+    Write("rxcell.ini", "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=AA\r\n0x00D=AA\r\n0x020=100\r\n");
     EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("aa.ini")));
     EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("rxAsTx.ini")));
     EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("308.ini")));
+    EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("308cell.ini")));
+    EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("aacell.ini")));
+    EXPECT_THROW(Load_Zorla312Rom_File(form.get(), Path("rxcell.ini")), ErrorMessage);
     EXPECT_THROW(Load_Zorla312Rom_File(form.get(), Path("type.ini")), ErrorMessage);
     EXPECT_THROW(Load_Zorla312Rom_File(form.get(), Path("cell.ini")), ErrorMessage);
     EXPECT_THROW(Load_Zorla312Rom_File(form.get(), Path("en.ini")), ErrorMessage);
