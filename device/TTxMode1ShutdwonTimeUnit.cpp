@@ -139,7 +139,7 @@ int TTXMode1_ShutdownTimes::GetIndexOfValue(int TypeKindValue, bool IsWakeup, in
         Value = 1;
     const std::vector<Entry>& list = Mode1List(TypeKindValue, IsWakeup);
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].code == Value)
+        if (list[i].code >= 0 && list[i].code == Value) // "Custom" has no code
             return int(i);
     return 255;
 }

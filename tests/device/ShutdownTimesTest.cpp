@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct Entry
@@ -109,8 +111,14 @@ TEST(ShutdownTimes, Mode1ListsAndCodes)
             EXPECT_EQ(TTXMode1_ShutdownTimes::GetIndexOfValue(kind, wakeup, 64),
                       TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
             EXPECT_EQ(items[TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wakeup)], wakeup ? "15 secs" : "03 mins");
-            for (int code : {3, 5, 7, 9, 15, 17, 31, 33, 63, 65, 128, 254})
-                EXPECT_EQ(TTXMode1_ShutdownTimes::GetIndexOfValue(kind, wakeup, code), 255) << code;
+            // Every other value has no entry ("Custom" has no code of its own).
+            for (int code = -1; code <= 256; ++code) {
+                const int wanted = code == 64 ? 255 : kind == 2 && code == 0 ? 1 : code;
+                const auto it = std::find_if(expected.begin(), expected.end(),
+                                             [wanted](const Entry& e) { return e.code >= 0 && e.code == wanted; });
+                const int index = it == expected.end() ? 255 : int(it - expected.begin());
+                EXPECT_EQ(TTXMode1_ShutdownTimes::GetIndexOfValue(kind, wakeup, code), index) << kind << wakeup << code;
+            }
         }
     // Code 8 is 10 minutes when shutting down and 15 seconds when waking up.
     EXPECT_EQ(TTXMode1_ShutdownTimes::GetIndexOfValue(0, false, 8), 4);
