@@ -108,10 +108,10 @@ int BytesToHexInt(std::span<const quint8> bytes, int n, int def)
 
 QString HexDigitsOnly(const QString& text)
 {
-    QString s = text.toUpper();
+    // One character out for each in: only "a" to "f" change case.
+    QString s = text;
     for (QChar& c : s)
-        if (!IsAsciiHexDigit(c))
-            c = QLatin1Char('0');
+        c = !IsAsciiHexDigit(c) ? QLatin1Char('0') : c.unicode() >= u'a' ? QChar(c.unicode() - 0x20) : c;
     return s;
 }
 

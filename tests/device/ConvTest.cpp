@@ -33,6 +33,7 @@ TEST(ConvHex, TextsAndParsers)
     EXPECT_EQ(BytesToHexInt(two, 4, -7), -7); // ten digits do not fit
     EXPECT_THROW(BytesToHexInt(two, 5, 0), RangeError);
     EXPECT_EQ(HexDigitsOnly("1g-f"), "100F");
+    EXPECT_EQ(HexDigitsOnly(QString::fromUtf16(u"a\u00DF\uFB00b")), "A00B"); // a digit for each character
     EXPECT_EQ(WordToText(0x34, 0x12), "4660");
     EXPECT_EQ(WordToDecText(0xFF, 0xFF), "65535");
     EXPECT_EQ(DigitsOnly(" 2021/10/29 "), "20211029");
