@@ -1,4 +1,5 @@
 #include "device/ProgramFolder.h"
+#include "device/Format.h"
 #include "device/TZ3hFileLibsUnit.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -303,4 +306,48 @@ TEST_F(ParamFile, ReaderQueriesByTypeText)
     EXPECT_FALSE(Z3hIniFile.Check_EEID());
     Z3hIniFile.Buf24[9] = Z3hIniFile.Buf24[13] = 0xAA;
     EXPECT_TRUE(Z3hIniFile.Check_EEID());
+}
+
+// Every device-type word against the reader's pair rule and each type's own words.
+TEST_F(ParamFile, DeviceTypeWordTables)
+{
+    const std::set<int> pairs = {0x0404, 0x0405, 0x04A4, 0x04A5, 0x04B4, 0x04B5, 0x0706, 0x0707, 0x07A6, 0x07A7,
+                                 0x07B6, 0x07B7, 0x0808, 0x08A8, 0x08B8, 0x0A01, 0x1212, 0x12A2, 0x12B2, 0xAAAA};
+    const std::map<QString, std::set<int>> ownWords = {
+        {"ZORLA304TX", {0x0404, 0x04A4, 0x04B4}}, {"ZORLA307TX", {0x0707, 0x07A7, 0x07B7}},
+        {"ZORLA308TX", {0x0808, 0x08A8, 0x08B8}}, {"ZORLA312TX", {0x1212, 0x12A2, 0x12B2}},
+        {"ZORLAVANTOTX", {0x0706, 0x07A6, 0x07B6}}, {"ZORLA1700TX", {0x0A01}},
+        {"KOVRA304TX", {0x0405, 0x04A5, 0x04B5}}};
+    const std::set<QString> receivers93 = {"ZORLA304RX", "ZORLA307RX", "ZORLA308RX", "ZORLAVANTORX"};
+    const QString types[] = {"ZORLA304TX", "ZORLA304RX", "ZORLA307TX", "ZORLA307RX", "ZORLA308TX",
+                             "ZORLA308RX", "ZORLA312TX", "ZORLA312RX", "ZORLAVANTOTX", "ZORLAVANTORX",
+                             "ZORLA1700TX", "ZORLA1700RX", "KOVRA304TX", "KOVRA304RX"};
+    for (int family : {0x00, 0x04, 0x05, 0x06, 0x07, 0x08, 0x0A, 0x12, 0xA4, 0xAA, 0xFF})
+        for (int modelByte = 0; modelByte < 256; ++modelByte) {
+            const int word = family << 8 | modelByte;
+            IniFile ini;
+            ini.WriteString("fileComm", "mType", "Zorla308TX");
+            ini.WriteString("fileComm", "txrx", "1");
+            ini.WriteString("fileComm", "rom", "24");
+            ini.WriteString("e_rom_308tx", "0x009", Format("%2.2x", {family}));
+            ini.WriteString("e_rom_308tx", "0x00D", Format("%2.2x", {modelByte}));
+            EXPECT_EQ(Z3hIniFile.LoadFromIni(ini, "t.ini"), pairs.count(word) == 1) << word;
+
+            for (const QString& type : types) {
+                Z3hIniFile.Reset();
+                Z3hIniFile.MyTypeStr = type;
+                Z3hIniFile.EEID = std::uint16_t(word);
+                Z3hIniFile.Buf24[9] = std::uint8_t(family);
+                Z3hIniFile.Buf24[13] = std::uint8_t(modelByte);
+                const auto own = ownWords.find(type);
+                const bool tx = own != ownWords.end() && own->second.count(word) == 1;
+                const bool rx312 = type == "ZORLA312RX" && word == 0xAAAA;
+                EXPECT_EQ(Z3hIniFile.Check_EEID(), tx || rx312) << type.toStdString() << " " << word;
+                Z3hIniFile.Buf24.fill(0);
+                Z3hIniFile.Buf93[4] = std::uint16_t(family);
+                Z3hIniFile.Buf93[6] = std::uint16_t(modelByte);
+                EXPECT_EQ(Z3hIniFile.Check_EEID(), receivers93.count(type) == 1 && word == 0xAAAA)
+                    << type.toStdString() << " " << word;
+            }
+        }
 }

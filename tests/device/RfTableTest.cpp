@@ -290,3 +290,34 @@ TEST(RfTables, FhssPower)
     for (int index : {23, 1000, -1, -100})
         EXPECT_EQ(TZorlaFreqFHSS_Rec::GetFHSS_dbmValue(index), 10) << index;
 }
+
+TEST(RfTables, PowerStepTable)
+{
+    // Positive and negative steps per model row, columns 418, 433, 447, 480, 301, 915.
+    struct Steps
+    {
+        int positive, negative;
+    };
+    constexpr Steps S10{10, 10}, S915{20, 2}, SVanto{10, 18}, S1700{17, 10};
+    const Steps steps[7][6] = {{S10, S10, S10, S10, S10, S915},
+                               {S10, S10, S10, S10, S10, S915},
+                               {S10, S10, S10, S10, S10, S915},
+                               {S10, S10, S10, S10, S10, S915},
+                               {SVanto, SVanto, SVanto, SVanto, SVanto, {0, 0}},
+                               {S1700, S1700, S1700, S1700, S1700, S1700},
+                               {S10, S10, S10, S10, S10, S915}};
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 6; ++col) {
+            std::vector<int> expected;
+            for (int p = steps[row][col].positive; p >= 1; --p)
+                expected.push_back(p);
+            expected.push_back(0);
+            for (int n = 1; n <= steps[row][col].negative; ++n)
+                expected.push_back(128 + n);
+            EXPECT_EQ(ZorlaFreq._Get_dBm_Value_List(Models[row], BandCodeTable[col]), int(expected.size())) << row << col;
+            EXPECT_EQ(ZorlaFreq.Band.dbm_setp_count, int(expected.size()));
+            EXPECT_EQ(Codes(ZorlaFreq.Band.Rf_dbm_value), expected) << row << col;
+        }
+    for (int band : {0, 1, 3, 5, 10, 144})
+        EXPECT_TRUE(TZorlaFreqRec::PowerCodes(308, band).empty()) << band;
+}
