@@ -151,10 +151,15 @@ void Zorla312Frm_To_TxRom(TZorla312Frm* form)
     Zorla312TxRom = img;
 }
 
+QString Zorla312TxRom_UnpackError(const TEeprom24lc04& image)
+{
+    return TxCodec::UnpackError(image, Zorla312_Family, true);
+}
+
 void Zorla312TxRom_To_Frm(TZorla312Frm* form)
 {
     using namespace TxMap;
-    const QString problem = TxCodec::UnpackError(Zorla312TxRom, Zorla312_Family, true);
+    const QString problem = Zorla312TxRom_UnpackError(Zorla312TxRom);
     if (!problem.isEmpty())
         throw ErrorMessage(problem); // before anything changes
     TEeprom24lc04& img = Zorla312TxRom;
@@ -298,7 +303,7 @@ bool Load_Zorla312Rom_File(TZorla312Frm* form, const QString& fileName)
             return false;
         if (!cellsFit)
             throw ErrorMessage(error);
-        error = TxCodec::UnpackError(scratch, Zorla312_Family, true);
+        error = Zorla312TxRom_UnpackError(scratch);
         if (!error.isEmpty())
             throw ErrorMessage(error);
         form->TxRx_is_Change(true);

@@ -61,6 +61,8 @@ void Zorla312Frm_To_RxRom(TZorla312Frm* form);
 // shown (an EN13849 image with the mode bit clear, a table byte out of range) throws before
 // anything changes.
 void Zorla312TxRom_To_Frm(TZorla312Frm* form);
+// Why a transmitter image cannot be unpacked; empty when it can.
+QString Zorla312TxRom_UnpackError(const TEeprom24lc04& image);
 void Zorla312RxRom_To_Frm(TZorla312Frm* form);
 
 // Write lists (40 transmitter and 28 receiver cells) with the previous-GID/ID rule.

@@ -138,7 +138,8 @@ TZorla312Frm::TZorla312Frm(QWidget* parent) : TModelEditorFrm(parent)
                                                    .formToRx = &Zorla312Frm_To_RxRom,
                                                    .selectionIncomplete = &Zorla312_SelectionIncomplete,
                                                    .loadFile = &Load_Zorla312Rom_File,
-                                                   .saveFile = &Save_Zorla312Rom_File});
+                                                   .saveFile = &Save_Zorla312Rom_File,
+                                                   .txUnpackError = &Zorla312TxRom_UnpackError});
     FormCreate();
     Zorla312Frm = this;
 }

@@ -4,6 +4,7 @@
 
 #include "device/CommFunit.h"
 #include "device/ProgramFolder.h"
+#include "device/TZ3hFileLibsUnit.h"
 #include "device/TTxMode1ShutdwonTimeUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 
@@ -202,9 +203,10 @@ TEST_F(Zorla312Fixture, RefusedImagesLeaveTheEditorAsItWas)
              i[140] = 65;
          }, QString()},
     };
+    const TEeprom24lc04 shown = Zorla312TxRom;
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.name);
-        TEeprom24lc04 image = Zorla312TxRom;
+        TEeprom24lc04 image = shown;
         b.edit(image);
         Zorla312TxRom = image;
         try {
@@ -218,6 +220,12 @@ TEST_F(Zorla312Fixture, RefusedImagesLeaveTheEditorAsItWas)
         EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 0);
         EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("21"));
         EXPECT_EQ(Zorla312TxRom, image);
+        // The main window's "Open File" hands a file's image over: refused before it replaces ours.
+        const TEeprom24lc04 before = Zorla312TxRom = shown;
+        TZ3hIniFile file;
+        file.Buf24 = image;
+        EXPECT_THROW(form->LoadFileImage(true, file), ErrorMessage);
+        EXPECT_EQ(Zorla312TxRom, before);
     }
 }
 
