@@ -80,7 +80,9 @@ void TwdHintWnd::RenderHint(const QString& hint)
     frame.setWidth(2);
     frame.setJoinStyle(Qt::MiterJoin);
     p.setPen(frame);
-    p.drawRect(QRectF(2, 2, size.width() - 3, size.height() - 3));
+    // The frame's path runs from (1, 1) to (W - 1, H - 1); the 2 px pen covers the outer two
+    // rows and columns on every side.
+    p.drawRect(QRectF(1, 1, size.width() - 2, size.height() - 2));
 
     const QColor hintColor = ColorToGpColor(HintColor);
     QFont font = HintFont(FHintFontSize, false);

@@ -48,7 +48,13 @@ TEST(HintWindow, DigitsAndSignsRedLettersInTheHintColour)
     h.RenderHint("U + D Interlock\n\n433.92 MHz: 12");
     const QImage img = h.HintBmp().toImage();
     EXPECT_EQ(img.pixelColor(img.width() / 2, img.height() - 8), ToQColor(0xBFF8EE));
-    EXPECT_EQ(img.pixelColor(2, img.height() / 2), ToQColor(clTeal));  // frame
+    // A 2 px teal frame at the bitmap's edges, the same on every side.
+    const int w = img.width(), hgt = img.height();
+    for (QPoint p : {QPoint(0, hgt / 2), QPoint(1, hgt / 2), QPoint(w - 2, hgt / 2), QPoint(w - 1, hgt / 2),
+                     QPoint(w / 2, 0), QPoint(w / 2, 1), QPoint(w / 2, hgt - 2), QPoint(w / 2, hgt - 1)})
+        EXPECT_EQ(img.pixelColor(p), ToQColor(clTeal)) << p.x() << "," << p.y();
+    for (QPoint p : {QPoint(2, hgt / 2), QPoint(w - 3, hgt / 2), QPoint(w / 2, 2), QPoint(w / 2, hgt - 3)})
+        EXPECT_EQ(img.pixelColor(p), ToQColor(0xBFF8EE)) << p.x() << "," << p.y();
     const QFontMetrics fm(QFont("DejaVu Sans", 12));
     const int lineH = fm.height() + 2;
     const QRect first(7, 4, img.width() - 14, lineH);
