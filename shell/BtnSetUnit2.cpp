@@ -131,7 +131,7 @@ TBtnSetFrm2::TBtnSetFrm2(QWidget* parent) : QDialog(parent)
     InterlockCbx->setFont(PxFont(font(), 19));
     InterlockCbx->SetFontColor(clGreen);
     InterlockCbx->setToolTip("select Interlock function");
-    InterlockCbx->setGeometry(256, 124, 122, 28);
+    InterlockCbx->setGeometry(254, 124, 125, 28);
 
     Shape1 = new TShape(Qt::Horizontal, this);
     Shape1->FBase = QRect(252, 96, 127, 8);
@@ -144,6 +144,7 @@ TBtnSetFrm2::TBtnSetFrm2(QWidget* parent) : QDialog(parent)
     Shape1->setObjectName("Shape1");
     Shape2->setObjectName("Shape2");
     Shape3->setObjectName("Shape3");
+    InterlockCbx->raise();  // its caption is wider than the frame: drawn over the side lines
 
     OkBtn = new QPushButton("OK", this);
     OkBtn->setObjectName("OkBtn");

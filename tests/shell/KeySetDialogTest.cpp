@@ -307,3 +307,18 @@ TEST_F(KeySet, WrongLengthOpensNothing)
     QApplication::processEvents();
     EXPECT_FALSE(shown);
 }
+
+TEST_F(KeySet, InterlockCaptionShowsWholeBetweenTheLists)
+{
+    TBtnSetFrm2 d;
+    d.show();
+    const TMarkButtonBase::CaptionLayout l = d.InterlockCbx->LayoutCaption(false);
+    ASSERT_EQ(l.text, "InterLock");
+    const int right = d.InterlockCbx->x() + 25 + l.pos.last().x() + QFontMetrics(l.font).horizontalAdvance(u'k');
+    EXPECT_LE(right, d.InterlockCbx->geometry().right() + 1);
+    EXPECT_LE(d.InterlockCbx->geometry().right(), d.Right_RGp1->x() - 1);
+    EXPECT_GE(d.InterlockCbx->x(), d.Left_RGp1->geometry().right() + 1);
+    const QObjectList& z = d.children();  // stacking order
+    for (QObject* s : {static_cast<QObject*>(d.Shape1), static_cast<QObject*>(d.Shape2), static_cast<QObject*>(d.Shape3)})
+        EXPECT_GT(z.indexOf(d.InterlockCbx), z.indexOf(s));
+}
