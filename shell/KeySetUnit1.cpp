@@ -9,8 +9,10 @@
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <memory>
 
 TKeySetFrm1* KeySetFrm1 = nullptr;
@@ -414,6 +416,14 @@ bool KeySetEditFunctionCode(int modelNumber, QString& code, QWidget* parent)
     KeySetModelNumber = modelNumber;
     f->ShowKeyPicture(modelNumber == 304 ? 3040 : modelNumber == 307 ? 3073 : 3081);
     f->_KeySet_Result = false;
+    // Centred on the screen, not on the editor that opens it.
+    const QScreen* screen = parent ? parent->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect g = screen->geometry();
+        f->move(g.x() + (g.width() - f->width()) / 2, g.y() + (g.height() - f->height()) / 2);
+    }
     f->exec();
     if (!f->_KeySet_Result)
         return false;

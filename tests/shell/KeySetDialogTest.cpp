@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -321,4 +322,20 @@ TEST_F(KeySet, InterlockCaptionShowsWholeBetweenTheLists)
     const QObjectList& z = d.children();  // stacking order
     for (QObject* s : {static_cast<QObject*>(d.Shape1), static_cast<QObject*>(d.Shape2), static_cast<QObject*>(d.Shape3)})
         EXPECT_GT(z.indexOf(d.InterlockCbx), z.indexOf(s));
+}
+
+TEST_F(KeySet, DialogCentredOnTheScreenNotOnTheEditor)
+{
+    QWidget editor;
+    editor.setGeometry(0, 0, 300, 200);
+    editor.show();
+    QString code = "000000";
+    QPoint centre;
+    OnNextModal([&centre](QWidget* w) {
+        centre = w->geometry().center();
+        KeySetFrm1->CancelBtn->click();
+    });
+    EXPECT_FALSE(KeySetEditFunctionCode(307, code, &editor));
+    const QPoint want = editor.screen()->geometry().center();
+    EXPECT_LE((centre - want).manhattanLength(), 8) << centre.x() << "," << centre.y();  // frame margins aside
 }
