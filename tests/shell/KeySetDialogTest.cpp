@@ -339,3 +339,39 @@ TEST_F(KeySet, DialogCentredOnTheScreenNotOnTheEditor)
     const QPoint want = editor.screen()->geometry().center();
     EXPECT_LE((centre - want).manhattanLength(), 8) << centre.x() << "," << centre.y();  // frame margins aside
 }
+
+TEST_F(KeySet, OkWithoutChangesKeepsEveryConsistentPair)
+{
+    // A pair is consistent when both digits share the interlock and ON/OFF and Safe-ON/Safe-OFF
+    // stand together; SET then OK gives such a pair back unchanged and any pair back consistent.
+    auto locked = [](int d) { return d == 1 || d == 5 || d == 6; };
+    auto consistent = [&](int a, int b) {
+        if (locked(a) != locked(b))
+            return false;
+        return (a == 4) == (b == 4) && (a == 7) == (b == 7);
+    };
+    TKeySetFrm1 f;
+    for (int a = 0; a <= 7; ++a)
+        for (int b = 0; b <= 7; ++b)
+            for (int pair : {1, 5}) {
+                QString code = "123456";
+                code[pair - 1] = QChar(u'0' + a);
+                code[pair] = QChar(u'0' + b);
+                f.KeyBtnMedt->SetText(code);
+                BtnSetFrm2 = new TBtnSetFrm2;
+                CurrentKeyBtn = pair;
+                PairKeyBtn = pair + 1;
+                f.LoadBtnSetFromCode();
+                f.ApplyBtnSetResult();
+                const QString out = f.Code();
+                const int oa = out[pair - 1].unicode() - u'0', ob = out[pair].unicode() - u'0';
+                EXPECT_TRUE(consistent(oa, ob)) << qPrintable(code) << " -> " << qPrintable(out);
+                if (consistent(a, b))
+                    EXPECT_EQ(out, code);
+                else
+                    EXPECT_NE(out, code);
+                EXPECT_EQ(out.left(pair - 1) + out.mid(pair + 1), code.left(pair - 1) + code.mid(pair + 1));
+                delete BtnSetFrm2;
+                BtnSetFrm2 = nullptr;
+            }
+}
