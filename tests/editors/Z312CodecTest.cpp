@@ -80,6 +80,44 @@ TEST_F(Zorla312Fixture, TransmitterRoundTripPerOptionGroup)
              f->ShutTimeM0_Pnl->SetTime(0, 0, 45);
          },
          {{133, 0x01}, {142, 0}, {144, 0}, {145, 43}}},
+        {"kind 0, mode 0, safety wake 20 secs, one PB at a time",
+         [](TEeprom24lc04&) {},
+         [](TZorla312Frm* f) {
+             f->SafeBtnWake_M0_Chk->setChecked(true);
+             f->Mode0_Shutdown_Cbx->setCurrentIndex(3);
+             f->BtnInterlock_Cbx->setCurrentIndex(3);
+         },
+         {{132, 0x00}, {133, 0x09}, {142, 0}, {144, 0}, {145, 18}}},
+        {"kind 0, mode 1 clears the wake, bit 2, the table bit and the time word",
+         [](TEeprom24lc04& i) {
+             i[132] = 0x01;
+             i[133] = 0x01 | 0x04 | 0x10;
+             i[142] = 8;
+             i[144] = 0x12;
+             i[145] = 0x34;
+         },
+         [](TZorla312Frm*) {},
+         {{132, 0x01}, {133, 0x00}, {142, 8}, {144, 0}, {145, 0}}},
+        {"kind 1, rechargeable keeps the time word",
+         [](TEeprom24lc04& i) {
+             i[13] = 0xA2;
+             i[132] = 0x01;
+             i[133] = 0x20;
+             i[142] = 255;
+             i[144] = 0x12;
+             i[145] = 0x34;
+         },
+         [](TZorla312Frm*) {},
+         {{132, 0x01}, {133, 0x20}, {142, 255}, {144, 0x12}, {145, 0x34}}},
+        {"kind 2, FHSS FIX Table 7",
+         [](TEeprom24lc04& i) {
+             i[13] = 0xB2;
+             i[132] = 0x01;
+             i[133] = 0x10;
+             i[140] = 7;
+         },
+         [](TZorla312Frm*) {},
+         {{132, 0x01}, {133, 0x10}, {138, 9}, {140, 7}}},
         {"kind 1, wake on the 11th pushbutton, bit 2 kept",
          [](TEeprom24lc04& i) {
              i[13] = 0xA2;
