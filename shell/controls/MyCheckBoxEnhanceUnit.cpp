@@ -150,7 +150,8 @@ void TMarkButtonBase::PaintMark(QPainter& p, bool boxed, bool radio)
             shape(inner.adjusted(0, 0, 1, 1), true);
         }
     } else {
-        // Classic box: (2, bt + 2) to (18, bt + 19), white fill, solid pen drawn inside.
+        // Classic box: (2, bt + 2) to (18, bt + 19), white fill; the solid pen runs centred on the
+        // path (2, bt + 2)-(17, bt + 18), so a 2 px pen also covers column 1 and row bt + 1.
         const QRect box(2, bt + 2, 16, 17);
         p.fillRect(box, Qt::white);
         const int pw = enabled ? 2 : 1;
@@ -162,7 +163,7 @@ void TMarkButtonBase::PaintMark(QPainter& p, bool boxed, bool radio)
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(box).adjusted(pw / 2.0, pw / 2.0, -pw / 2.0, -pw / 2.0));
+        p.drawRect(QRectF(box.left(), box.top(), box.width() - 1, box.height() - 1));
         p.restore();
         auto* cb = qobject_cast<QCheckBox*>(FSelf);
         if (cb && cb->checkState() == Qt::PartiallyChecked) {

@@ -94,8 +94,13 @@ TEST(ControlPaint, ClassicCheckBoxEnabledAndDisabled)
     form.show();
     box.SetChecked(true);
     QImage on = Grab(&box);
-    EXPECT_EQ(Px(on, 2, 2), QColor(Qt::black));  // 2 px black frame
-    EXPECT_EQ(Px(on, 3, 3), QColor(Qt::black));
+    // 2 px black pen centred on the box's path (2, 2)-(17, 18): columns 1-2 and 16-17, rows 1-2
+    // and 17-18.
+    for (QPoint q : {QPoint(1, 1), QPoint(2, 2), QPoint(1, 10), QPoint(2, 10), QPoint(16, 10), QPoint(17, 10),
+                     QPoint(10, 1), QPoint(10, 2), QPoint(10, 17), QPoint(10, 18)})
+        EXPECT_EQ(Px(on, q.x(), q.y()), QColor(Qt::black)) << q.x() << "," << q.y();
+    EXPECT_NE(Px(on, 0, 10), QColor(Qt::black));
+    EXPECT_NE(Px(on, 18, 10), QColor(Qt::black));
     EXPECT_GT(CountColor(on, QRect(4, 4, 12, 12), QColor(Qt::black)), 8);  // check mark
     EXPECT_GT(CountColor(on, QRect(25, 0, 100, 20), QColor(Qt::black)), 10);  // caption
 
@@ -107,7 +112,15 @@ TEST(ControlPaint, ClassicCheckBoxEnabledAndDisabled)
     EXPECT_GT(CountColor(dis, QRect(25, 0, 100, 20), ToQColor(clGray), 0), 5);
     EXPECT_GT(CountColor(dis, QRect(4, 4, 12, 12), ToQColor(clGray)), 8);   // disabled check mark
     box.SetChecked(false);
-    EXPECT_EQ(Px(Grab(&box), 2, 2), ToQColor(clSilver));
+    const QImage off = Grab(&box);
+    EXPECT_EQ(Px(off, 2, 2), ToQColor(clSilver));
+    EXPECT_EQ(Px(off, 17, 18), ToQColor(clSilver));
+    EXPECT_EQ(Px(off, 3, 3), QColor(Qt::white));
+    box.setEnabled(true);
+    const QImage enabledOff = Grab(&box);
+    EXPECT_EQ(Px(enabledOff, 1, 10), QColor(Qt::black));
+    EXPECT_EQ(Px(enabledOff, 3, 10), QColor(Qt::white));
+    EXPECT_EQ(Px(enabledOff, 15, 10), QColor(Qt::white));
 }
 
 TEST(ControlPaint, RadioButtonColouredAndDisabled)
