@@ -508,6 +508,8 @@ void PackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEe
         a &= quint8(~(OptA::POS | OptA::PSSR | OptA::EMS));
         SetBit(b, OptB::Wake, wake);
         SetBit(b, OptB::CustomMode1Time, false);
+        if (p.kind1ClearsFhssBit)
+            SetBit(b, OptB::FhssFixTable, false);
         SetBit(b, OptB::Rechargeable, rech);
         PackBand(f, p.model, img);
         PackMode1Time(f, o, kind, wake, img, b);

@@ -109,6 +109,7 @@ struct TFamilyTx {
     bool selectorShown;                         // the selector area is offered
     int maxSelector;                            // byte 129 above this unpacks as "Not in use"
     TShutdownTimes* mode0Time;                  // the form's mode-0 safety-wake time
+    bool kind1ClearsFhssBit = false;            // kind 1 packs byte 133 bit 4 as 0 (307); else kept (308)
 };
 // Packs the form into a copy of `image` and stores it when every block passed (throws otherwise).
 void PackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEeprom24lc04& image);

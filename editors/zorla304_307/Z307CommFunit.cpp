@@ -28,10 +28,10 @@ const QString RxSection = QStringLiteral("e_rom_307rx");
 
 TxCodec::TFamilyTx FamilyOf(TZorla307Frm* form)
 {
-    // The selector of at most three steps is offered on every transmitter; the memo is not trimmed
-    // and a frequency-hopping image keeps its band byte.
+    // The selector of at most three steps is offered on every transmitter; the memo is not trimmed,
+    // a frequency-hopping image keeps its band byte and kind 1 clears byte 133 bit 4.
     return {Zorla307_Family, Model, QStringLiteral("Zorla 307 readback data..."), &RecordLabels307, false, true, true, 2,
-            &form->MyShutTime_M0};
+            &form->MyShutTime_M0, true};
 }
 
 TRxControls RxControlsOf(TZorla307Frm* form)

@@ -130,11 +130,11 @@ TEST_F(Zorla307Fixture, TransmitterRoundTripPerOptionGroup)
              f->Customer_Memo->setText(" AB");
          },
          {{133, 0x01}, {144, 0x00}, {145, 0x3A}, {192, ' '}, {193, 'A'}, {194, 'B'}, {195, 0}}},
-        {"kind 1 keeps B2 and clears B7",
+        {"kind 1 keeps B2 and clears B4 and B7",
          [](TEeprom24lc04& i) {
              i[13] = 0xA7;
              i[132] = 0x01;
-             i[133] = 0x04 | 0x80;
+             i[133] = 0x04 | 0x10 | 0x80;
              i[142] = 8;
          },
          [](TZorla307Frm*) {},
