@@ -425,10 +425,12 @@ void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TE
     GridRelease(ReportGrid);
 }
 
-QString UnpackError(const TEeprom24lc04& image, quint8 family, bool en13849Mode1)
+QString UnpackError(const TEeprom24lc04& image, quint8 family, bool en13849Mode1, quint8 sibling)
 {
     const quint8 low = image[EEIDLow];
-    const int kind = TypeKindOfModelByte(family, low);
+    int kind = TypeKindOfModelByte(family, low);
+    if (kind < 0 && sibling != 0)
+        kind = TypeKindOfModelByte(sibling, low);
     if (image[EEIDHigh] != family || kind < 0)
         return QString();
     if (kind == KindFhss && image[Channel] > 64)

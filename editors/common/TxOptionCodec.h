@@ -86,9 +86,10 @@ struct TxRecordLayout {
 };
 void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TEeprom24lc04& img);
 
-// Why an image of the family cannot be unpacked (a table byte out of range; with `en13849Mode1`
-// an EN13849 image with the mode bit clear), or an empty text.
-QString UnpackError(const TEeprom24lc04& image, quint8 family, bool en13849Mode1);
+// Why an image of the family (or of the sibling model whose boards the family also takes, as
+// UnpackDeviceType) cannot be unpacked (a table byte out of range; with `en13849Mode1` an EN13849
+// image with the mode bit clear), or an empty text.
+QString UnpackError(const TEeprom24lc04& image, quint8 family, bool en13849Mode1, quint8 sibling = 0);
 
 // The previous-GID cell of a write list: the image's own value while the group ID is the one last
 // read or written, else the last one (which becomes the image's group ID).

@@ -134,10 +134,15 @@ void Zorla304Frm_To_TxRom(TZorla304Frm* form)
     Zorla304TxRom = img;
 }
 
+QString Zorla304TxRom_UnpackError(const TEeprom24lc04& image)
+{
+    return TxCodec::UnpackError(image, Zorla304_Family, false, Kovra304_ModelByte);
+}
+
 void Zorla304TxRom_To_Frm(TZorla304Frm* form)
 {
     using namespace TxMap;
-    const QString problem = TxCodec::UnpackError(Zorla304TxRom, Zorla304_Family, false);
+    const QString problem = Zorla304TxRom_UnpackError(Zorla304TxRom);
     if (!problem.isEmpty())
         throw ErrorMessage(problem); // before anything changes
     TEeprom24lc04& img = Zorla304TxRom;
@@ -247,7 +252,7 @@ bool Load_Zorla304Rom_File(TZorla304Frm* form, const QString& fileName)
         if (!Zorla304_IsTxEEID(Z3hIniFile.EEID) || Z3hIniFile.EEID != Z3hIniFile.GetEEIDof24buf())
             return false;
         const TEeprom24lc04 scratch = Z3hIniFile.Buf24;
-        const QString problem = TxCodec::UnpackError(scratch, Zorla304_Family, false);
+        const QString problem = Zorla304TxRom_UnpackError(scratch);
         if (!problem.isEmpty())
             throw ErrorMessage(problem);
         form->TxRx_is_Change(true);

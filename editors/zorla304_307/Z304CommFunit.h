@@ -39,6 +39,8 @@ void Zorla304Frm_To_RxRom(TZorla304Frm* form);
 // Unpack the image into the form and the record-area grid. An image that cannot be shown (a table
 // byte out of range) throws before anything changes.
 void Zorla304TxRom_To_Frm(TZorla304Frm* form);
+// Why a transmitter image (the 304's or a Kovra 304's) cannot be unpacked, or an empty text.
+QString Zorla304TxRom_UnpackError(const TEeprom24lc04& image);
 void Zorla304RxRom_To_Frm(TZorla304Frm* form);
 
 // Loads a parameter file through the shared reader: only a valid file switches the editor to its

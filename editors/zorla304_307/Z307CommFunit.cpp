@@ -100,9 +100,14 @@ bool Zorla307_SelectionIncomplete(TZorla307Frm* form)
 
 void Zorla307Frm_To_TxRom(TZorla307Frm* form) { TxCodec::PackFamilyTx(*form, *form, FamilyOf(form), Zorla307TxRom); }
 
+QString Zorla307TxRom_UnpackError(const TEeprom24lc04& image)
+{
+    return TxCodec::UnpackError(image, Zorla307_Family, false);
+}
+
 void Zorla307TxRom_To_Frm(TZorla307Frm* form)
 {
-    const QString problem = TxCodec::UnpackError(Zorla307TxRom, Zorla307_Family, false);
+    const QString problem = Zorla307TxRom_UnpackError(Zorla307TxRom);
     if (!problem.isEmpty())
         throw ErrorMessage(problem); // before anything changes
     TxCodec::UnpackFamilyTx(*form, *form, FamilyOf(form), Zorla307TxRom, [form] { form->Check_MyShutTime_M0(); });
@@ -143,7 +148,7 @@ bool Load_Zorla307Rom_File(TZorla307Frm* form, const QString& fileName)
         TEeprom24lc04 scratch{};
         if (!ReadParamCells(ini, TxSection, scratch, &error))
             throw ErrorMessage(error);
-        error = TxCodec::UnpackError(scratch, Zorla307_Family, false);
+        error = Zorla307TxRom_UnpackError(scratch);
         if (!error.isEmpty())
             throw ErrorMessage(error);
         form->TxRx_is_Change(true);

@@ -32,6 +32,8 @@ bool Zorla307_SelectionIncomplete(TZorla307Frm* form);
 void Zorla307Frm_To_TxRom(TZorla307Frm* form);
 void Zorla307Frm_To_RxRom(TZorla307Frm* form);
 void Zorla307TxRom_To_Frm(TZorla307Frm* form);
+// Why a transmitter image cannot be unpacked (a table byte out of range), or an empty text.
+QString Zorla307TxRom_UnpackError(const TEeprom24lc04& image);
 void Zorla307RxRom_To_Frm(TZorla307Frm* form);
 
 // Loads a parameter file (mType "Zorla307TX" or "Zorla307RX", the side from txrx) into a scratch

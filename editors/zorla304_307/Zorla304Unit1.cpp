@@ -100,7 +100,8 @@ TZorla304Frm::TZorla304Frm(QWidget* parent)
                                                    .formToRx = &Zorla304Frm_To_RxRom,
                                                    .selectionIncomplete = &Zorla304_SelectionIncomplete,
                                                    .loadFile = &Load_Zorla304Rom_File,
-                                                   .saveFile = &Save_Zorla304Rom_File});
+                                                   .saveFile = &Save_Zorla304Rom_File,
+                                                   .txUnpackError = &Zorla304TxRom_UnpackError});
     FormCreate();
     DeadMan_Chk->hide();
     DeadMan_Chk->setEnabled(false);

@@ -98,7 +98,8 @@ TZorla307Frm::TZorla307Frm(QWidget* parent) : TModelEditorFrm(parent)
                                                    .formToRx = &Zorla307Frm_To_RxRom,
                                                    .selectionIncomplete = &Zorla307_SelectionIncomplete,
                                                    .loadFile = &Load_Zorla307Rom_File,
-                                                   .saveFile = &Save_Zorla307Rom_File});
+                                                   .saveFile = &Save_Zorla307Rom_File,
+                                                   .txUnpackError = &Zorla307TxRom_UnpackError});
     FormCreate();
     Zorla307Frm = this;
 }

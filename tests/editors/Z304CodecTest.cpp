@@ -235,17 +235,37 @@ TEST_F(Zorla304Fixture, UnpackRepairsTheImage)
     EXPECT_EQ(form->Mode1_Shutdown_Cbx->BoxColor(), clMaroon);
 }
 
+// A hopping table byte above 64, in the 304's own image or a Kovra 304's (0xB5), whether
+// unpacked, handed over by the main window's "Open File" or loaded by the editor's Open.
 TEST_F(Zorla304Fixture, UnpackWithTableByteOutOfRangeChangesNothing)
 {
-    LoadTx([](TEeprom24lc04& i) { i[136] = 0x21; });
-    TEeprom24lc04 bad = Zorla304TxRom;
-    bad[13] = 0xB4;
-    bad[140] = 65;
-    Zorla304TxRom = bad;
-    EXPECT_THROW(Zorla304TxRom_To_Frm(form.get()), ErrorMessage);
-    EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 0);
-    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("21"));
-    EXPECT_EQ(Zorla304TxRom, bad);
+    for (quint8 modelByte : {quint8(0xB4), quint8(0xB5)}) {
+        SCOPED_TRACE(modelByte);
+        LoadTx([](TEeprom24lc04& i) { i[136] = 0x21; });
+        const TEeprom24lc04 shown = Zorla304TxRom;
+        TEeprom24lc04 bad = shown;
+        bad[13] = modelByte;
+        bad[140] = 65;
+        Zorla304TxRom = bad;
+        EXPECT_THROW(Zorla304TxRom_To_Frm(form.get()), ErrorMessage);
+        EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 0);
+        EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("21"));
+        EXPECT_EQ(Zorla304TxRom, bad);
+
+        Zorla304TxRom = shown;
+        TZ3hIniFile file;
+        file.Buf24 = bad;
+        EXPECT_THROW(form->LoadFileImage(true, file), ErrorMessage);
+        EXPECT_EQ(Zorla304TxRom, shown);
+        EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("21"));
+
+        // Table 64 is the last one.
+        bad[140] = 64;
+        Zorla304TxRom = bad;
+        Zorla304TxRom_To_Frm(form.get());
+        EXPECT_EQ(form->FHSS_Table_cbb->currentText(), QStringLiteral("Table64"));
+        EXPECT_EQ(PackedTx()[140], 64);
+    }
 }
 
 TEST_F(Zorla304Fixture, PackRefusesInconsistentForms)
@@ -435,8 +455,12 @@ TEST_F(Zorla304FileTest, RefusedFileChangesNothing)
     const QByteArray head = "[fileComm]\r\nmType=Zorla304TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_304tx]\r\n0x009=04\r\n";
     Write(Path("big.ini"), head + "0x00D=04\r\n0x100=1FF\r\n");
     Write(Path("fhss.ini"), head + "0x00D=B4\r\n0x08C=41\r\n");
-    EXPECT_THROW(Load_Zorla304Rom_File(form.get(), Path("big.ini")), ErrorMessage);
-    EXPECT_THROW(Load_Zorla304Rom_File(form.get(), Path("fhss.ini")), ErrorMessage);
+    Write(Path("kovra.ini"), "[fileComm]\r\nmType=Kovra304TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_Kovra304tx]\r\n0x009=04\r\n"
+                             "0x00D=B5\r\n0x08C=41\r\n");
+    for (const char* name : {"big.ini", "fhss.ini", "kovra.ini"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(Load_Zorla304Rom_File(form.get(), Path(name)), ErrorMessage);
+    }
     EXPECT_EQ(Zorla304TxRom, tx);
     EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("31"));
 

@@ -9,6 +9,7 @@
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/ProgramFolder.h"
 #include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/zorla304_307/Z307CommFunit.h"
 #include "editors/zorla304_307/Zorla307Unit1.h"
@@ -215,6 +216,14 @@ TEST_F(Zorla307Fixture, UnpackRepairsAndSelectorLimits)
         i[138] = 4;
     });
     EXPECT_EQ(Zorla307TxRom[138], 4);
+
+    // A table byte above 64 handed over by the main window's "Open File" changes nothing.
+    const TEeprom24lc04 shown = Zorla307TxRom;
+    TZ3hIniFile file;
+    file.Buf24 = shown;
+    file.Buf24[140] = 65;
+    EXPECT_THROW(form->LoadFileImage(true, file), ErrorMessage);
+    EXPECT_EQ(Zorla307TxRom, shown);
 }
 
 TEST_F(Zorla307Fixture, ReceiverRoundTrip)
