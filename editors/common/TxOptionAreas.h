@@ -62,6 +62,7 @@ struct TTxOptionAreas {
     std::array<TNumberComboBox*, 4> SW_Step{};
     QPushButton* SelectorResetBtn = nullptr;
     TCheckBox* SelectorSW_SafePb_Chk = nullptr;
+    TCheckBox* MSSI_Chk = nullptr;          // MSSI/FSI, a Zorla312 box of its own; null elsewhere
 
     // Whether the user may choose a step's relay (false: the steps only show the image).
     bool StepsEditable = true;

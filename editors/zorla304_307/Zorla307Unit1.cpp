@@ -18,15 +18,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TZorla307Frm::TZorla307Frm(QWidget* parent) : TModelEditorFrm(parent)
+TZorla307Frm::TZorla307Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QStringLiteral("7th"), Zorla307_Family)
 {
     setWindowTitle(QStringLiteral("Zorla 307"));
     resize(1000, 720);
-    Build(Pnl_Body, BodyRight, QStringLiteral("7th"));
-    BodyRight->removeWidget(Pnl_M1);
-    BodyRight->addWidget(Pnl_M1);
-    BodyRight->addStretch(1);
-    BodyLeft->addStretch(1);
     SafeBtnWake_M0_Chk->setToolTip(QStringLiteral("Safety Wake on 11th pushbutton \r\nTransmitter firmware V4.28  up\r\n"));
     // At most three steps, each "I", "II" or "I+II".
     SelectorSW->removeItem(3);
@@ -70,20 +65,7 @@ TZorla307Frm::TZorla307Frm(QWidget* parent) : TModelEditorFrm(parent)
     rx->addWidget(DecodeFun_Btn, 5, 2);
     InstallKeyFilter(DecodeFun_Edit1, BtnSetNumKeyFilter);
 
-    connect(Mode_RGp, &TRadioGroup::Click, this, [this] { Mode_RGpClick(); });
     connect(PSSR_check, &TCheckBox::Click, this, [this] { PSSR_checkClick(); });
-    connect(Start_SEL1, &TRadioButton::Click, this, [this] { Start_SEL1Click(); });
-    connect(Start_SEL2, &TRadioButton::Click, this, [this] { Start_SEL2Click(); });
-    connect(StartBtnWakup_Chk, &TCheckBox::Click, this, [this] { StartBtnWakup_ChkClick(); });
-    connect(Mode1_rechargeable_chk, &TCheckBox::Click, this, [this] { Mode1_rechargeable_chkClick(); });
-    connect(SafeBtnWake_M0_Chk, &TCheckBox::Click, this, [this] { SafeBtnWake_M0_ChkClick(); });
-    connect(Mode0_Shutdown_Cbx, &QComboBox::activated, this, [this] { Mode0_Shutdown_CbxChange(); });
-    auto clamp = [this](THmsEdits::Part part) {
-        if (ShutTimeM0_Pnl->ClampEdited(part))
-            Check_MyShutTime_M0();
-    };
-    ShutTimeM0_Pnl->OnChange([clamp] { clamp(THmsEdits::HourPart); }, [clamp] { clamp(THmsEdits::MinutePart); },
-                             [clamp] { clamp(THmsEdits::SecondPart); });
     connect(SelectorSW, &QComboBox::activated, this, [this] { SelectorSWChange(); });
     connect(SelectorResetBtn, &QPushButton::clicked, this, [this] { SelectorResetBtnClick(); });
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
@@ -137,85 +119,6 @@ void TZorla307Frm::ShowSideAreas(bool tx)
 }
 
 // ---- Type kind and the mode matrix
-
-bool TZorla307Frm::Get_Wakeup_Mode() const
-{
-    const int k = TypeKind();
-    return (k == 1 || k == 2) && StartBtnWakup_Chk->isChecked();
-}
-
-void TZorla307Frm::TypeKind_Change(int idx)
-{
-    if (!IsTxFlag()) {
-        SetEEID_MEdit(RxMap::EEID);
-        return;
-    }
-    const int kind = idx < 0 || idx > 2 ? 0 : idx;
-    SetEEID_MEdit(quint16(Zorla307_Family << 8 | TxMap::ModelByteOfKind(Zorla307_Family, kind)));
-    tx_Left_pnl->setVisible(kind != 2);
-    FHSS_pnl->setVisible(kind == 2);
-    if (kind == 0) {
-        Mode_RGp->setEnabled(true);
-        POS_Check->show();
-        PSSR_check->show();
-        EMS_Check->show();
-        Mode_RGpClick();
-        StartBtnWakup_Chk->hide();
-        StartBtnWakup_Chk->setToolTip(QStringLiteral("Wake on 7th pushbutton "));
-    } else {
-        Mode_RGp->SetItemIndex(1);
-        Mode_RGp->setEnabled(false);
-        Mode_RGpClick();
-        for (TCheckBox* c : {POS_Check, PSSR_check, EMS_Check}) {
-            c->setChecked(false);
-            c->hide();
-        }
-        StartBtnWakup_Chk->show();
-        StartBtnWakup_Chk->setToolTip(kind == 1 ? QStringLiteral("Wake on 7th pushbutton \r\nTransmitter firmware V4.23  up")
-                                                : QStringLiteral("Wake on 7th pushbutton "));
-    }
-    ID_Normal_Panel->setVisible(kind != 2);
-    ID_FHSS_Panel->setVisible(kind == 2);
-    DeadMan_Chk->setEnabled(false);
-    DeadMan_Chk->hide();
-    DeadMan_Chk->setChecked(false);
-    const int mode = Mode(); // read after the kind's steps: kinds 1 and 2 are in mode 1
-    Set_Mode1_Shutdown_Gpx_Enabled(mode == 1);
-    Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !Mode1_rechargeable_chk->isChecked());
-    if (mode == 1) {
-        Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
-        if (kind == 2) {
-            FHSS_dbm_cbb->setCurrentIndex(10);
-            Frequency_Options_cbb->setCurrentIndex(1);
-            SetFHSS_Table_cbb_Items(1, 0);
-        }
-        if (kind != 0) {
-            SetWakeVisible(true);
-            if (StartBtnWakup_Chk->isChecked()) {
-                Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, true), 0);
-                Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, true));
-                Mode1_rechargeable_chk->setChecked(false);
-                Mode1_rechargeable_chk->hide();
-            } else if (Mode1_rechargeable_chk->isChecked()) {
-                StartBtnWakup_Chk->setChecked(false);
-                StartBtnWakup_Chk->hide();
-            }
-        } else {
-            SetWakeVisible(false);
-            StartBtnWakup_Chk->setChecked(false);
-        }
-        if (Mode1_rechargeable_chk->isChecked()) {
-            Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
-            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
-        }
-    } else {
-        Mode1_Shutdown_Cbx->clear();
-        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
-        Mode1_Shutdown_Cbx->setCurrentIndex(0);
-    }
-    if (TypeKind_Combo->isVisibleTo(this))
-        TypeKind_Combo->setEnabled(false);
-}
 
 void TZorla307Frm::Mode_RGpClick()
 {
@@ -273,26 +176,6 @@ void TZorla307Frm::Mode_RGpClick()
 
 // ---- Start method, wake-up, rechargeable, mode-0 safety wake
 
-void TZorla307Frm::Start_SEL1Click() { TTxOptionAreas::Start_SEL1Click(Mode()); }
-void TZorla307Frm::Start_SEL2Click() { TTxOptionAreas::Start_SEL2Click(); }
-
-void TZorla307Frm::StartBtnWakup_ChkClick()
-{
-    if (!StartBtnWakup_Chk->isEnabled() || !StartBtnWakup_Chk->hasFocus())
-        return;
-    const int kind = TypeKind();
-    if (Mode() == 1 && kind != 0) {
-        const bool wake = StartBtnWakup_Chk->isChecked();
-        if (wake)
-            Mode1_rechargeable_chk->setChecked(false);
-        Mode1_rechargeable_chk->setVisible(!wake);
-        Mode1_Shutdown_Cbx->clear();
-        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
-        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
-    }
-    Check_MyShutTime_M1();
-}
-
 void TZorla307Frm::Mode1_rechargeable_chkClick()
 {
     const int kind = TypeKind();
@@ -314,18 +197,7 @@ void TZorla307Frm::Mode1_rechargeable_chkClick()
     DeadMan_Chk->setChecked(false);
 }
 
-void TZorla307Frm::SafeBtnWake_M0_ChkClick()
-{
-    Mode0_Shutdown_Gpx->setVisible(SafeBtnWake_M0_Chk->isChecked());
-    if (SafeBtnWake_M0_Chk->isEnabled() && !SafeBtnWake_M0_Chk->isChecked())
-        Mode0_Shutdown_Cbx->setCurrentIndex(0);
-    Check_MyShutTime_M0();
-    Draw_M0_Safety_Link();
-}
-
 void TZorla307Frm::Check_MyShutTime_M0() { CheckMode0Time(TypeKind() == 0 && Mode() == 0, MyShutTime_M0); }
-
-void TZorla307Frm::Mode0_Shutdown_CbxChange() { Check_MyShutTime_M0(); }
 
 // ---- Selector (three steps at most)
 
@@ -348,16 +220,12 @@ void TZorla307Frm::Set_SW_Step_Status(quint8 StepNum, int StepIdx, bool aEnabled
 void TZorla307Frm::SelectorSWChange()
 {
     const int idx = SelectorSW->currentIndex();
-    if (!SelectorSW->isEnabled() || idx < 0 || idx == Zorla307TxRom[TxMap::Selector])
+    if (!SelectorSW->isEnabled() || !StoreSelectorSteps(Zorla307TxRom, idx))
         return;
-    Zorla307TxRom[TxMap::Selector] = quint8(idx);
-    Set_SelectorSW_Status(quint8(idx));
     SelectorSW_SafePb_Chk->setVisible(idx > 0);
     if (idx == 0)
         SelectorSW_SafePb_Chk->setChecked(false);
 }
-
-void TZorla307Frm::SelectorResetBtnClick() { Set_SelectorSW_Status(quint8(qMax(0, SelectorSW->currentIndex()))); }
 
 // ---- Function code
 
@@ -372,8 +240,7 @@ void TZorla307Frm::DecodeFun_BtnClick()
 
 TBoardModel TZorla307Frm::BoardModel()
 {
-    TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txEEIDs = {0x0707, 0x07A7, 0x07B7};
+    TBoardModel m = TTxFamilyEditorFrm::BoardModel();
     m.txWriteList = [this](TEp24DataList& list) { return z307ep_TX_to_z307Tx_ep24datas(this, Zorla307TxRom, list); };
     m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z307ep_RX(this, Zorla307RxRom, list); };
     m.txWriteListName = QStringLiteral("z307ep_TX_to_z307Tx_ep24datas");
@@ -390,16 +257,6 @@ TBoardModel TZorla307Frm::BoardModel()
     m.txReadTicksShowing = m.rxReadTicksShowing = 3;
     m.txReadTicksHidden = m.rxReadTicksHidden = 4;
 
-    m.gates = {
-        {QStringLiteral("[Assign 7th pushbutton wake] Function"), 0x0423,
-         [this](int k, int md) { return (k == 1 || k == 2) && md == 1 && StartBtnWakup_Chk->isChecked(); }},
-        {QStringLiteral("[safety button wake] Function"), 0x0428,
-         [this](int k, int md) { return k == 0 && md == 0 && SafeBtnWake_M0_Chk->isChecked(); }},
-        {QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424,
-         [this](int k, int md) {
-             return md == 1 && Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(k);
-         }},
-    };
     m.gateTitle = m.eeidDiffTitle = QStringLiteral("Zorla 307");
     m.txForeignWriteTitle = QStringLiteral("Zorla 307 Transmitter");
     m.bandTitle = m.serialFailTitle = m.serialNullTitle = QString();

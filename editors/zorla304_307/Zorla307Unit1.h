@@ -2,15 +2,14 @@
 // The Zorla307 editor window: the frame's controls plus the 307's type kinds, its mode matrix, start
 // and wake methods, mode-0 safety wake with its time, interlocks, a selector of at most three steps
 // on every transmitter, and on the receiver side the relay options and the pushbutton function code.
-#include "editors/common/ModelEditorFrame.h"
-#include "editors/common/TxOptionAreas.h"
+#include "editors/common/TxFamilyEditorFrame.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TZorla307Frm : public TModelEditorFrm, public TTxOptionAreas {
+class TZorla307Frm : public TTxFamilyEditorFrm {
     Q_OBJECT
 public:
     explicit TZorla307Frm(QWidget* parent = nullptr);
@@ -31,9 +30,7 @@ public:
     QPushButton* DecodeFun_Btn;
 
     // Public methods.
-    void TypeKind_Change(int idx) override;
-    bool Get_Wakeup_Mode() const override;
-    void Check_MyShutTime_M0();
+    void Check_MyShutTime_M0() override;
     // Steps 1 to 3 only; other step numbers are ignored.
     void Set_SW_Step_ItemIndex(quint8 StepNum, quint8 StepValue);
     void Set_SW_Step_Status(quint8 StepNum, int StepIdx, bool aEnabled, bool aVisible);
@@ -42,16 +39,10 @@ public:
     static int Get_SW_StepIdx_By_StepValue(quint8 value);
 
     // Handlers.
-    void Mode_RGpClick();
+    void Mode_RGpClick() override;
     void PSSR_checkClick() {}
-    void Start_SEL1Click();
-    void Start_SEL2Click();
-    void StartBtnWakup_ChkClick();
-    void Mode1_rechargeable_chkClick();
-    void SafeBtnWake_M0_ChkClick();
-    void Mode0_Shutdown_CbxChange();
+    void Mode1_rechargeable_chkClick() override;
     void SelectorSWChange();
-    void SelectorResetBtnClick();
     void DecodeFun_BtnClick();
 
     // Model hooks.

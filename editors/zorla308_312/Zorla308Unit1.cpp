@@ -21,19 +21,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TZorla308Frm::TZorla308Frm(QWidget* parent) : TModelEditorFrm(parent)
+TZorla308Frm::TZorla308Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QStringLiteral("7th"), Zorla308_Family)
 {
     setWindowTitle(QStringLiteral("Zorla 308 "));
     resize(1000, 720);
-    Build(Pnl_Body, BodyRight, QStringLiteral("7th"));
-    Hour_M0_Edt = ShutTimeM0_Pnl->Hour;
-    Minute_M0_Edt = ShutTimeM0_Pnl->Minute;
-    Second_M0_Edt = ShutTimeM0_Pnl->Second;
-    // The mode-1 group follows the safety wake in the settings column.
-    BodyRight->removeWidget(Pnl_M1);
-    BodyRight->addWidget(Pnl_M1);
-    BodyRight->addStretch(1);
-    BodyLeft->addStretch(1);
 
     // Receiver group.
     auto* rx = new QGridLayout(Rx_Gpx01);
@@ -73,15 +64,6 @@ TZorla308Frm::TZorla308Frm(QWidget* parent) : TModelEditorFrm(parent)
     InstallKeyFilter(DecodeFun_Edit1, BtnSetNumKeyFilter);
 
     // Handlers.
-    connect(Mode_RGp, &TRadioGroup::Click, this, [this] { Mode_RGpClick(); });
-    connect(Start_SEL1, &TRadioButton::Click, this, [this] { Start_SEL1Click(); });
-    connect(Start_SEL2, &TRadioButton::Click, this, [this] { Start_SEL2Click(); });
-    connect(StartBtnWakup_Chk, &TCheckBox::Click, this, [this] { StartBtnWakup_ChkClick(); });
-    connect(Mode1_rechargeable_chk, &TCheckBox::Click, this, [this] { Mode1_rechargeable_chkClick(); });
-    connect(SafeBtnWake_M0_Chk, &TCheckBox::Click, this, [this] { SafeBtnWake_M0_ChkClick(); });
-    connect(Mode0_Shutdown_Cbx, &QComboBox::activated, this, [this] { Mode0_Shutdown_CbxChange(); });
-    ShutTimeM0_Pnl->OnChange([this] { Hour_M0_EdtChange(); }, [this] { Minute_M0_EdtChange(); },
-                             [this] { Second_M0_EdtChange(); });
     connect(SelectorSW, &QComboBox::activated, this, [this] { SelectorSWChange(); });
     connect(SelectorResetBtn, &QPushButton::clicked, this, [this] { SelectorResetBtnClick(); });
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
@@ -143,93 +125,7 @@ void TZorla308Frm::ShowSideAreas(bool tx)
 
 // ---- Type kind and mode
 
-bool TZorla308Frm::Get_Wakeup_Mode() const
-{
-    const int k = TypeKind();
-    return (k == 1 || k == 2) && StartBtnWakup_Chk->isChecked();
-}
-
-void TZorla308Frm::TypeKind_Change(int idx)
-{
-    if (!IsTxFlag()) {
-        SetEEID_MEdit(RxMap::EEID);
-        return;
-    }
-    const int kind = idx < 0 || idx > 2 ? 0 : idx;
-    int mode = Mode();
-    SetEEID_MEdit(quint16(Zorla308_Family << 8 | TxMap::ModelByteOfKind(Zorla308_Family, kind)));
-    auto clearKind0Options = [this] {
-        for (TCheckBox* c : {POS_Check, PSSR_check, EMS_Check}) {
-            c->setChecked(false);
-            c->hide();
-        }
-    };
-    if (kind == 0) {
-        tx_Left_pnl->show();
-        FHSS_pnl->hide();
-        Mode_RGp->setEnabled(true);
-        POS_Check->show();
-        PSSR_check->show();
-        EMS_Check->show();
-        Set_ModeGpx_Change(0, quint8(mode));
-        ID_Normal_Panel->show();
-        ID_FHSS_Panel->hide();
-        StartBtnWakup_Chk->hide();
-        StartBtnWakup_Chk->setToolTip(QStringLiteral("Wake on 7th pushbutton "));
-    } else {
-        tx_Left_pnl->setVisible(kind == 1);
-        FHSS_pnl->setVisible(kind == 2);
-        mode = 1;
-        Mode_RGp->SetItemIndex(1);
-        Mode_RGp->setEnabled(false);
-        Set_ModeGpx_Change(quint8(kind), 1);
-        clearKind0Options();
-        ID_Normal_Panel->setVisible(kind == 1);
-        ID_FHSS_Panel->setVisible(kind == 2);
-        StartBtnWakup_Chk->show();
-        StartBtnWakup_Chk->setToolTip(kind == 1 ? QStringLiteral("Wake on 7th pushbutton \r\nTransmitter firmware V4.23  up")
-                                                : QStringLiteral("Wake on 7th pushbutton "));
-    }
-    DeadMan_Chk->setEnabled(false);
-    DeadMan_Chk->hide();
-    DeadMan_Chk->setChecked(false);
-    Set_Mode1_Shutdown_Gpx_Enabled(mode == 1);
-    Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !Mode1_rechargeable_chk->isChecked());
-    if (mode == 1) {
-        Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
-        if (kind == 2) {
-            FHSS_dbm_cbb->setCurrentIndex(10);
-            Frequency_Options_cbb->setCurrentIndex(1);
-            SetFHSS_Table_cbb_Items(1, 0);
-        }
-        if (kind == 1 || kind == 2) {
-            SetWakeVisible(true);
-            if (StartBtnWakup_Chk->isChecked()) {
-                Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, true), 0);
-                Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, true));
-                Mode1_rechargeable_chk->setChecked(false);
-                Mode1_rechargeable_chk->hide();
-            } else if (Mode1_rechargeable_chk->isChecked()) {
-                StartBtnWakup_Chk->setChecked(false);
-                StartBtnWakup_Chk->hide();
-            }
-        } else {
-            StartBtnWakup_Chk->setEnabled(false);
-            StartBtnWakup_Chk->hide();
-            StartBtnWakup_Chk->setChecked(false);
-        }
-        if (Mode1_rechargeable_chk->isChecked()) {
-            Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
-            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
-        }
-    } else {
-        Mode1_Shutdown_Cbx->clear();
-        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
-        Mode1_Shutdown_Cbx->setCurrentIndex(0);
-    }
-    if (TypeKind_Combo->isVisibleTo(this))
-        TypeKind_Combo->setEnabled(false);
-}
+void TZorla308Frm::KindModeMatrix(int kind) { Set_ModeGpx_Change(quint8(kind), quint8(Mode())); }
 
 void TZorla308Frm::Set_ModeGpx_Change(quint8 aTypeKind, quint8 aMode)
 {
@@ -307,26 +203,6 @@ void TZorla308Frm::Mode_RGpClick()
 
 // ---- Start method, wake-up, rechargeable
 
-void TZorla308Frm::Start_SEL1Click() { TTxOptionAreas::Start_SEL1Click(Mode()); }
-void TZorla308Frm::Start_SEL2Click() { TTxOptionAreas::Start_SEL2Click(); }
-
-void TZorla308Frm::StartBtnWakup_ChkClick()
-{
-    if (!StartBtnWakup_Chk->isEnabled() || !StartBtnWakup_Chk->hasFocus())
-        return;
-    const int kind = TypeKind();
-    if (Mode() == 1 && (kind == 1 || kind == 2)) {
-        const bool wake = StartBtnWakup_Chk->isChecked();
-        if (wake)
-            Mode1_rechargeable_chk->setChecked(false);
-        Mode1_rechargeable_chk->setVisible(!wake);
-        Mode1_Shutdown_Cbx->clear();
-        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
-        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
-    }
-    Check_MyShutTime_M1();
-}
-
 void TZorla308Frm::Mode1_rechargeable_chkClick()
 {
     const int kind = TypeKind();
@@ -352,46 +228,15 @@ void TZorla308Frm::Mode1_rechargeable_chkClick()
 
 // ---- Mode-0 safety wake
 
-void TZorla308Frm::SafeBtnWake_M0_ChkClick()
-{
-    Mode0_Shutdown_Gpx->setVisible(SafeBtnWake_M0_Chk->isChecked());
-    if (SafeBtnWake_M0_Chk->isEnabled() && !SafeBtnWake_M0_Chk->isChecked())
-        Mode0_Shutdown_Cbx->setCurrentIndex(0);
-    Check_MyShutTime_M0();
-    Draw_M0_Safety_Link();
-}
-
 void TZorla308Frm::Check_MyShutTime_M0() { CheckMode0Time(TypeKind() == 0 && Mode() == 0, MyShutTime_M0); }
-
-void TZorla308Frm::Hour_M0_EdtChange()
-{
-    if (ShutTimeM0_Pnl->ClampEdited(THmsEdits::HourPart))
-        Check_MyShutTime_M0();
-}
-
-void TZorla308Frm::Minute_M0_EdtChange()
-{
-    if (ShutTimeM0_Pnl->ClampEdited(THmsEdits::MinutePart))
-        Check_MyShutTime_M0();
-}
-
-void TZorla308Frm::Second_M0_EdtChange()
-{
-    if (ShutTimeM0_Pnl->ClampEdited(THmsEdits::SecondPart))
-        Check_MyShutTime_M0();
-}
-
-void TZorla308Frm::Mode0_Shutdown_CbxChange() { Check_MyShutTime_M0(); }
 
 // ---- Selector
 
 void TZorla308Frm::SelectorSWChange()
 {
     const int idx = SelectorSW->currentIndex();
-    if (idx < 0 || idx == Zorla308TxRom[TxMap::Selector])
+    if (!StoreSelectorSteps(Zorla308TxRom, idx))
         return;
-    Zorla308TxRom[TxMap::Selector] = quint8(idx);
-    Set_SelectorSW_Status(quint8(idx));
     if (idx > 0) {
         SelectorSW_SafePb_Chk->show();
     } else {
@@ -399,8 +244,6 @@ void TZorla308Frm::SelectorSWChange()
         SelectorSW_SafePb_Chk->hide();
     }
 }
-
-void TZorla308Frm::SelectorResetBtnClick() { Set_SelectorSW_Status(quint8(qMax(0, SelectorSW->currentIndex()))); }
 
 // ---- Function code
 
@@ -415,8 +258,7 @@ void TZorla308Frm::DecodeFun_BtnClick()
 
 TBoardModel TZorla308Frm::BoardModel()
 {
-    TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txEEIDs = {0x0808, 0x08A8, 0x08B8};
+    TBoardModel m = TTxFamilyEditorFrm::BoardModel();
     m.txWriteList = [this](TEp24DataList& list) { return z308ep_TX_to_z308Tx_ep24datas(this, Zorla308TxRom, list); };
     m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z308ep_RX(this, Zorla308RxRom, list); };
     m.txWriteListName = QStringLiteral("z308ep_TX_to_z308Tx_ep24datas");
@@ -424,16 +266,6 @@ TBoardModel TZorla308Frm::BoardModel()
     m.txReadRefusalTitle = m.rxReadRefusalTitle = QStringLiteral("Zorla 308 Reading ");
     m.txReadTitle = QStringLiteral("Zorla308 TX Reading");
     m.rxReadTitle = QStringLiteral("Zorla308 RX Reading");
-    m.gates = {
-        {QStringLiteral("[Assign 7th pushbutton wake] Function"), 0x0423,
-         [this](int k, int md) { return (k == 1 || k == 2) && md == 1 && StartBtnWakup_Chk->isChecked(); }},
-        {QStringLiteral("[safety button wake] Function"), 0x0428,
-         [this](int k, int md) { return k == 0 && md == 0 && SafeBtnWake_M0_Chk->isChecked(); }},
-        {QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424,
-         [this](int k, int md) {
-             return md == 1 && Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(k);
-         }},
-    };
     m.gateTitle = m.eeidDiffTitle = m.txForeignWriteTitle = m.serialFailTitle = m.serialNullTitle = QStringLiteral("Zorla 308");
     m.rxStatusWriteTitle = QStringLiteral("Zorla308 ");
     m.rxShortName = QStringLiteral("Zorla308 ");

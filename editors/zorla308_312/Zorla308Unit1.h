@@ -2,8 +2,7 @@
 // The Zorla308 editor window: the frame's controls plus the 308's type kinds, mode matrix, start and
 // wake methods, mode-0 safety wake with its time, interlocks, selector steps, and on the receiver
 // side the relay options and the pushbutton function code.
-#include "editors/common/ModelEditorFrame.h"
-#include "editors/common/TxOptionAreas.h"
+#include "editors/common/TxFamilyEditorFrame.h"
 
 class QCheckBox;
 class QLabel;
@@ -11,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TZorla308Frm : public TModelEditorFrm, public TTxOptionAreas {
+class TZorla308Frm : public TTxFamilyEditorFrm {
     Q_OBJECT
 public:
     explicit TZorla308Frm(QWidget* parent = nullptr);
@@ -31,29 +30,14 @@ public:
     QLineEdit* DecodeFun_Edit1;
     QPushButton* DecodeFun_Btn;
 
-    QSpinBox* Hour_M0_Edt;
-    QSpinBox* Minute_M0_Edt;
-    QSpinBox* Second_M0_Edt;
-
     // Public methods.
-    void TypeKind_Change(int idx) override;
     void Set_ModeGpx_Change(quint8 aTypeKind, quint8 aMode);
-    bool Get_Wakeup_Mode() const override;
-    void Check_MyShutTime_M0();
+    void Check_MyShutTime_M0() override;
 
     // Handlers.
-    void Mode_RGpClick();
-    void Start_SEL1Click();
-    void Start_SEL2Click();
-    void StartBtnWakup_ChkClick();
-    void Mode1_rechargeable_chkClick();
-    void SafeBtnWake_M0_ChkClick();
-    void Mode0_Shutdown_CbxChange();
-    void Hour_M0_EdtChange();
-    void Minute_M0_EdtChange();
-    void Second_M0_EdtChange();
+    void Mode_RGpClick() override;
+    void Mode1_rechargeable_chkClick() override;
     void SelectorSWChange();
-    void SelectorResetBtnClick();
     void DecodeFun_BtnClick();
 
     // Model hooks.
@@ -67,6 +51,7 @@ public:
 
 protected:
     void FormCreateModel() override;
+    void KindModeMatrix(int kind) override;
 
 private:
 };

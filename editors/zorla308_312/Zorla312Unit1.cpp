@@ -51,19 +51,11 @@ void Off(TCheckBox* box) { Off(box, box); }
 
 } // namespace
 
-TZorla312Frm::TZorla312Frm(QWidget* parent) : TModelEditorFrm(parent)
+TZorla312Frm::TZorla312Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QStringLiteral("11th"), Zorla312_Family)
 {
     setWindowTitle(QStringLiteral("Zorla 312 "));
     resize(1000, 720);
     StepsEditable = false;
-    Build(Pnl_Body, BodyRight, QStringLiteral("11th"));
-    Hour_M0_Edt = ShutTimeM0_Pnl->Hour;
-    Minute_M0_Edt = ShutTimeM0_Pnl->Minute;
-    Second_M0_Edt = ShutTimeM0_Pnl->Second;
-    BodyRight->removeWidget(Pnl_M1);
-    BodyRight->addWidget(Pnl_M1);
-    BodyRight->addStretch(1);
-    BodyLeft->addStretch(1);
 
     Start_SEL2->setToolTip(QStringLiteral("11th pushbutton is set as start pushbutton"));
     Straight_cbx->setToolTip(StraightHint());
@@ -109,24 +101,11 @@ TZorla312Frm::TZorla312Frm(QWidget* parent) : TModelEditorFrm(parent)
     rx->addWidget(Rx13849_Act_Label, 1, 0, 1, 2);
 
     // Handlers.
-    connect(Mode_RGp, &TRadioGroup::Click, this, [this] { Mode_RGpClick(); });
-    connect(Start_SEL1, &TRadioButton::Click, this, [this] { Start_SEL1Click(); });
-    connect(Start_SEL2, &TRadioButton::Click, this, [this] { Start_SEL2Click(); });
     connect(MSSI_Chk, &TCheckBox::Click, this, [this] { MSSI_ChkClick(); });
     connect(BtnInterlock_Cbx, &QComboBox::activated, this, [this] { BtnInterlock_CbxChange(); });
     connect(SelectorSW_SafePb_Chk, &TCheckBox::Click, this, [this] { SelectorSW_SafePb_ChkClick(); });
     connect(Straight_cbx, &TCheckBox::Click, this, [this] { Straight_cbxClick(); });
     connect(SelectorSW, &QComboBox::activated, this, [this] { SelectorSWChange(); });
-    connect(SafeBtnWake_M0_Chk, &TCheckBox::Click, this, [this] { SafeBtnWake_M0_ChkClick(); });
-    connect(StartBtnWakup_Chk, &TCheckBox::Click, this, [this] { StartBtnWakup_ChkClick(); });
-    connect(Mode1_rechargeable_chk, &TCheckBox::Click, this, [this] { Mode1_rechargeable_chkClick(); });
-    connect(Mode0_Shutdown_Cbx, &QComboBox::activated, this, [this] { Mode0_Shutdown_CbxChange(); });
-    auto clamp = [this](THmsEdits::Part part) {
-        if (ShutTimeM0_Pnl->ClampEdited(part))
-            Check_MyShutTime_M0();
-    };
-    ShutTimeM0_Pnl->OnChange([clamp] { clamp(THmsEdits::HourPart); }, [clamp] { clamp(THmsEdits::MinutePart); },
-                             [clamp] { clamp(THmsEdits::SecondPart); });
 
     UseModelRoutines<TZorla312Frm, TEeprom24lc04>(this, {.txImage = &Zorla312TxRom,
                                                    .rxImage = &Zorla312RxRom,
@@ -175,86 +154,6 @@ void TZorla312Frm::ShowSideAreas(bool tx)
 }
 
 // ---- Type kind, mode matrix
-
-bool TZorla312Frm::Get_Wakeup_Mode() const
-{
-    const int k = TypeKind();
-    return (k == 1 || k == 2) && StartBtnWakup_Chk->isChecked();
-}
-
-void TZorla312Frm::TypeKind_Change(int idx)
-{
-    if (!IsTxFlag()) {
-        SetEEID_MEdit(0xAAAA);
-        return;
-    }
-    const int kind = idx < 0 || idx > 2 ? 0 : idx;
-    SetEEID_MEdit(quint16(Zorla312_Family << 8 | TxMap::ModelByteOfKind(Zorla312_Family, kind)));
-    tx_Left_pnl->setVisible(kind != 2);
-    FHSS_pnl->setVisible(kind == 2);
-    if (kind == 0) {
-        Mode_RGp->setEnabled(true);
-        for (QWidget* w : {POS_Check, PSSR_check, EMS_Check})
-            w->show();
-        Mode_RGpClick();
-        StartBtnWakup_Chk->hide();
-        StartBtnWakup_Chk->setToolTip(QStringLiteral("Wake on 11th pushbutton "));
-    } else {
-        Mode_RGp->SetItemIndex(1);
-        Mode_RGp->setEnabled(false);
-        Mode_RGpClick();
-        for (TCheckBox* c : {POS_Check, PSSR_check, EMS_Check}) {
-            c->setChecked(false);
-            c->hide();
-        }
-        StartBtnWakup_Chk->show();
-        StartBtnWakup_Chk->setToolTip(kind == 1 ? QStringLiteral("Wake on 11th pushbutton \r\nTransmitter firmware V4.23  up")
-                                                : QStringLiteral("Wake on 11th pushbutton "));
-    }
-    ID_Normal_Panel->setVisible(kind != 2);
-    ID_FHSS_Panel->setVisible(kind == 2);
-    Off(DeadMan_Chk);
-    const int mode = Mode();
-    Set_Mode1_Shutdown_Gpx_Enabled(mode == 1);
-    Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !Mode1_rechargeable_chk->isChecked());
-    if (mode == 1) {
-        Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
-        if (kind == 2) {
-            FHSS_dbm_cbb->setCurrentIndex(10);
-            Frequency_Options_cbb->setCurrentIndex(1);
-            SetFHSS_Table_cbb_Items(1, 0);
-        }
-        if (kind == 1 || kind == 2) {
-            SetWakeVisible(!MSSI_Chk->isChecked());
-            if (StartBtnWakup_Chk->isChecked()) {
-                Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, true), 0);
-                Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, true));
-                Mode1_rechargeable_chk->setChecked(false);
-                Mode1_rechargeable_chk->hide();
-                if (kind == 1)
-                    Off(MSSI_Chk);
-            } else if (Mode1_rechargeable_chk->isChecked()) {
-                StartBtnWakup_Chk->setChecked(false);
-                StartBtnWakup_Chk->hide();
-            }
-            if (kind == 2)
-                Off(MSSI_Chk);
-        } else {
-            Off(StartBtnWakup_Chk);
-        }
-        if (Mode1_rechargeable_chk->isChecked()) {
-            Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
-            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
-        }
-    } else {
-        Mode1_Shutdown_Cbx->clear();
-        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
-        Mode1_Shutdown_Cbx->setCurrentIndex(0);
-    }
-    MSSI_Change();
-    if (TypeKind_Combo->isVisibleTo(this))
-        TypeKind_Combo->setEnabled(false);
-}
 
 void TZorla312Frm::Mode_RGpClick()
 {
@@ -307,9 +206,6 @@ void TZorla312Frm::Mode_RGpClick()
     Check_MyShutTime_M0();
     Check_MyShutTime_M1();
 }
-
-void TZorla312Frm::Start_SEL1Click() { TTxOptionAreas::Start_SEL1Click(Mode()); }
-void TZorla312Frm::Start_SEL2Click() { TTxOptionAreas::Start_SEL2Click(); }
 
 // ---- MSSI/FSI
 
@@ -408,10 +304,8 @@ void TZorla312Frm::Straight_cbxClick()
 void TZorla312Frm::SelectorSWChange()
 {
     const int idx = SelectorSW->currentIndex();
-    if (!SelectorSW->isEnabled() || idx < 0 || idx == Zorla312TxRom[TxMap::Selector])
+    if (!SelectorSW->isEnabled() || !StoreSelectorSteps(Zorla312TxRom, idx))
         return;
-    Zorla312TxRom[TxMap::Selector] = quint8(idx);
-    Set_SelectorSW_Status(quint8(idx));
     if (idx > 0)
         SelectorSW_SafePb_Chk->show();
     if (idx > 0 && !StartBtnWakup_Chk->isChecked())
@@ -432,26 +326,6 @@ void TZorla312Frm::SafeBtnWake_M0_ChkClick()
         Check_MyShutTime_M0();
     }
     Draw_M0_Safety_Link();
-}
-
-void TZorla312Frm::StartBtnWakup_ChkClick()
-{
-    if (!StartBtnWakup_Chk->isEnabled() || !StartBtnWakup_Chk->hasFocus())
-        return;
-    const int kind = TypeKind();
-    if (Mode() == 1 && (kind == 1 || kind == 2)) {
-        const bool wake = StartBtnWakup_Chk->isChecked();
-        if (wake) {
-            Mode1_rechargeable_chk->setChecked(false);
-            Off(MSSI_Chk);
-        }
-        Mode1_rechargeable_chk->setVisible(!wake);
-        Mode1_Shutdown_Cbx->clear();
-        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
-        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
-    }
-    MSSI_Change();
-    Check_MyShutTime_M1();
 }
 
 void TZorla312Frm::Mode1_rechargeable_chkClick()
@@ -480,14 +354,11 @@ void TZorla312Frm::Check_MyShutTime_M0()
     CheckMode0Time(TypeKind() == 0 && Mode() == 0, time);
 }
 
-void TZorla312Frm::Mode0_Shutdown_CbxChange() { Check_MyShutTime_M0(); }
-
 // ---- Board sequences: the Zorla312's values
 
 TBoardModel TZorla312Frm::BoardModel()
 {
-    TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txEEIDs = {0x1212, 0x12A2, 0x12B2};
+    TBoardModel m = TTxFamilyEditorFrm::BoardModel();
     m.rxStatus = 0x03;
     m.txWriteList = [this](TEp24DataList& list) { return z312ep_TX_to_z312Tx_ep24datas(this, Zorla312TxRom, list); };
     m.rx24WriteList = [this](TEp24DataList& list) { return z312ep_RX_to_z312Rx_ep24datas(this, Zorla312RxRom, list); };
@@ -502,16 +373,6 @@ TBoardModel TZorla312Frm::BoardModel()
     m.txReadForeignText = [] { return MsgText[100] + Zorla312Text + MsgText[127] + QStringLiteral("!!"); };
     m.rxReadForeignText = [] { return MsgText[100] + Zorla312Text + MsgText[126] + QStringLiteral("!!"); };
     m.rxReadStatusText = [] { return MsgText[52] + Zorla312Text + MsgText[126] + QStringLiteral("!!"); };
-    m.gates = {
-        {QStringLiteral("[Assign 11th pushbutton wake] Function"), 0x0423,
-         [this](int k, int md) { return (k == 1 || k == 2) && md == 1 && StartBtnWakup_Chk->isChecked(); }},
-        {QStringLiteral("[safety button wake] Function"), 0x0428,
-         [this](int k, int md) { return k == 0 && md == 0 && SafeBtnWake_M0_Chk->isChecked(); }},
-        {QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424,
-         [this](int k, int md) {
-             return md == 1 && Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(k);
-         }},
-    };
     m.gateTitle = m.bandTitle = m.rxStatusWriteTitle = Title;
     m.eeidDiffTitle = QStringLiteral("Zorla 312 Transmitter");
     m.eeidDiffText = [] {

@@ -1,0 +1,222 @@
+#include "editors/common/TxFamilyEditorFrame.h"
+
+#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "editors/common/RxMemoryMap.h"
+#include "editors/common/TxMemoryMap.h"
+#include "shell/controls/MyRadioGroup.h"
+
+#include <QVBoxLayout>
+
+TTxFamilyEditorFrm::TTxFamilyEditorFrm(QWidget* parent, const QString& pb, quint8 family)
+    : TModelEditorFrm(parent), m_pb(pb), m_family(family)
+{
+    Build(Pnl_Body, BodyRight, pb);
+    Hour_M0_Edt = ShutTimeM0_Pnl->Hour;
+    Minute_M0_Edt = ShutTimeM0_Pnl->Minute;
+    Second_M0_Edt = ShutTimeM0_Pnl->Second;
+    // The mode-1 group follows the safety wake in the settings column.
+    BodyRight->removeWidget(Pnl_M1);
+    BodyRight->addWidget(Pnl_M1);
+    BodyRight->addStretch(1);
+    BodyLeft->addStretch(1);
+
+    connect(Mode_RGp, &TRadioGroup::Click, this, [this] { Mode_RGpClick(); });
+    connect(Start_SEL1, &TRadioButton::Click, this, [this] { Start_SEL1Click(); });
+    connect(Start_SEL2, &TRadioButton::Click, this, [this] { Start_SEL2Click(); });
+    connect(StartBtnWakup_Chk, &TCheckBox::Click, this, [this] { StartBtnWakup_ChkClick(); });
+    connect(Mode1_rechargeable_chk, &TCheckBox::Click, this, [this] { Mode1_rechargeable_chkClick(); });
+    connect(SafeBtnWake_M0_Chk, &TCheckBox::Click, this, [this] { SafeBtnWake_M0_ChkClick(); });
+    connect(Mode0_Shutdown_Cbx, &QComboBox::activated, this, [this] { Mode0_Shutdown_CbxChange(); });
+    ShutTimeM0_Pnl->OnChange([this] { Hour_M0_EdtChange(); }, [this] { Minute_M0_EdtChange(); },
+                             [this] { Second_M0_EdtChange(); });
+}
+
+quint16 TTxFamilyEditorFrm::KindEEID(int kind) const
+{
+    return quint16(m_family << 8 | TxMap::ModelByteOfKind(m_family, kind));
+}
+
+// ---- Type kind
+
+bool TTxFamilyEditorFrm::Get_Wakeup_Mode() const
+{
+    const int k = TypeKind();
+    return (k == 1 || k == 2) && StartBtnWakup_Chk->isChecked();
+}
+
+void TTxFamilyEditorFrm::KindModeMatrix(int) { Mode_RGpClick(); }
+
+void TTxFamilyEditorFrm::WithdrawMssi()
+{
+    if (!MSSI_Chk)
+        return;
+    MSSI_Chk->setEnabled(false);
+    MSSI_Chk->hide();
+    MSSI_Chk->setChecked(false);
+}
+
+void TTxFamilyEditorFrm::TypeKind_Change(int idx)
+{
+    if (!IsTxFlag()) {
+        SetEEID_MEdit(RxMap::EEID);
+        return;
+    }
+    const int kind = idx < 0 || idx > 2 ? 0 : idx;
+    SetEEID_MEdit(KindEEID(kind));
+    const QString wakeHint = QStringLiteral("Wake on ") + m_pb + QStringLiteral(" pushbutton ");
+    tx_Left_pnl->setVisible(kind != 2);
+    FHSS_pnl->setVisible(kind == 2);
+    if (kind == 0) {
+        Mode_RGp->setEnabled(true);
+        for (QWidget* w : {POS_Check, PSSR_check, EMS_Check})
+            w->show();
+        KindModeMatrix(kind);
+        StartBtnWakup_Chk->hide();
+        StartBtnWakup_Chk->setToolTip(wakeHint);
+    } else {
+        Mode_RGp->SetItemIndex(1);
+        Mode_RGp->setEnabled(false);
+        KindModeMatrix(kind);
+        for (TCheckBox* c : {POS_Check, PSSR_check, EMS_Check}) {
+            c->setChecked(false);
+            c->hide();
+        }
+        StartBtnWakup_Chk->show();
+        StartBtnWakup_Chk->setToolTip(kind == 1 ? wakeHint + QStringLiteral("\r\nTransmitter firmware V4.23  up") : wakeHint);
+    }
+    ID_Normal_Panel->setVisible(kind != 2);
+    ID_FHSS_Panel->setVisible(kind == 2);
+    DeadMan_Chk->setEnabled(false);
+    DeadMan_Chk->hide();
+    DeadMan_Chk->setChecked(false);
+    const int mode = Mode(); // read after the kind's steps: kinds 1 and 2 are in mode 1
+    Set_Mode1_Shutdown_Gpx_Enabled(mode == 1);
+    Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !Mode1_rechargeable_chk->isChecked());
+    if (mode == 1) {
+        Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
+        if (kind == 2) {
+            FHSS_dbm_cbb->setCurrentIndex(10);
+            Frequency_Options_cbb->setCurrentIndex(1);
+            SetFHSS_Table_cbb_Items(1, 0);
+        }
+        if (kind == 1 || kind == 2) {
+            SetWakeVisible(!(MSSI_Chk && MSSI_Chk->isChecked()));
+            if (StartBtnWakup_Chk->isChecked()) {
+                Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, true), 0);
+                Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, true));
+                Mode1_rechargeable_chk->setChecked(false);
+                Mode1_rechargeable_chk->hide();
+                if (kind == 1)
+                    WithdrawMssi();
+            } else if (Mode1_rechargeable_chk->isChecked()) {
+                StartBtnWakup_Chk->setChecked(false);
+                StartBtnWakup_Chk->hide();
+            }
+            if (kind == 2)
+                WithdrawMssi();
+        } else {
+            StartBtnWakup_Chk->setEnabled(false);
+            StartBtnWakup_Chk->hide();
+            StartBtnWakup_Chk->setChecked(false);
+        }
+        if (Mode1_rechargeable_chk->isChecked()) {
+            Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
+            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
+        }
+    } else {
+        Mode1_Shutdown_Cbx->clear();
+        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
+        Mode1_Shutdown_Cbx->setCurrentIndex(0);
+    }
+    MSSI_Change();
+    if (TypeKind_Combo->isVisibleTo(this))
+        TypeKind_Combo->setEnabled(false);
+}
+
+// ---- Start method, pushbutton wake
+
+void TTxFamilyEditorFrm::Start_SEL1Click() { TTxOptionAreas::Start_SEL1Click(Mode()); }
+void TTxFamilyEditorFrm::Start_SEL2Click() { TTxOptionAreas::Start_SEL2Click(); }
+
+void TTxFamilyEditorFrm::StartBtnWakup_ChkClick()
+{
+    if (!StartBtnWakup_Chk->isEnabled() || !StartBtnWakup_Chk->hasFocus())
+        return;
+    const int kind = TypeKind();
+    if (Mode() == 1 && (kind == 1 || kind == 2)) {
+        const bool wake = StartBtnWakup_Chk->isChecked();
+        if (wake) {
+            Mode1_rechargeable_chk->setChecked(false);
+            WithdrawMssi();
+        }
+        Mode1_rechargeable_chk->setVisible(!wake);
+        Mode1_Shutdown_Cbx->clear();
+        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
+        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
+    }
+    MSSI_Change();
+    Check_MyShutTime_M1();
+}
+
+// ---- Mode-0 safety wake and its time
+
+void TTxFamilyEditorFrm::SafeBtnWake_M0_ChkClick()
+{
+    Mode0_Shutdown_Gpx->setVisible(SafeBtnWake_M0_Chk->isChecked());
+    if (SafeBtnWake_M0_Chk->isEnabled() && !SafeBtnWake_M0_Chk->isChecked())
+        Mode0_Shutdown_Cbx->setCurrentIndex(0);
+    Check_MyShutTime_M0();
+    Draw_M0_Safety_Link();
+}
+
+void TTxFamilyEditorFrm::Mode0_Shutdown_CbxChange() { Check_MyShutTime_M0(); }
+
+void TTxFamilyEditorFrm::Hour_M0_EdtChange()
+{
+    if (ShutTimeM0_Pnl->ClampEdited(THmsEdits::HourPart))
+        Check_MyShutTime_M0();
+}
+
+void TTxFamilyEditorFrm::Minute_M0_EdtChange()
+{
+    if (ShutTimeM0_Pnl->ClampEdited(THmsEdits::MinutePart))
+        Check_MyShutTime_M0();
+}
+
+void TTxFamilyEditorFrm::Second_M0_EdtChange()
+{
+    if (ShutTimeM0_Pnl->ClampEdited(THmsEdits::SecondPart))
+        Check_MyShutTime_M0();
+}
+
+// ---- Selector
+
+bool TTxFamilyEditorFrm::StoreSelectorSteps(TEeprom24lc04& image, int idx)
+{
+    if (idx < 0 || idx == image[TxMap::Selector])
+        return false;
+    image[TxMap::Selector] = quint8(idx);
+    Set_SelectorSW_Status(quint8(idx));
+    return true;
+}
+
+void TTxFamilyEditorFrm::SelectorResetBtnClick() { Set_SelectorSW_Status(quint8(qMax(0, SelectorSW->currentIndex()))); }
+
+// ---- Board sequences: the family's values
+
+TBoardModel TTxFamilyEditorFrm::BoardModel()
+{
+    TBoardModel m = TModelEditorFrm::BoardModel();
+    m.txEEIDs = {KindEEID(0), KindEEID(1), KindEEID(2)};
+    m.gates = {
+        {QStringLiteral("[Assign ") + m_pb + QStringLiteral(" pushbutton wake] Function"), 0x0423,
+         [this](int k, int md) { return (k == 1 || k == 2) && md == 1 && StartBtnWakup_Chk->isChecked(); }},
+        {QStringLiteral("[safety button wake] Function"), 0x0428,
+         [this](int k, int md) { return k == 0 && md == 0 && SafeBtnWake_M0_Chk->isChecked(); }},
+        {QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424,
+         [this](int k, int md) {
+             return md == 1 && Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(k);
+         }},
+    };
+    return m;
+}
