@@ -23,8 +23,6 @@ bool Zorla307_IsTxFlag = true;
 namespace {
 
 constexpr int Model = Zorla307_ModelCode;
-const QString TxSection = QStringLiteral("e_rom_307tx");
-const QString RxSection = QStringLiteral("e_rom_307rx");
 
 TxCodec::TFamilyTx FamilyOf(TZorla307Frm* form)
 {
@@ -129,41 +127,7 @@ bool Get_ep93datas_for_z307ep_RX(TZorla307Frm*, TEeprom93lc46 image, TEp93DataLi
 
 bool Load_Zorla307Rom_File(TZorla307Frm* form, const QString& fileName)
 {
-    IniFile ini;
-    QString mType;
-    if (!OpenParamFile(fileName, ini, mType))
-        return false;
-    if (mType != QLatin1String("Zorla307TX") && mType != QLatin1String("Zorla307RX"))
-        return false;
-    // The side comes from txrx alone; the whole file goes into a scratch image first.
-    const bool txrx = ini.ReadInteger(QString::fromLatin1(ParamFileCommSection), QStringLiteral("txrx"), 1) != 0;
-    auto hexOf = [&](const QString& section, const char* key, const char* def) {
-        return HexTextToInt(Trim(ini.ReadString(section, QString::fromLatin1(key), QString::fromLatin1(def))));
-    };
-    QString error;
-    if (txrx) {
-        const int lo = hexOf(TxSection, "0x00D", "00");
-        if (hexOf(TxSection, "0x009", "00") != Zorla307_Family || (lo != 0x07 && lo != 0xA7 && lo != 0xB7))
-            return false;
-        TEeprom24lc04 scratch{};
-        if (!ReadParamCells(ini, TxSection, scratch, &error))
-            throw ErrorMessage(error);
-        error = Zorla307TxRom_UnpackError(scratch);
-        if (!error.isEmpty())
-            throw ErrorMessage(error);
-        form->TxRx_is_Change(true);
-        Zorla307TxRom = scratch;
-    } else {
-        auto aa = [&](const char* key) { return Trim(ini.ReadString(RxSection, QString::fromLatin1(key), QStringLiteral("0000"))).mid(2, 2) == QLatin1String("AA"); };
-        if (!aa("0x004") || !aa("0x006"))
-            return false;
-        TEeprom93lc46 scratch{};
-        if (!ReadParamCells(ini, RxSection, scratch, &error))
-            throw ErrorMessage(error);
-        form->TxRx_is_Change(false);
-        Zorla307RxRom = scratch;
-    }
-    return true;
+    return LoadModelParamFile(form, fileName, Model, Zorla307_Family, Zorla307TxRom, Zorla307RxRom, &Zorla307TxRom_UnpackError);
 }
 
 bool Save_Zorla307Rom_File(TZorla307Frm*, const QString& fileName, QString* error)

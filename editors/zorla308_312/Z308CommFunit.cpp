@@ -35,8 +35,6 @@ bool Zorla308_IsTxFlag = true;
 namespace {
 
 constexpr int Model = Zorla308_ModelCode;
-const QString TxSection = QStringLiteral("e_rom_308tx");
-const QString RxSection = QStringLiteral("e_rom_308rx");
 
 } // namespace
 
@@ -160,38 +158,7 @@ bool Get_ep93datas_for_z308ep_RX(TZorla308Frm*, TEeprom93lc46 image, TEp93DataLi
 
 bool Load_Zorla308Rom_File(TZorla308Frm* form, const QString& fileName)
 {
-    IniFile ini;
-    bool txrx = true;
-    if (!OpenModelParamFile(fileName, QStringLiteral("Zorla308"), ini, txrx))
-        return false;
-    // The whole file is read into a scratch image; only a valid file changes the side and image.
-    QString error;
-    if (txrx) {
-        const int hi = HexTextToInt(Trim(ini.ReadString(TxSection, QStringLiteral("0x009"), QStringLiteral("00")))) & 0xFF;
-        const int lo = HexTextToInt(Trim(ini.ReadString(TxSection, QStringLiteral("0x00D"), QStringLiteral("00")))) & 0xFF;
-        if (hi != 0x08 || (lo != 0x08 && lo != 0xA8 && lo != 0xB8))
-            return false;
-        TEeprom24lc04 scratch{};
-        if (!ReadParamCells(ini, TxSection, scratch, &error))
-            throw ErrorMessage(error);
-        error = Zorla308TxRom_UnpackError(scratch);
-        if (!error.isEmpty())
-            throw ErrorMessage(error);
-        form->TxRx_is_Change(true);
-        Zorla308TxRom = scratch;
-    } else {
-        auto aa = [&](const char* key) {
-            return Trim(ini.ReadString(RxSection, QString::fromLatin1(key), QStringLiteral("0000"))).mid(2, 2) == QLatin1String("AA");
-        };
-        if (!aa("0x004") || !aa("0x006"))
-            return false;
-        TEeprom93lc46 scratch{};
-        if (!ReadParamCells(ini, RxSection, scratch, &error))
-            throw ErrorMessage(error);
-        form->TxRx_is_Change(false);
-        Zorla308RxRom = scratch;
-    }
-    return true;
+    return LoadModelParamFile(form, fileName, Model, Zorla308_Family, Zorla308TxRom, Zorla308RxRom, &Zorla308TxRom_UnpackError);
 }
 
 bool Save_Zorla308Rom_File(TZorla308Frm*, const QString& fileName, QString* error)
