@@ -485,11 +485,14 @@ void TModelEditorFrm::PageControl1Change() { UpdateStepButtons(); }
 
 void TModelEditorFrm::TxRx_is_Change(bool IsTxFlag)
 {
+    if (!IsTxFlag && TransmitterOnly())
+        return;
     if (IsTxFlag) {
         SetIsTxFlag(true);
         LoadSideDefaults(true);
         StatusBar1->SetPanelText(2, MsgText[99]);
-        setWindowTitle(TxEditorCaption + ProgramVersionText);
+        if (!TransmitterOnly())
+            setWindowTitle(TxEditorCaption + ProgramVersionText);
         {
             const QSignalBlocker b(TransmitterMenu1);
             TransmitterMenu1->setChecked(true);
@@ -945,6 +948,12 @@ QString TModelEditorFrm::OpenFailedText() const
     return MsgText[52] + QStringLiteral(" ") + ModelText() + QStringLiteral(" ") + MsgText[53];
 }
 
+QString TModelEditorFrm::SpecialEditionOpenFailedText() const
+{
+    return MsgText[52] + QStringLiteral(" ") + ModelText() + QStringLiteral(" (") + SpecialEditionText + QStringLiteral(")")
+        + MsgText[53];
+}
+
 void TModelEditorFrm::Save1Click()
 {
     const bool tx = IsTxFlag();
@@ -1054,6 +1063,13 @@ TBoardModel TModelEditorFrm::BoardModel()
     m.bandIndex = [this] { return Band_Combo->currentIndex(); };
     m.serialText = [this] { return SN_MEdit1->text(); };
     return m;
+}
+
+TFirmwareGate TModelEditorFrm::CustomMode1TimeGate()
+{
+    return {QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424, [this](int kind, int mode) {
+                return mode == 1 && Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(kind);
+            }};
 }
 
 bool TModelEditorFrm::ReadDataBtnClick() { return BoardReadDataBtnClick(BoardModel()); }

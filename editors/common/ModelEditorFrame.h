@@ -200,6 +200,8 @@ public:
     // The close question and the box of a refused parameter file (defaults built from ModelText).
     virtual QString CloseQuestionText() const;
     virtual QString OpenFailedText() const;
+    // A model without a receiver: the side switch only loads the transmitter and keeps the caption.
+    virtual bool TransmitterOnly() const { return false; }
     // "Reset" of the memo fills in serial + "T01"/"R01" while the group ID is "42".
     virtual bool MemoResetFillsSerial() const { return true; }
     virtual quint8 TypeKindListId() const = 0;    // TypeKindNames list
@@ -261,14 +263,27 @@ protected:
             m_codec.rx93Image = r.rxImage;
         else
             m_codec.rx24Image = r.rxImage;
-        m_codec.setDefaults = [form, r](bool tx) { tx ? r.setTxDefault(form) : r.setRxDefault(form); };
-        m_codec.unpack = [form, r](bool tx) { tx ? r.txToForm(form) : r.rxToForm(form); };
-        m_codec.pack = [form, r](bool tx) { tx ? r.formToTx(form) : r.formToRx(form); };
+        // A model without a receiver leaves the receiver routines null.
+        auto side = [form](void (*txRoutine)(Form*), void (*rxRoutine)(Form*), bool tx) {
+            if (tx)
+                txRoutine(form);
+            else if (rxRoutine)
+                rxRoutine(form);
+        };
+        m_codec.setDefaults = [side, r](bool tx) { side(r.setTxDefault, r.setRxDefault, tx); };
+        m_codec.unpack = [side, r](bool tx) { side(r.txToForm, r.rxToForm, tx); };
+        m_codec.pack = [side, r](bool tx) { side(r.formToTx, r.formToRx, tx); };
         m_codec.selectionIncomplete = [form, r] { return r.selectionIncomplete(form); };
         m_codec.loadFile = [form, r](const QString& f) { return r.loadFile(form, f); };
         m_codec.saveFile = [form, r](const QString& f, QString* e) { return r.saveFile(form, f, e); };
         m_codec.txUnpackError = r.txUnpackError;
     }
+
+    // The refused-file box of the special editions: MsgText[52] + " " + model + " (" + " Special
+    // Edition " + ")" + MsgText[53].
+    QString SpecialEditionOpenFailedText() const;
+    // The firmware gate of the custom mode-1 shutdown time (04.24), for the kind the list shows.
+    TFirmwareGate CustomMode1TimeGate();
 
     // Creation steps after the model built its controls (FormCreate): fit to the screen, type-kind
     // list, translation, first page, RF lists, fixed states, mode-1 group; then FormCreateModel.

@@ -213,10 +213,7 @@ TBoardModel TTxFamilyEditorFrm::BoardModel()
          [this](int k, int md) { return (k == 1 || k == 2) && md == 1 && StartBtnWakup_Chk->isChecked(); }},
         {QStringLiteral("[safety button wake] Function"), 0x0428,
          [this](int k, int md) { return k == 0 && md == 0 && SafeBtnWake_M0_Chk->isChecked(); }},
-        {QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424,
-         [this](int k, int md) {
-             return md == 1 && Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(k);
-         }},
+        CustomMode1TimeGate(),
     };
     return m;
 }

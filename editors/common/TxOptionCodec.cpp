@@ -48,8 +48,13 @@ void CheckKindAndMode(quint8 kind, quint8 mode)
         throw FormError(Format(QStringLiteral("900MHz FHSS in Mode 1, but Mode index = %d "), {mode}));
 }
 
-void PackGidAndId(const TModelEditorFrm& f, TEeprom24lc04& img)
+void PackGidAndId(const TModelEditorFrm& f, TEeprom24lc04& img, bool hexDigitsOnly)
 {
+    if (hexDigitsOnly) {
+        img[GID] = quint8(HexTextToInt(HexDigitsOnly(f.GID_Combo1->text())));
+        img[ID] = quint8(BinTextToInt(HexDigitsOnly(f.ID_Combo1->text())));
+        return;
+    }
     img[GID] = quint8(HexTextToInt(f.GID_Combo1->text()));
     img[ID] = BinByte(f.ID_Combo1->text());
 }
@@ -181,6 +186,20 @@ void UnpackIdentity(TModelEditorFrm& f, const TEeprom24lc04& img)
 {
     f.SN_MEdit1->setText(Format(QStringLiteral("%2.2x%2.2x%2.2x%2.2x"), {img[0], img[1], img[2], img[3]}));
     f.MfgDate_MEdit1->setText(YmdTextOfBytes(img, MfgDate));
+}
+
+void ShowDeviceType(TModelEditorFrm& f, const TEeprom24lc04& img, quint8 family, quint8 modelByte)
+{
+    const quint8 low = img[EEIDLow];
+    if (img[EEIDHigh] == family
+        && (low == modelByte || low == ModelByteOfKind(modelByte, KindEN13849) || low == ModelByteOfKind(modelByte, KindFhss))) {
+        f.SetEEID_MEdit(Eeid(img));
+        return;
+    }
+    f.SetEEID_MEdit(quint16(family << 8 | modelByte));
+    ShowErrMsg(QString(),
+               QStringLiteral("Error Message: eeprom id error \r\n") + Format(QStringLiteral("EEID = %2.2x%2.2x"), {img[EEIDHigh], low}),
+               999);
 }
 
 void UnpackDeviceType(TModelEditorFrm& f, TEeprom24lc04& img, quint8 family, quint8 sibling)
@@ -450,21 +469,31 @@ void AppendPreviousGid(TEp24DataList& list, int prevAddress, quint8 prevInImage,
     }
 }
 
-bool TxWriteList(const TEeprom24lc04& image, TEp24DataList& list)
+bool TxWriteList(const TEeprom24lc04& image, TEp24DataList& list, TxWriteOrder order)
 {
     list.Clear();
-    list.Append(EEIDHigh, image[EEIDHigh]);
-    AppendPreviousGid(list, PrevGID, image[PrevGID], image[GID]);
+    // The bookkeeping first: the previous group ID and ID, and a changed ID counted.
+    TEp24DataList previous;
+    AppendPreviousGid(previous, PrevGID, image[PrevGID], image[GID]);
     if (LastID == image[ID]) {
-        list.Append(PrevID, image[PrevID]);
+        previous.Append(PrevID, image[PrevID]);
     } else {
-        list.Append(PrevID, LastID);
+        previous.Append(PrevID, LastID);
         LastID = image[ID];
         IncIDChangeCount();
     }
+    auto appendPrevious = [&] {
+        for (const TEp24data& cell : previous.Datas)
+            list.Append(cell.ep_adr, cell.ep_dat);
+    };
+    list.Append(EEIDHigh, image[EEIDHigh]);
+    if (order == TxWriteOrder::Common)
+        appendPrevious();
     list.Append(EEIDLow, image[EEIDLow]);
     list.Append(IDChangeTimes, quint8(IDChangeCount >> 8));
     list.Append(IDChangeTimes + 1, quint8(IDChangeCount & 0xFF));
+    if (order == TxWriteOrder::DeviceTypeFirst)
+        appendPrevious();
     for (int a = Settings; a < Settings + SettingsLength; ++a)
         list.Append(quint16(a), image[a]);
     for (int a = TxMap::Memo; a < TxMap::Memo + MemoLength; ++a)

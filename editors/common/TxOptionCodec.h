@@ -21,8 +21,9 @@ inline void SetBit(quint8& b, quint8 mask, bool on) { b = on ? quint8(b | mask) 
 
 // The kind and mode checks that come before anything is packed.
 void CheckKindAndMode(quint8 kind, quint8 mode);
-// Bytes 136, 137: the group ID and ID edits.
-void PackGidAndId(const TModelEditorFrm& f, TEeprom24lc04& img);
+// Bytes 136, 137: the group ID and ID edits. `hexDigitsOnly`: every character that is no hex digit
+// reads as "0" first (the Vanto, the Kovra 304).
+void PackGidAndId(const TModelEditorFrm& f, TEeprom24lc04& img, bool hexDigitsOnly = false);
 // Byte 132 bits 5, 7 and byte 133 bit 3 from the interlock box.
 void PackInterlock(const TTxOptionAreas& o, quint8& a, quint8& b);
 // Bytes 138-141 of kinds 0 and 1: band, channel limit, channel, power. Without a power choice
@@ -45,6 +46,10 @@ void PackMemoAsItStands(const TModelEditorFrm& f, TEeprom24lc04& img);
 
 // Serial number and manufacturing date.
 void UnpackIdentity(TModelEditorFrm& f, const TEeprom24lc04& img);
+// The EEPROM-ID edits of a model whose image keeps bytes 9 and 13: the image's word when it is
+// one of the model's kinds (modelByte, 0xA0 | modelByte, 0xB0 | modelByte), else the model's kind-0
+// word and an "eeprom id error" report.
+void ShowDeviceType(TModelEditorFrm& f, const TEeprom24lc04& img, quint8 family, quint8 modelByte);
 // Bytes 9 and 13: a word not of the family is reported and set to the family's kind 0. A family
 // that also takes a sibling model's boards (the 304 those of the Kovra 304) names its model byte.
 void UnpackDeviceType(TModelEditorFrm& f, TEeprom24lc04& img, quint8 family, quint8 sibling = 0);
@@ -96,7 +101,11 @@ QString UnpackError(const TEeprom24lc04& image, quint8 family, bool en13849Mode1
 void AppendPreviousGid(TEp24DataList& list, int prevAddress, quint8 prevInImage, quint8 gid);
 // The transmitter write list: device type, previous GID/ID by the bookkeeping rule, the ID-change
 // counter, the settings block and the memo. True when it holds cells.
-bool TxWriteList(const TEeprom24lc04& image, TEp24DataList& list);
+enum class TxWriteOrder {
+    Common,          // 9, 10, 11, 13, 38, 39, settings, memo
+    DeviceTypeFirst, // 9, 13, 38, 39, 10, 11, settings, memo (the Kovra 304)
+};
+bool TxWriteList(const TEeprom24lc04& image, TEp24DataList& list, TxWriteOrder order = TxWriteOrder::Common);
 
 // ---- The whole transmitter image of a 308-family model (307, 308): the blocks above in the order
 // of its codec, with the model's values.

@@ -115,8 +115,7 @@ void ZorlaVantoFrm_To_TxRom(TZorlaVantoFrm* form)
     SetBit(b, OptB::CustomMode1Time, false);
     SetBit(a, OptA::Straight, false);
 
-    img[GID] = quint8(HexTextToInt(HexDigitsOnly(form->GID_Combo1->text())));
-    img[ID] = quint8(BinTextToInt(HexDigitsOnly(form->ID_Combo1->text())));
+    TxCodec::PackGidAndId(*form, img, true);
     TxCodec::PackBand(*form, Model, img, false);
     TxCodec::PackMode1Time(*form, *form, 0, false, img, b);
 
@@ -157,17 +156,7 @@ void ZorlaVantoTxRom_To_Frm(TZorlaVantoFrm* form)
         throw ErrorMessage(problem);
 
     // Device type: another word is reported; the image keeps it and shows as kind 0.
-    const quint8 low = img[EEIDLow];
-    if (img[EEIDHigh] == ZorlaVanto_Family && (low == 0x06 || low == 0xA6 || low == 0xB6)) {
-        form->EE_MEdit1->setText(ByteToHex(img[EEIDHigh]));
-        form->EE_MEdit2->setText(ByteToHex(low));
-    } else {
-        form->EE_MEdit1->setText(QStringLiteral("07"));
-        form->EE_MEdit2->setText(QStringLiteral("06"));
-        ShowErrMsg(QString(),
-                   QStringLiteral("Error Message: eeprom id error \r\n") + Format(QStringLiteral("EEID = %2.2x%2.2x"), {img[EEIDHigh], low}),
-                   999);
-    }
+    TxCodec::ShowDeviceType(*form, img, ZorlaVanto_Family, ZorlaVanto_ModelByte);
     form->TypeKind_Combo->setCurrentIndex(0);
     form->TypeKind_Change(0);
 

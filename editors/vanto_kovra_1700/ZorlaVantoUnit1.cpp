@@ -377,9 +377,7 @@ TBoardModel TZorlaVantoFrm::BoardModel()
             ShowSuccessMsg(QStringLiteral("Vanto110 RX Reading "), MsgText[15], 8);
     };
 
-    m.gates = {{QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424, [this](int k, int md) {
-                    return md == 1 && Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(k);
-                }}};
+    m.gates = {CustomMode1TimeGate()};
     m.firmwareToGlobal = false;
     m.firmwareRereadBeforeWrite = false;
     m.gateTitle = m.eeidDiffTitle = m.txForeignWriteTitle = QStringLiteral("Vanto");

@@ -148,11 +148,7 @@ void TZorla304Frm::ShowSideAreas(bool tx)
     }
 }
 
-QString TZorla304Frm::OpenFailedText() const
-{
-    return MsgText[52] + QStringLiteral(" ") + Zorla304Text + QStringLiteral(" (") + SpecialEditionText + QStringLiteral(")")
-        + MsgText[53];
-}
+QString TZorla304Frm::OpenFailedText() const { return SpecialEditionOpenFailedText(); }
 
 // ---- Type kind, mode, rechargeable
 
@@ -295,9 +291,7 @@ TBoardModel TZorla304Frm::BoardModel()
     m.txReadTicksShowing = m.rxReadTicksShowing = 3;
     m.txReadTicksHidden = m.rxReadTicksHidden = 4;
 
-    m.gates = {{QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424, [this](int k, int md) {
-                    return md == 1 && Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(k);
-                }}};
+    m.gates = {CustomMode1TimeGate()};
     m.firmwareToGlobal = false;
     m.gateTitle = QStringLiteral("Zorla 304");
     m.eeidDiffTitle = m.txForeignWriteTitle = m.serialFailTitle = QStringLiteral("Zorla 304 Transmitter");

@@ -1,0 +1,163 @@
+#include "editors/vanto_kovra_1700/ZKovra304CommFunit.h"
+
+#include "device/CommFunit.h"
+#include "device/CommFunitMsg.h"
+#include "device/CommOptionUnit.h"
+#include "device/Errors.h"
+#include "device/Format.h"
+#include "device/IniFile.h"
+#include "device/RF_dBm_Lib1.h"
+#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/TZ3hFileLibsUnit.h"
+#include "editors/common/TxMemoryMap.h"
+#include "editors/common/TxOptionCodec.h"
+#include "editors/vanto_kovra_1700/ZKovra304Unit1.h"
+
+TEeprom24lc04 ZKovra304TxRom{};
+TZKovra304Frm* ZKovra304Frm = nullptr;
+bool ZKovra304_IsTxFlag = true;
+
+namespace {
+
+constexpr int Model = ZKovra304_ModelCode;
+const QString TxSection = QStringLiteral("e_rom_Kovra304tx");
+
+using TxCodec::SetBit;
+
+// The kind of the image's device type: 1 for 0x04A5, 2 for 0x04B5, else 0.
+int KindOf(const TEeprom24lc04& img)
+{
+    using namespace TxMap;
+    if (img[EEIDHigh] != ZKovra304_Family)
+        return KindNormal;
+    return img[EEIDLow] == ModelByteOfKind(ZKovra304_ModelByte, KindEN13849) ? KindEN13849
+         : img[EEIDLow] == ModelByteOfKind(ZKovra304_ModelByte, KindFhss)    ? KindFhss
+                                                                              : KindNormal;
+}
+
+} // namespace
+
+void Clear_ZKovra304TxRom(TZKovra304Frm*) { ZKovra304TxRom.fill(0); }
+
+void Set_ZKovra304TxRom_Default(TZKovra304Frm* form)
+{
+    using namespace TxMap;
+    Clear_ZKovra304TxRom(form);
+    ZKovra304TxRom[EEIDHigh] = ZKovra304_Family;
+    ZKovra304TxRom[EEIDLow] = ZKovra304_ModelByte;
+    ZKovra304TxRom[ModelCode] = 0;
+    ZKovra304TxRom[OptionA] = OptA::Mode1;
+    ZKovra304TxRom[Mode1Shutdown] = 1; // "40 secs"
+    ZKovra304TxRom[Band] = 4;
+    ZKovra304TxRom[ChannelLimit] = quint8(TFreqPackRec::Get_Max_Ch_limitch_default(4));
+    ZKovra304TxRom[Power] = TZorlaFreqRec::_Get_dBm_DefaultValue(Model, 4);
+}
+
+void Load_ZKovra304TxRom_Default(TZKovra304Frm* form)
+{
+    Set_ZKovra304TxRom_Default(form);
+    ZKovra304TxRom_To_Frm(form);
+}
+
+bool ZKovra304_SelectionIncomplete(TZKovra304Frm* form)
+{
+    return form->Ch_Limit1->currentIndex() < 0 || form->CH_Combo->currentIndex() < 0;
+}
+
+// ---- Pack
+
+void ZKovra304Frm_To_TxRom(TZKovra304Frm* form)
+{
+    using namespace TxMap;
+    TEeprom24lc04 img = ZKovra304TxRom; // packed into a copy: a failing pack changes nothing
+    const int kind = form->TypeKind();  // no selection counts as "Normal"
+    img[ModelCode] = 0;
+    img[OptionA] = OptA::Mode1; // mode 1 and nothing else
+    quint8 b = img[OptionB];
+    SetBit(b, OptB::CustomMode1Time, false);
+    SetBit(b, OptB::Rechargeable, form->Mode1_rechargeable_chk->isChecked());
+    TxCodec::PackGidAndId(*form, img, true);
+    img[EEIDHigh] = ZKovra304_Family;
+    img[EEIDLow] = ZKovra304_ModelByte;
+    TxCodec::PackBand(*form, Model, img, false);
+    TxCodec::PackMode1Time(*form, *form, kind, false, img, b);
+    img[OptionB] = b;
+    for (int addr : {Selector, Steps12, Steps34})
+        img[addr] = 0;
+    TxCodec::PackRepairDates(*form, img);
+    TxCodec::PackMemoAsItStands(*form, img);
+    ZKovra304TxRom = img;
+}
+
+// ---- Unpack
+
+void ZKovra304TxRom_To_Frm(TZKovra304Frm* form)
+{
+    using namespace TxMap;
+    TEeprom24lc04& img = ZKovra304TxRom;
+    const int kind = KindOf(img);
+    TxCodec::ShowDeviceType(*form, img, ZKovra304_Family, ZKovra304_ModelByte);
+    form->TypeKind_Combo->setCurrentIndex(kind); // the list offers "Normal" only
+    form->TypeKind_Change(kind);
+    TxCodec::UnpackIdentity(*form, img);
+
+    const bool mode1 = img[OptionA] & OptA::Mode1;
+    if (!mode1)
+        ShowErrMsg(QStringLiteral("Kovra 304 Reading data..."), QStringLiteral("Mode = 0 !"), 999);
+    form->Mode1_rechargeable_chk->setChecked(mode1 && (img[OptionB] & OptB::Rechargeable));
+    TxCodec::UnpackGidAndId(*form, img);
+    TxCodec::UnpackMode1List(*form, kind, false, img);
+
+    TxCodec::UnpackBand(*form, Model, QStringLiteral("Kovra 304 readback data..."), img);
+    const bool channelShown = form->CH_Combo->findText(Format(QStringLiteral("%0.2d"), {img[Channel]})) >= 0;
+    form->CH_Combo->SetBoxColor(channelShown ? clWhite : clMaroon);
+
+    TxCodec::UnpackCustomMode1Time(*form, kind, 1, img);
+    TxCodec::UnpackDatesAndMemo(*form, img);
+    TxCodec::FillTxRecordGrid(*form, {&RecordLabels304, 6, 4, TxCodec::TxSelectorRow::None}, img);
+}
+
+// ---- Write list
+
+bool ZKovra304_TX_to_ep24datas(TEeprom24lc04 image, TEp24DataList& list)
+{
+    return TxCodec::TxWriteList(image, list, TxCodec::TxWriteOrder::DeviceTypeFirst);
+}
+
+// ---- Parameter files
+
+bool Load_ZKovra304Rom_File(TZKovra304Frm* form, const QString& fileName)
+{
+    IniFile ini;
+    bool tx = true;
+    if (!OpenModelParamFile(fileName, QStringLiteral("Kovra304"), ini, tx) || !tx)
+        return false;
+    if (Trim(ini.ReadString(QString::fromLatin1(ParamFileCommSection), QStringLiteral("mType"), QString()))
+        != QLatin1String("Kovra304TX"))
+        return false;
+    // A normal Kovra 304 only: files of its EN13849 and FHSS boards are refused here.
+    if (ini.ReadString(TxSection, ParamCellKey(TxMap::EEIDHigh), QStringLiteral("00")) != QLatin1String("04")
+        || ini.ReadString(TxSection, ParamCellKey(TxMap::EEIDLow), QStringLiteral("00")) != QLatin1String("05"))
+        return false;
+    TEeprom24lc04 scratch{};
+    QString error;
+    if (!ReadParamCells(ini, TxSection, scratch, &error))
+        throw ErrorMessage(error); // a cell too large for its cell: nothing changed
+    ZKovra304_IsTxFlag = true;
+    Load_ZKovra304TxRom_Default(form);
+    form->StatusBar1->SetPanelText(2, MsgText[99]);
+    ZKovra304TxRom = scratch;
+    return true;
+}
+
+bool Save_ZKovra304Rom_File(TZKovra304Frm*, const QString& fileName, QString* error)
+{
+    return SaveParamFile(fileName, Model, true, ZKovra304TxRom, error);
+}
+
+void ResetZKovra304CommFunit()
+{
+    ZKovra304TxRom.fill(0);
+    ZKovra304Frm = nullptr;
+    ZKovra304_IsTxFlag = true;
+}

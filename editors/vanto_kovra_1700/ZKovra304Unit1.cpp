@@ -1,0 +1,168 @@
+#include "editors/vanto_kovra_1700/ZKovra304Unit1.h"
+
+#include "device/ApiUSB.h"
+#include "device/CommFunit.h"
+#include "device/CommFunitMsg.h"
+#include "device/CommOptionUnit.h"
+#include "device/Errors.h"
+#include "device/Format.h"
+#include "device/PromptService.h"
+#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/gnugettext_Packages.h"
+#include "editors/common/TxMemoryMap.h"
+#include "editors/vanto_kovra_1700/ZKovra304CommFunit.h"
+#include "shell/controls/MyCheckBoxEnhanceUnit.h"
+#include "shell/controls/MyRadioGroup.h"
+#include "shell/controls/MyTMaskEditColorEnhance.h"
+
+#include <QVBoxLayout>
+
+TZKovra304Frm::TZKovra304Frm(QWidget* parent)
+    : TModelEditorFrm(parent), MyShutTime(MyShutTime_M1), Hour_Edt(Hour_M1_Edt), Minute_Edt(Minute_M1_Edt),
+      Second_Edt(Second_M1_Edt)
+{
+    resize(832, 549);
+    Hour_Edt->setObjectName(QStringLiteral("Hour_Edt"));
+    Minute_Edt->setObjectName(QStringLiteral("Minute_Edt"));
+    Second_Edt->setObjectName(QStringLiteral("Second_Edt"));
+    Mode1_Shutdown_Gpx->setTitle(QStringLiteral("Mode1 Shutdown Time：   "));
+
+    // Mode 1 only: the mode group stays hidden on mode 1.
+    Mode_RGp->SetItemIndex(1);
+    Mode_RGp->hide();
+    Mode_RGp->setEnabled(false);
+
+    Mode1_rechargeable_chk = new TCheckBox(QStringLiteral("Mode1 transmitting rechargeable"), Pnl_M1);
+    Mode1_rechargeable_chk->setObjectName(QStringLiteral("Mode1_rechargeable_chk"));
+    static_cast<QVBoxLayout*>(Pnl_M1->layout())->addWidget(Mode1_rechargeable_chk);
+    BodyRight->addStretch(1);
+    BodyLeft->addStretch(1);
+
+    // The frequency-hopping ID has one field here ("IDH", IDL_Edt), shown only for that kind.
+    IDH_Edt->hide();
+    IDM_Edt->hide();
+    IDH_Edt->setEnabled(false);
+    IDM_Edt->setEnabled(false);
+
+    connect(Mode1_rechargeable_chk, &TCheckBox::Click, this, [this] { Mode1_rechargeable_chkClick(); });
+
+    UseModelRoutines<TZKovra304Frm, TEeprom93lc46>(this, {.txImage = &ZKovra304TxRom,
+                                                          .rxImage = nullptr,
+                                                          .setTxDefault = &Set_ZKovra304TxRom_Default,
+                                                          .setRxDefault = nullptr,
+                                                          .txToForm = &ZKovra304TxRom_To_Frm,
+                                                          .rxToForm = nullptr,
+                                                          .formToTx = &ZKovra304Frm_To_TxRom,
+                                                          .formToRx = nullptr,
+                                                          .selectionIncomplete = &ZKovra304_SelectionIncomplete,
+                                                          .loadFile = &Load_ZKovra304Rom_File,
+                                                          .saveFile = &Save_ZKovra304Rom_File});
+    FormCreate();
+    ZKovra304Frm = this;
+}
+
+TZKovra304Frm::~TZKovra304Frm()
+{
+    if (ZKovra304Frm == this)
+        ZKovra304Frm = nullptr;
+}
+
+void TZKovra304Frm::FormCreateModel()
+{
+    setWindowTitle(QStringLiteral("Kovra 304 ") + Translate(QStringLiteral("Transmitter")));
+    // The one type kind is shown, not offered; the band is shown only.
+    TypeKind_Combo->show();
+    TypeKind_Combo->setEnabled(false);
+    Band_Combo->setEnabled(false);
+    Receiver_Img->hide();
+    ReceiverMenu1->hide();
+    {
+        const QSignalBlocker b(TransmitterMenu1);
+        TransmitterMenu1->setChecked(true);
+    }
+    Rx_Gpx01->hide();
+}
+
+// ---- Model hooks
+
+int TZKovra304Frm::ModelCode() const { return ZKovra304_ModelCode; }
+QString TZKovra304Frm::ModelText() const { return KovraMarketText; }
+bool TZKovra304Frm::IsTxFlag() const { return ZKovra304_IsTxFlag; }
+void TZKovra304Frm::SetIsTxFlag(bool) { ZKovra304_IsTxFlag = true; }
+
+// ---- Type kind and rechargeable
+
+void TZKovra304Frm::TypeKind_Change(int idx)
+{
+    const int kind = idx < 0 || idx > 2 ? 0 : idx;
+    SetEEID_MEdit(quint16(ZKovra304_Family << 8 | TxMap::ModelByteOfKind(ZKovra304_ModelByte, kind)));
+    tx_Left_pnl->setVisible(kind != TxMap::KindFhss);
+    FHSS_pnl->setVisible(kind == TxMap::KindFhss);
+    ID_FHSS_Panel->setVisible(kind == TxMap::KindFhss);
+    IDL_Edt->setEnabled(kind == TxMap::KindFhss);
+    if (kind != TxMap::KindFhss)
+        IDL_Edt->clear();
+
+    const bool rech = Mode1_rechargeable_chk->isChecked();
+    Set_Mode1_Shutdown_Gpx_Enabled(true);
+    Mode1_Shutdown_Cbx->setEnabled(!rech);
+    Mode1_Shutdown_Cbx->clear();
+    Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
+    if (kind == TxMap::KindFhss)
+        FHSS_dbm_cbb->setCurrentIndex(10);
+    Mode1_Shutdown_Cbx->setCurrentIndex(rech ? TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind)
+                                             : TTXMode1_ShutdownTimes::GetDefaultIndex(kind, false));
+    TypeKind_Combo->setEnabled(false);
+}
+
+void TZKovra304Frm::Mode1_rechargeable_chkClick()
+{
+    const bool rech = Mode1_rechargeable_chk->isChecked();
+    if (Mode1_rechargeable_chk->isEnabled() && rech)
+        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(TypeKind()));
+    Mode1_Shutdown_Cbx->setEnabled(!rech);
+    Check_MyShutTime();
+}
+
+// ---- Board sequences: the Kovra 304's values
+
+TBoardModel TZKovra304Frm::BoardModel()
+{
+    TBoardModel m = TModelEditorFrm::BoardModel();
+    m.txEEIDs = {0x0405, 0x04A5, 0x04B5};
+    m.txWriteList = [](TEp24DataList& list) { return ZKovra304_TX_to_ep24datas(ZKovra304TxRom, list); };
+    m.txWriteListName = QStringLiteral("ZKovra304_TX_to_ep24datas");
+
+    // Reading: no firmware read and no 04.24 fix; six failures in a row stop. A board of another
+    // model and a stopped read are reported by exception (the application's error box); success
+    // in a plain box, only while the window is showing.
+    m.readFailureLimit = 5;
+    m.readFirmwareOnRead = false;
+    m.firmwareFix = false;
+    m.txReadForeignText = [] {
+        return MsgText[100] + QStringLiteral(" ") + KovraMarketText + QStringLiteral(" (") + SpecialEditionText
+            + QStringLiteral(")") + MsgText[127] + QStringLiteral("!!");
+    };
+    m.readError = [this](TReadError kind, const QString&, const QString& text) {
+        if (kind == TReadError::Refused)
+            AppMessageBox(Format(QStringLiteral("eeid=%4.4x"), {ConnectedEEID}), windowTitle());
+        throw ErrorMessage(text);
+    };
+    m.readSuccess = [this](bool) {
+        if (isVisible())
+            ShowMsg(QStringLiteral("KOVRA Zorla304 TX Reading "), MsgText[15], 0);
+    };
+
+    // Writing: the custom time needs firmware 04.24 (read into a local value); an equal null
+    // serial asks.
+    m.gates = {CustomMode1TimeGate()};
+    m.firmwareToGlobal = false;
+    m.firmwareRereadBeforeWrite = false;
+    m.nullSerialAsks = true;
+    m.gateTitle = QStringLiteral("Kovra 304 TX");
+    m.eeidDiffTitle = QStringLiteral("Zorla 304");
+    m.txForeignWriteTitle = m.serialFailTitle = QStringLiteral("Kovra Z304");
+    m.bandTitle = QString();
+    m.txWriteTitle = QStringLiteral("Zorla304 TX Writing");
+    return m;
+}

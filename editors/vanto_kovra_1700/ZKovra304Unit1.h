@@ -1,0 +1,43 @@
+#pragma once
+// The Kovra 304 editor window: the frame's controls for a transmitter only, in mode 1 only, with one
+// band (433 MHz) and one type kind shown but not offered, the rechargeable option and one custom
+// mode-1 shutdown time. Its messages name the market ("Kovrania2"); reads report their failures by
+// exception to the application's error box.
+#include "editors/common/ModelEditorFrame.h"
+#include "editors/common/TxOptionAreas.h"
+
+// Of the shared option areas the Kovra 304 has the rechargeable box only; the other members stay
+// null.
+class TZKovra304Frm : public TModelEditorFrm, public TTxOptionAreas {
+    Q_OBJECT
+public:
+    explicit TZKovra304Frm(QWidget* parent = nullptr);
+    ~TZKovra304Frm() override;
+
+    // The custom mode-1 time: the frame's, under the Kovra's names.
+    TShutdownTimes& MyShutTime;
+    QSpinBox* Hour_Edt;
+    QSpinBox* Minute_Edt;
+    QSpinBox* Second_Edt;
+
+    void Check_MyShutTime() { Check_MyShutTime_M1(); }
+    void Set_MyShutTime_Default() { Set_MyShutTime_M1_Default(); }
+    void DrawMyShutTimeFrame(bool IsAdvancedShutTime) { DrawMyShutTime_M1_Frame(IsAdvancedShutTime); }
+    // Panels, EEPROM ID and shutdown list of a kind (above 2 counts as 0); the list offers "Normal" only.
+    void TypeKind_Change(int idx) override;
+    void Mode1_rechargeable_chkClick();
+
+    // Model hooks.
+    int ModelCode() const override;
+    QString ModelText() const override;
+    QString OpenFailedText() const override { return SpecialEditionOpenFailedText(); }
+    bool MemoResetFillsSerial() const override { return false; }
+    bool TransmitterOnly() const override { return true; }
+    quint8 TypeKindListId() const override { return 6; }
+    bool IsTxFlag() const override;
+    void SetIsTxFlag(bool tx) override;
+    TBoardModel BoardModel() override;
+
+protected:
+    void FormCreateModel() override;
+};

@@ -1,0 +1,353 @@
+// The Kovra 304 codec through the real form: defaults, settings to bytes and back, the unpack's
+// reports and repairs, the write list and the parameter files.
+#include "KovraFixture.h"
+
+#include "device/CommFunit.h"
+#include "device/RF_dBm_Lib1.h"
+#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "shell/controls/MyRadioGroup.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <map>
+
+TEST_F(KovraFixture, DefaultsUnpackWithoutAnError)
+{
+    const std::map<int, int> bytes = {{9, 0x04},  {13, 0x05}, {128, 0}, {132, 0x01}, {142, 1},
+                                      {138, 4},   {139, 68},  {141, 0}};
+    for (const auto& [a, v] : bytes)
+        EXPECT_EQ(ZKovra304TxRom[size_t(a)], v) << a;
+    EXPECT_EQ(form->TypeKind_Combo->count(), 1);
+    EXPECT_EQ(form->TypeKind_Combo->currentText(), QStringLiteral("Normal"));
+    EXPECT_EQ(form->Mode(), 1);
+    EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentText(), QStringLiteral("40 secs"));
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("00"));
+    EXPECT_EQ(form->ID_Combo1->text(), QStringLiteral("00000000"));
+    EXPECT_EQ(form->Band_Combo->currentText(), QStringLiteral("433 MHz"));
+    EXPECT_EQ(form->Ch_Limit1->currentText(), QStringLiteral("68")); // byte 139 of the defaults
+    EXPECT_EQ(form->CH_Combo->currentText(), QStringLiteral("01"));
+    EXPECT_TRUE(form->dBm_cbx->currentText().startsWith(TFreqPackRec::GetFreq_dBm_Str(0))) << form->dBm_cbx->currentText().toStdString();
+    EXPECT_FALSE(form->Mode1_rechargeable_chk->isChecked());
+    EXPECT_EQ(form->GetEEID_MEdit(), 0x0405);
+    EXPECT_EQ(prompts.log.size(), 0u) << AllPrompts().toStdString();
+    // Packing the defaults changes no byte but the channel (the form shows "01").
+    TEeprom24lc04 expected = ZKovra304TxRom;
+    expected[140] = 1;
+    EXPECT_EQ(PackedTx(), expected);
+}
+
+// Settings -> exact image bytes -> the same settings after unpacking.
+TEST_F(KovraFixture, SettingsToBytesAndBack)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TEeprom24lc04&)> image;
+        std::function<void(TZKovra304Frm*)> settings;
+        std::map<int, int> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"group ID, ID, channel, power, 10 mins, memo",
+         [](TEeprom24lc04& i) {
+             i[144] = 0x12; // no custom time: cleared
+             i[145] = 0x34;
+         },
+         [](TZKovra304Frm* f) {
+             f->GID_Combo1->setText("03");
+             f->ID_Combo1->setText("00000011");
+             f->CH_Combo->setCurrentIndex(4);
+             f->dBm_cbx->setCurrentIndex(f->dBm_cbx->findText(TFreqPackRec::GetFreq_dBm_Str(131), Qt::MatchStartsWith));
+             f->Mode1_Shutdown_Cbx->setCurrentIndex(4);
+             f->Customer_Memo->setText(QStringLiteral(" Kr\u00e4n "));
+         },
+         {{132, 0x01}, {133, 0x00}, {136, 0x03}, {137, 0x03}, {138, 4}, {139, 68}, {140, 5}, {141, 131},
+          {142, 8}, {144, 0}, {145, 0}, {192, ' '}, {193, 'K'}, {195, 0xE4}, {197, ' '}, {198, 0}}},
+        {"rechargeable keeps the custom time bytes",
+         [](TEeprom24lc04& i) {
+             i[144] = 0x12;
+             i[145] = 0x34;
+             i[139] = 0;
+         },
+         [](TZKovra304Frm* f) { f->Mode1_rechargeable_chk->setChecked(true); },
+         {{133, 0x20}, {139, 0}, {142, 255}, {144, 0x12}, {145, 0x34}}},
+        {"custom time 18:12:17",
+         [](TEeprom24lc04&) {},
+         [](TZKovra304Frm* f) {
+             f->Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetCustomIndex(0));
+             f->Check_MyShutTime();
+             f->ShutTimePnl->SetTime(18, 12, 17);
+         },
+         {{133, 0x02}, {142, 2}, {144, 0xFF}, {145, 0xFF}}},
+        {"odd bits of 132 and 133 cleared, unused bits kept, fixed bytes zero",
+         [](TEeprom24lc04& i) {
+             i[128] = 0x0F;
+             i[129] = 2;
+             i[130] = 0x12;
+             i[131] = 0x30;
+             i[132] = 0x3D;
+             i[133] = 0xD3;
+             i[134] = 0x77;
+             i[143] = 0x03;
+         },
+         [](TZKovra304Frm* f) { f->Mode1_Shutdown_Cbx->setCurrentIndex(2); },
+         {{128, 0}, {129, 0}, {130, 0}, {131, 0}, {132, 0x01}, {133, 0xD1}, {134, 0x77}, {143, 0x03}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadTx(c.image);
+        c.settings(form.get());
+        const TEeprom24lc04 img = PackedTx();
+        for (const auto& [a, v] : c.bytes)
+            EXPECT_EQ(img[size_t(a)], v) << a;
+        // Unpacked again, the form packs to the same bytes.
+        const QString gid = form->GID_Combo1->text(), id = form->ID_Combo1->text(), memo = form->Customer_Memo->text();
+        const int shutdown = form->Mode1_Shutdown_Cbx->currentIndex();
+        ZKovra304TxRom_To_Frm(form.get());
+        EXPECT_EQ(form->GID_Combo1->text(), gid);
+        EXPECT_EQ(form->ID_Combo1->text(), id);
+        EXPECT_EQ(form->Customer_Memo->text(), memo);
+        EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentIndex(), shutdown);
+        EXPECT_EQ(PackedTx(), img);
+    }
+}
+
+TEST_F(KovraFixture, UnpackReportsAndRepairs)
+{
+    // Group ID FE is shown and stored as 0.
+    LoadTx([](TEeprom24lc04& i) { i[136] = 0xFE; });
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("00"));
+    EXPECT_EQ(ZKovra304TxRom[136], 0);
+    EXPECT_EQ(prompts.log.size(), 0u);
+
+    // 480 MHz: reported, 433 MHz in the image and the box.
+    LoadTx([](TEeprom24lc04& i) { i[138] = 0x06; });
+    EXPECT_EQ(ZKovra304TxRom[138], 0x04);
+    EXPECT_EQ(form->Band_Combo->currentText(), QStringLiteral("433 MHz"));
+    ASSERT_EQ(prompts.Count(PromptKind::TimedDialog), 1);
+    EXPECT_EQ(prompts.log.back().title, QStringLiteral("Kovra 304 readback data..."));
+    EXPECT_TRUE(prompts.log.back().text.startsWith("Error Message: Invalid band 480"));
+    EXPECT_TRUE(prompts.log.back().text.endsWith("(0x06)... \r\nFix to default band 433MHz..."));
+
+    // Mode 0 and a device type of no Kovra kind: both reported, the unpack goes on.
+    prompts.Clear();
+    LoadTx([](TEeprom24lc04& i) {
+        i[13] = 0x04;
+        i[132] = 0x00;
+        i[133] = 0x20;
+        i[140] = 70;
+    });
+    EXPECT_EQ(prompts.Texts(), QStringList({"TimedDialog||Error Message: eeprom id error \r\nEEID = 0404",
+                                            "TimedDialog|Kovra 304 Reading data...|Mode = 0 !"}));
+    EXPECT_EQ(form->GetEEID_MEdit(), 0x0405);
+    EXPECT_EQ(ZKovra304TxRom[13], 0x04); // the image keeps it; the pack writes 0x05
+    EXPECT_FALSE(form->Mode1_rechargeable_chk->isChecked());
+    EXPECT_EQ(form->CH_Combo->currentText(), QStringLiteral("01")); // channel 70 is not in the list
+    EXPECT_EQ(form->CH_Combo->BoxColor(), clMaroon);
+    EXPECT_EQ(PackedTx()[13], 0x05);
+
+    // An unknown shutdown code leaves the list without a selection, maroon.
+    LoadTx([](TEeprom24lc04& i) {
+        i[140] = 1;
+        i[142] = 3;
+    });
+    EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentIndex(), -1);
+    EXPECT_EQ(form->Mode1_Shutdown_Cbx->BoxColor(), clMaroon);
+    EXPECT_EQ(form->CH_Combo->BoxColor(), clWhite);
+}
+
+// Boards of the EN13849 and FHSS kinds: the one-item list has no selection, the EEPROM ID and the
+// panels follow the board's kind, the pack writes a normal Kovra 304.
+TEST_F(KovraFixture, OtherKindsOfTheModel)
+{
+    LoadTx([](TEeprom24lc04& i) { i[13] = 0xA5; });
+    EXPECT_EQ(form->TypeKind_Combo->currentIndex(), -1);
+    EXPECT_EQ(form->GetEEID_MEdit(), 0x04A5);
+    EXPECT_TRUE(form->FHSS_pnl->isHidden());
+    EXPECT_EQ(prompts.log.size(), 0u);
+    EXPECT_EQ(PackedTx()[13], 0x05);
+
+    LoadTx([](TEeprom24lc04& i) {
+        i[13] = 0xB5;
+        i[138] = 9;
+    });
+    EXPECT_EQ(form->GetEEID_MEdit(), 0x04B5);
+    EXPECT_FALSE(form->FHSS_pnl->isHidden());
+    EXPECT_TRUE(form->tx_Left_pnl->isHidden());
+    EXPECT_EQ(form->FHSS_dbm_cbb->currentIndex(), 10);
+    EXPECT_EQ(ZKovra304TxRom[138], 4); // the 915 MHz band is reported and replaced
+    EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 1);
+}
+
+TEST_F(KovraFixture, PackRaisesAndChangesNothing)
+{
+    form->Ch_Limit1->setCurrentIndex(-1);
+    EXPECT_TRUE(ZKovra304_SelectionIncomplete(form.get()));
+    form->GID_Combo1->setText("55");
+    const TEeprom24lc04 before = ZKovra304TxRom;
+    try {
+        PackedTx();
+        ADD_FAILURE();
+    } catch (const ErrorMessage& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Error Message: Channel limit error!!"));
+    }
+    EXPECT_EQ(ZKovra304TxRom, before);
+    form->Ch_Limit1->setCurrentIndex(0);
+    form->CH_Combo->setCurrentIndex(-1);
+    EXPECT_TRUE(ZKovra304_SelectionIncomplete(form.get()));
+    try {
+        PackedTx();
+        ADD_FAILURE();
+    } catch (const ErrorMessage& e) {
+        EXPECT_EQ(e.text(), QStringLiteral("Error Message: Channel error!!\r\nCH: "));
+    }
+    EXPECT_EQ(ZKovra304TxRom, before);
+    // The group-ID and ID texts take "0" for every character that is no hex digit.
+    form->CH_Combo->setCurrentIndex(0);
+    form->GID_Combo1->setText("1 ");
+    form->ID_Combo1->setText("1 1");
+    const TEeprom24lc04 img = PackedTx();
+    EXPECT_EQ(img[136], 0x10);
+    EXPECT_EQ(img[137], 0x05);
+}
+
+TEST_F(KovraFixture, WriteListCarriesTheBookkeeping)
+{
+    std::vector<int> expected = {9, 13, 38, 39, 10, 11};
+    for (int a = 128; a <= 145; ++a)
+        expected.push_back(a);
+    for (int a = 192; a <= 207; ++a)
+        expected.push_back(a);
+    auto cells = [](const TEp24DataList& list) {
+        std::map<int, int> m;
+        for (const TEp24data& c : list.Datas)
+            m[c.ep_adr] = c.ep_dat;
+        return m;
+    };
+
+    TEeprom24lc04 img = ZKovra304TxRom;
+    img[10] = 0x21;
+    img[11] = 0x22;
+    img[137] = 0x11;
+    img[200] = 'x';
+    LastGID = 0;
+    LastID = 0x10;
+    IDChangeCount = 7;
+    TEp24DataList list;
+    ASSERT_TRUE(ZKovra304_TX_to_ep24datas(img, list));
+    std::vector<int> addresses;
+    for (const TEp24data& c : list.Datas)
+        addresses.push_back(c.ep_adr);
+    EXPECT_EQ(addresses, expected);
+    auto m = cells(list);
+    EXPECT_EQ(m[38], 0x00);
+    EXPECT_EQ(m[39], 0x08);
+    EXPECT_EQ(m[11], 0x10);
+    EXPECT_EQ(m[10], 0x21); // the group ID is the one read
+    EXPECT_EQ(m[200], 'x');
+    EXPECT_EQ(LastID, 0x11);
+    EXPECT_EQ(IDChangeCount, 8);
+
+    LastID = 0x10;
+    IDChangeCount = 7;
+    img[137] = 0x10;
+    ASSERT_TRUE(ZKovra304_TX_to_ep24datas(img, list));
+    m = cells(list);
+    EXPECT_EQ(m[39], 0x07);
+    EXPECT_EQ(m[11], 0x22);
+    EXPECT_EQ(list.GetCount(), 40);
+}
+
+TEST_F(KovraFixture, ParameterFiles)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kovra.ini");
+    LoadTx([](TEeprom24lc04& i) {
+        i[0] = 0x21;
+        i[240] = 0x04;
+        i[300] = 0xAB;
+        i[511] = 0xFF;
+    });
+    form->CH_Combo->setCurrentIndex(9);
+    ZKovra304Frm_To_TxRom(form.get());
+    const TEeprom24lc04 saved = ZKovra304TxRom;
+    QString error;
+    ASSERT_TRUE(Save_ZKovra304Rom_File(form.get(), path, &error)) << error.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(f.readAll());
+    f.close();
+    EXPECT_TRUE(text.startsWith("[fileComm]\r\nWDate= "));
+    EXPECT_TRUE(text.contains("\r\nmType=Kovra304TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_Kovra304tx]\r\n0x000=21\r\n"));
+    EXPECT_EQ(text.count(QRegularExpression("\\r\\n0x[0-9A-F]{3}=[0-9A-F]{2}(?=\\r\\n)")), 512);
+    EXPECT_TRUE(text.contains("\r\n0x12C=AB\r\n"));
+    EXPECT_TRUE(text.contains("\r\n0x1FF=FF\r\n"));
+
+    Set_ZKovra304TxRom_Default(form.get());
+    form->StatusBar1->SetPanelText(2, QString());
+    ASSERT_TRUE(Load_ZKovra304Rom_File(form.get(), path));
+    EXPECT_EQ(ZKovra304TxRom, saved);
+    EXPECT_EQ(form->StatusBar1->PanelText(2), MsgText[99]);
+
+    // Refused files change nothing.
+    auto write = [&](const QString& name, const QString& body) {
+        QFile out(dir.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(body.toLatin1());
+        return dir.filePath(name);
+    };
+    const QStringList refused = {
+        write("en13849.ini", QString(text).replace("0x00D=05", "0x00D=A5")),
+        write("304.ini", QString(text).replace("0x00D=05", "0x00D=04")),
+        write("rx.ini", QString(text).replace("mType=Kovra304TX", "mType=Kovra304RX")),
+        write("txrx0.ini", QString(text).replace("txrx=1", "txrx=0")),
+        write("zorla304.ini", QString(text).replace("mType=Kovra304TX", "mType=Zorla304TX")),
+    };
+    const QString tooLarge = write("big.ini", QString(text).replace("0x12C=AB", "0x12C=1AB"));
+    ZKovra304TxRom[5] = 0x55;
+    const TEeprom24lc04 before = ZKovra304TxRom;
+    prompts.Clear();
+    for (const QString& file : refused)
+        EXPECT_FALSE(Load_ZKovra304Rom_File(form.get(), file)) << file.toStdString();
+    EXPECT_THROW(Load_ZKovra304Rom_File(form.get(), tooLarge), ErrorMessage);
+    EXPECT_EQ(ZKovra304TxRom, before);
+    EXPECT_EQ(prompts.log.size(), 0u);
+
+    EXPECT_FALSE(Load_ZKovra304Rom_File(form.get(), dir.filePath("none.ini")));
+    ASSERT_EQ(prompts.Count(PromptKind::MessageBox), 1);
+    EXPECT_EQ(prompts.log.back().text, "This \"" + dir.filePath("none.ini") + "\" not exist!! ");
+}
+
+TEST_F(KovraFixture, RecordArea)
+{
+    LoadTx([](TEeprom24lc04& i) {
+        i[10] = 0x3C;
+        i[11] = 0x05;
+        i[38] = 0x01;
+        i[39] = 0x02;
+        i[48] = 0x00;
+        i[49] = 0x09;
+        i[88] = 0x01;
+        i[89] = 0x00;
+        i[240] = 0x04;
+        i[241] = 0x24;
+    });
+    const QTableWidget* g = form->advsg1;
+    QStringList left, right;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        left << (g->item(r, 0) ? g->item(r, 0)->text() : QString());
+        right << (g->item(r, 1) ? g->item(r, 1)->text() : QString());
+    }
+    ASSERT_EQ(g->rowCount(), 25);
+    EXPECT_EQ(left[0], RecordLabels304[1]);
+    EXPECT_EQ(left[4], RecordLabels304[8]);
+    EXPECT_EQ(right[4], QStringLiteral("3C"));
+    EXPECT_EQ(right[5], QStringLiteral("00000101"));
+    EXPECT_EQ(right[6], QStringLiteral("258"));
+    EXPECT_EQ(right[7], QStringLiteral("V 04.24"));
+    EXPECT_EQ(left[12], RecordLabels304[22]);
+    EXPECT_EQ(right[12], QStringLiteral("9"));
+    EXPECT_EQ(left[20], RecordLabels304[42]);
+    EXPECT_EQ(left[23], RecordLabels304[45]);
+    EXPECT_EQ(right[23], QStringLiteral("256"));
+}
