@@ -243,6 +243,14 @@ TEST_F(KovraFixture, WriteChecksOfTheBoard)
         ASSERT_EQ(prompts.log.size(), 1u);
         EXPECT_EQ(prompts.Texts()[0], "TimedDialog|Kovra Z304|" + MsgText[91] + "Kovrania2!");
     }
+    // A board of another kind of the model than the editor shows: refused under the 304's title.
+    {
+        auto s = installSimulator(Board::tx24(0x04A5, 0x0424));
+        prompts.Clear();
+        EXPECT_FALSE(form->SendDataBtnClick());
+        ASSERT_EQ(prompts.log.size(), 1u);
+        EXPECT_EQ(prompts.Texts()[0], QStringLiteral("TimedDialog|Zorla 304|EEPROM ID Diffence!"));
+    }
     // A blank chip: no ID question, but the band check reads its band byte (0xFF).
     {
         auto s = installSimulator(Board::blank24());
