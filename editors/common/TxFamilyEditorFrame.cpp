@@ -36,6 +36,13 @@ quint16 TTxFamilyEditorFrm::KindEEID(int kind) const
     return quint16(m_family << 8 | TxMap::ModelByteOfKind(m_family, kind));
 }
 
+void TTxFamilyEditorFrm::ShowSideAreas(bool tx)
+{
+    TxOptions->setVisible(tx);
+    Mode_RGp->setVisible(tx);
+    Pnl_M1->setVisible(tx && Mode() == 1);
+}
+
 // ---- Type kind
 
 bool TTxFamilyEditorFrm::Get_Wakeup_Mode() const

@@ -21,6 +21,9 @@ public:
     // The kind's controls, the mode matrix and the mode-1 list; the MSSI box where a model has one.
     void TypeKind_Change(int idx) override;
     bool Get_Wakeup_Mode() const override;
+    // The transmitter options, the mode group and (in mode 1) the mode-1 panel on the transmitter
+    // side only.
+    void ShowSideAreas(bool tx) override;
     virtual void Check_MyShutTime_M0() = 0;
     // The MSSI/FSI resolver of a model with that box (MSSI_Chk); nothing for the others.
     virtual void MSSI_Change() {}

@@ -34,8 +34,7 @@ TxCodec::TFamilyTx FamilyOf(TZorla307Frm* form)
 
 TRxControls RxControlsOf(TZorla307Frm* form)
 {
-    TRxControls c{form->Rx_SN_cbx, form->Rx_U2D2_cbx, form->Rx_StartLV_cbx, form->Rx_StopLV_cbx,
-                  form->Rx_M0_ShutDownTime_cbx, form->DecodeFun_Edit1};
+    TRxControls c = form->RxControls();
     c.memoAsItStands = true;
     c.gidHexDigitsOnly = true;
     return c;

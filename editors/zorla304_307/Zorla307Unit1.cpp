@@ -30,40 +30,7 @@ TZorla307Frm::TZorla307Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
     SW_Step[3]->hide();
     SW_StepLab[3]->hide();
 
-    // Receiver group.
-    auto* rx = new QGridLayout(Rx_Gpx01);
-    auto check = [&](const char* name, const QString& caption, int row, int col, int span) {
-        auto* c = new TCheckBox(caption, Rx_Gpx01);
-        c->setObjectName(QString::fromLatin1(name));
-        rx->addWidget(c, row, col, 1, span);
-        return c;
-    };
-    Rx_SN_cbx = check("Rx_SN_cbx", QStringLiteral("North and South relays exchange    "), 0, 0, 3);
-    Rx_U2D2_cbx = check("Rx_U2D2_cbx", QStringLiteral("(Up, Down mode) 1st relay is not activated when it's on 2nd speed"), 1, 0, 3);
-    Rx_StartLV_cbx = check("Rx_StartLV_cbx", QStringLiteral("Start LV"), 2, 0, 1);
-    Rx_StopLV_cbx = check("Rx_StopLV_cbx", QStringLiteral("Stop LV"), 2, 1, 1);
-    auto label = [&](const char* name, const QString& text, int row, int col, int span) {
-        auto* l = new QLabel(text, Rx_Gpx01);
-        l->setObjectName(QString::fromLatin1(name));
-        rx->addWidget(l, row, col, 1, span);
-        return l;
-    };
-    Rx_M0_ShutDownTime_Lab = label("Rx_M0_ShutDownTime_Lab", QStringLiteral("Shutdown Time"), 3, 0, 1);
-    Rx13849_Act_Label = label("Rx13849_Act_Label",
-                              QStringLiteral("For the transmitter with 13849-1 version, the suggested receiver shutdown time is 0 seconds."), 4, 0, 3);
-    DecodeFun_Lab = label("DecodeFun_Lab", QStringLiteral("Function code"), 5, 0, 1);
-    Rx_M0_ShutDownTime_cbx = new TNumberComboBox(Rx_Gpx01);
-    Rx_M0_ShutDownTime_cbx->setObjectName(QStringLiteral("Rx_M0_ShutDownTime_cbx"));
-    Rx_M0_ShutDownTime_cbx->addItems(RxMap::Mode0Items());
-    rx->addWidget(Rx_M0_ShutDownTime_cbx, 3, 1);
-    DecodeFun_Edit1 = new TMaskEdit(Rx_Gpx01);
-    DecodeFun_Edit1->setMaxLength(6);
-    DecodeFun_Edit1->setObjectName(QStringLiteral("DecodeFun_Edit1"));
-    rx->addWidget(DecodeFun_Edit1, 5, 1);
-    DecodeFun_Btn = new QPushButton(QStringLiteral("SET"), Rx_Gpx01);
-    DecodeFun_Btn->setObjectName(QStringLiteral("DecodeFun_Btn"));
-    rx->addWidget(DecodeFun_Btn, 5, 2);
-    InstallKeyFilter(DecodeFun_Edit1, BtnSetNumKeyFilter);
+    BuildRxRelayAreas(Rx_Gpx01);
 
     connect(PSSR_check, &TCheckBox::Click, this, [this] { PSSR_checkClick(); });
     connect(SelectorSW, &QComboBox::activated, this, [this] { SelectorSWChange(); });
@@ -103,19 +70,9 @@ void TZorla307Frm::SetIsTxFlag(bool tx) { Zorla307_IsTxFlag = tx; }
 
 void TZorla307Frm::ShowSideAreas(bool tx)
 {
-    TxOptions->setVisible(tx);
-    Mode_RGp->setVisible(tx);
-    Pnl_M1->setVisible(tx && Mode() == 1);
-    Selector_Gpx->setVisible(tx);
-    for (QWidget* w : std::initializer_list<QWidget*>{DecodeFun_Lab, DecodeFun_Edit1, DecodeFun_Btn, Rx_SN_cbx, Rx_U2D2_cbx})
-        w->setVisible(!tx);
-    Rx_StartLV_cbx->hide();
-    Rx_StopLV_cbx->hide();
-    Rx13849_Act_Label->hide();
-    if (tx)
-        DecodeFun_Edit1->setText(QStringLiteral("000000"));
-    else
-        DecodeFun_Edit1->setEnabled(false);
+    TTxFamilyEditorFrm::ShowSideAreas(tx);
+    Selector_Gpx->setVisible(tx); // every transmitter has the selector
+    ShowRxRelayAreas(tx);
 }
 
 // ---- Type kind and the mode matrix
@@ -231,9 +188,7 @@ void TZorla307Frm::SelectorSWChange()
 
 void TZorla307Frm::DecodeFun_BtnClick()
 {
-    QString code = Trim(DecodeFun_Edit1->text());
-    if (KeySetEditFunctionCode(Zorla307_ModelCode, code, this))
-        DecodeFun_Edit1->setText(code.left(6));
+    EditFunctionCode(Zorla307_ModelCode, this);
 }
 
 // ---- Board sequences: the Zorla307's values

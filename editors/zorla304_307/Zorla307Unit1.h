@@ -2,6 +2,7 @@
 // The Zorla307 editor window: the frame's controls plus the 307's type kinds, its mode matrix, start
 // and wake methods, mode-0 safety wake with its time, interlocks, a selector of at most three steps
 // on every transmitter, and on the receiver side the relay options and the pushbutton function code.
+#include "editors/common/RxRelayAreas.h"
 #include "editors/common/TxFamilyEditorFrame.h"
 
 class QCheckBox;
@@ -9,25 +10,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TZorla307Frm : public TTxFamilyEditorFrm {
+class TZorla307Frm : public TTxFamilyEditorFrm, public TRxRelayAreas {
     Q_OBJECT
 public:
     explicit TZorla307Frm(QWidget* parent = nullptr);
     ~TZorla307Frm() override;
 
     TShutdownTimes MyShutTime_M0;
-
-    // Receiver group.
-    QCheckBox* Rx_SN_cbx;
-    QCheckBox* Rx_U2D2_cbx;
-    QCheckBox* Rx_StartLV_cbx;
-    QCheckBox* Rx_StopLV_cbx;
-    QLabel* Rx_M0_ShutDownTime_Lab;
-    TNumberComboBox* Rx_M0_ShutDownTime_cbx;
-    QLabel* Rx13849_Act_Label;
-    QLabel* DecodeFun_Lab;
-    QLineEdit* DecodeFun_Edit1;
-    QPushButton* DecodeFun_Btn;
 
     // Public methods.
     void Check_MyShutTime_M0() override;

@@ -130,17 +130,9 @@ void Zorla308TxRom_To_Frm(TZorla308Frm* form)
 
 // ---- Receiver
 
-namespace {
-TRxControls RxControlsOf(TZorla308Frm* form)
-{
-    return {form->Rx_SN_cbx, form->Rx_U2D2_cbx, form->Rx_StartLV_cbx, form->Rx_StopLV_cbx, form->Rx_M0_ShutDownTime_cbx,
-            form->DecodeFun_Edit1};
-}
-} // namespace
+void Zorla308Frm_To_RxRom(TZorla308Frm* form) { PackRxImage(form, form->RxControls(), Zorla308RxRom); }
 
-void Zorla308Frm_To_RxRom(TZorla308Frm* form) { PackRxImage(form, RxControlsOf(form), Zorla308RxRom); }
-
-void Zorla308RxRom_To_Frm(TZorla308Frm* form) { UnpackRxImage(form, RxControlsOf(form), Zorla308RxRom, RecordLabels308); }
+void Zorla308RxRom_To_Frm(TZorla308Frm* form) { UnpackRxImage(form, form->RxControls(), Zorla308RxRom, RecordLabels308); }
 
 // ---- Write lists
 

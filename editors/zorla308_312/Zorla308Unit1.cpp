@@ -26,42 +26,7 @@ TZorla308Frm::TZorla308Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
     setWindowTitle(QStringLiteral("Zorla 308 "));
     resize(1000, 720);
 
-    // Receiver group.
-    auto* rx = new QGridLayout(Rx_Gpx01);
-    auto check = [&](const char* name, const QString& caption) {
-        auto* c = new TCheckBox(caption, Rx_Gpx01);
-        c->setObjectName(QString::fromLatin1(name));
-        return c;
-    };
-    Rx_SN_cbx = check("Rx_SN_cbx", QStringLiteral("North and South relays exchange    "));
-    Rx_U2D2_cbx = check("Rx_U2D2_cbx", QStringLiteral("(Up, Down mode) 1st relay is not activated when it's on 2nd speed"));
-    Rx_StartLV_cbx = check("Rx_StartLV_cbx", QStringLiteral("Start LV"));
-    Rx_StopLV_cbx = check("Rx_StopLV_cbx", QStringLiteral("Stop LV"));
-    Rx_M0_ShutDownTime_Lab = new QLabel(QStringLiteral("Shutdown Time"), Rx_Gpx01);
-    Rx_M0_ShutDownTime_cbx = new TNumberComboBox(Rx_Gpx01);
-    Rx_M0_ShutDownTime_cbx->setObjectName(QStringLiteral("Rx_M0_ShutDownTime_cbx"));
-    Rx_M0_ShutDownTime_cbx->addItems(RxMap::Mode0Items());
-    Rx13849_Act_Label = new QLabel(
-        QStringLiteral("For the transmitter with 13849-1 version, the suggested receiver shutdown time is 0 seconds."), Rx_Gpx01);
-    Rx13849_Act_Label->setObjectName(QStringLiteral("Rx13849_Act_Label"));
-    DecodeFun_Lab = new QLabel(QStringLiteral("Function code"), Rx_Gpx01);
-    DecodeFun_Lab->setObjectName(QStringLiteral("DecodeFun_Lab"));
-    DecodeFun_Edit1 = new TMaskEdit(Rx_Gpx01);
-    DecodeFun_Edit1->setMaxLength(6);
-    DecodeFun_Edit1->setObjectName(QStringLiteral("DecodeFun_Edit1"));
-    DecodeFun_Btn = new QPushButton(QStringLiteral("SET"), Rx_Gpx01);
-    DecodeFun_Btn->setObjectName(QStringLiteral("DecodeFun_Btn"));
-    rx->addWidget(Rx_SN_cbx, 0, 0, 1, 3);
-    rx->addWidget(Rx_U2D2_cbx, 1, 0, 1, 3);
-    rx->addWidget(Rx_StartLV_cbx, 2, 0);
-    rx->addWidget(Rx_StopLV_cbx, 2, 1);
-    rx->addWidget(Rx_M0_ShutDownTime_Lab, 3, 0);
-    rx->addWidget(Rx_M0_ShutDownTime_cbx, 3, 1);
-    rx->addWidget(Rx13849_Act_Label, 4, 0, 1, 3);
-    rx->addWidget(DecodeFun_Lab, 5, 0);
-    rx->addWidget(DecodeFun_Edit1, 5, 1);
-    rx->addWidget(DecodeFun_Btn, 5, 2);
-    InstallKeyFilter(DecodeFun_Edit1, BtnSetNumKeyFilter);
+    BuildRxRelayAreas(Rx_Gpx01);
 
     // Handlers.
     connect(SelectorSW, &QComboBox::activated, this, [this] { SelectorSWChange(); });
@@ -101,26 +66,10 @@ void TZorla308Frm::SetIsTxFlag(bool tx) { Zorla308_IsTxFlag = tx; }
 
 void TZorla308Frm::ShowSideAreas(bool tx)
 {
-    TxOptions->setVisible(tx);
-    Mode_RGp->setVisible(tx);
-    Pnl_M1->setVisible(tx && Mode() == 1);
-    if (tx) {
-        DecodeFun_Edit1->setText(QStringLiteral("000000"));
-        DecodeFun_Lab->hide();
-        DecodeFun_Edit1->hide();
-        DecodeFun_Btn->hide();
+    TTxFamilyEditorFrm::ShowSideAreas(tx);
+    ShowRxRelayAreas(tx);
+    if (tx)
         Selector_Gpx->setVisible(Zorla308_IsSelectorFirmware(this));
-    } else {
-        Rx_SN_cbx->show();
-        Rx_U2D2_cbx->show();
-        Rx_StartLV_cbx->hide();
-        Rx_StopLV_cbx->hide();
-        Rx13849_Act_Label->hide();
-        DecodeFun_Lab->show();
-        DecodeFun_Edit1->show();
-        DecodeFun_Edit1->setEnabled(false);
-        DecodeFun_Btn->show();
-    }
 }
 
 // ---- Type kind and mode
@@ -249,9 +198,7 @@ void TZorla308Frm::SelectorSWChange()
 
 void TZorla308Frm::DecodeFun_BtnClick()
 {
-    QString code = Trim(DecodeFun_Edit1->text());
-    if (KeySetEditFunctionCode(308, code, this))
-        DecodeFun_Edit1->setText(code.left(6));
+    EditFunctionCode(Zorla308_ModelCode, this);
 }
 
 // ---- Board sequences: the Zorla308's values

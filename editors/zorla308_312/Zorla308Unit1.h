@@ -2,6 +2,7 @@
 // The Zorla308 editor window: the frame's controls plus the 308's type kinds, mode matrix, start and
 // wake methods, mode-0 safety wake with its time, interlocks, selector steps, and on the receiver
 // side the relay options and the pushbutton function code.
+#include "editors/common/RxRelayAreas.h"
 #include "editors/common/TxFamilyEditorFrame.h"
 
 class QCheckBox;
@@ -10,25 +11,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class TZorla308Frm : public TTxFamilyEditorFrm {
+class TZorla308Frm : public TTxFamilyEditorFrm, public TRxRelayAreas {
     Q_OBJECT
 public:
     explicit TZorla308Frm(QWidget* parent = nullptr);
     ~TZorla308Frm() override;
 
     TShutdownTimes MyShutTime_M0;
-
-    // Receiver group.
-    QCheckBox* Rx_SN_cbx;
-    QCheckBox* Rx_U2D2_cbx;
-    QCheckBox* Rx_StartLV_cbx;
-    QCheckBox* Rx_StopLV_cbx;
-    QLabel* Rx_M0_ShutDownTime_Lab;
-    TNumberComboBox* Rx_M0_ShutDownTime_cbx;
-    QLabel* Rx13849_Act_Label;
-    QLabel* DecodeFun_Lab;
-    QLineEdit* DecodeFun_Edit1;
-    QPushButton* DecodeFun_Btn;
 
     // Public methods.
     void Set_ModeGpx_Change(quint8 aTypeKind, quint8 aMode);

@@ -146,9 +146,7 @@ void TZorla312Frm::SetIsTxFlag(bool tx) { Zorla312_IsTxFlag = tx; }
 
 void TZorla312Frm::ShowSideAreas(bool tx)
 {
-    TxOptions->setVisible(tx);
-    Mode_RGp->setVisible(tx);
-    Pnl_M1->setVisible(tx && Mode() == 1);
+    TTxFamilyEditorFrm::ShowSideAreas(tx);
     Selector_Gpx->setVisible(tx);
     Rx13849_Act_Label->hide();
 }
