@@ -6,7 +6,6 @@
 #include "device/CommOptionUnit.h"
 #include "device/Format.h"
 #include "device/GaugeUnit1.h"
-#include "device/Pump.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/Transmitter_firmware_bug_Fix.h"
 #include "editors/common/TxMemoryMap.h"
@@ -24,8 +23,6 @@ struct GaugeFreer {
     ~GaugeFreer() { FreeGauge(); }
 };
 
-// Reads cells 0 .. buffer size - 1 into the zeroed buffer. The percent of the last cell is kept
-// below 100 until the loop has read it.
 void ReportReadError(const TBoardModel& model, TReadError kind, const QString& title, const QString& text)
 {
     if (model.readError)
@@ -34,37 +31,30 @@ void ReportReadError(const TBoardModel& model, TReadError kind, const QString& t
         ShowErrMsg(title, text, ErrorTicks);
 }
 
+// Reads cells 0 .. buffer size - 1 into the zeroed buffer. The percent of the last cell is kept
+// below 100 until the loop has read it.
 template <class Buffer, class ReadCell>
 bool ReadCells(const TBoardModel& model, Buffer& buffer, ReadCell readCell, const QString& errorTitle)
 {
-    const int count = int(buffer.size());
     GaugePercent = 0;
     TransferCancel = 0;
     buffer.fill(0);
     GaugeFreer freer;
     ShowGauge(MsgText[50], ReadColor);
+    TCellLoop loop;
+    loop.count = int(buffer.size());
+    loop.failureLimit = model.readFailureLimit;
+    loop.skip = model.skipReadAddress;
+    loop.step = [&](int address) {
+        return readCell(quint16(address), buffer[size_t(address)]) ? TCellStep::Done : TCellStep::Failed;
+    };
     int address = 0;
-    int failures = 0;
-    while (address < count) {
-        if (TransferCancel == 1 || failures > model.readFailureLimit) {
-            FreeGauge();
-            ReportReadError(model, TReadError::Incomplete, errorTitle,
-                            MsgText[139] + "\r\n" + Format("Read for ox%4.4x error...", {address}));
-            return false;
-        }
-        const int percent = address * 100 / (count - 1);
-        GaugePercent = std::min(percent, 99);
-        SetGauge(percent);
-        if ((model.skipReadAddress && model.skipReadAddress(address))
-            || readCell(quint16(address), buffer[size_t(address)])) {
-            ++address;
-            failures = 0;
-        } else {
-            ++failures;
-        }
-        Pump();
-    }
-    return true;
+    if (RunCellLoop(loop, address) == TCellLoopEnd::Complete)
+        return true;
+    FreeGauge();
+    ReportReadError(model, TReadError::Incomplete, errorTitle,
+                    MsgText[139] + "\r\n" + Format("Read for ox%4.4x error...", {address}));
+    return false;
 }
 
 // Puts the image in place and unpacks it; an unpack that throws puts the previous image back.

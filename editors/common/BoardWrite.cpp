@@ -84,13 +84,16 @@ bool TxChecksPass(const TBoardModel& model)
 {
     const int kind = model.typeKind();
     const int mode = model.mode();
-    const quint16 firmware = ReadTxFirmwareVersion();
-    if (model.firmwareToGlobal)
-        TxFirmwareVersion = firmware;
-    for (const TFirmwareGate& gate : model.gates) {
-        if (gate.applies(kind, mode) && firmware < gate.minimum) {
-            ShowErrMsg(model.gateTitle, FirmwareGateText(gate, firmware), ErrorTicks);
-            return false;
+    // A model without gates that keeps no version (the Zorla1700) reads none.
+    if (!model.gates.empty() || model.firmwareToGlobal) {
+        const quint16 firmware = ReadTxFirmwareVersion();
+        if (model.firmwareToGlobal)
+            TxFirmwareVersion = firmware;
+        for (const TFirmwareGate& gate : model.gates) {
+            if (gate.applies(kind, mode) && firmware < gate.minimum) {
+                ShowErrMsg(model.gateTitle, FirmwareGateText(gate, firmware), ErrorTicks);
+                return false;
+            }
         }
     }
 

@@ -45,20 +45,14 @@ static void InitEditorResources() { Q_INIT_RESOURCE(editors); }
 
 namespace {
 
-// Virtual key codes the ID and group-ID steppers react to.
-constexpr int VK_UP = 38;
-constexpr int VK_DOWN = 40;
-constexpr int VK_ADD = 107;
-constexpr int VK_SUBTRACT = 109;
-
 int VirtualKey(const QKeyEvent* k)
 {
     const bool keypad = k->modifiers() & Qt::KeypadModifier;
     switch (k->key()) {
-    case Qt::Key_Up: return VK_UP;
-    case Qt::Key_Down: return VK_DOWN;
-    case Qt::Key_Plus: return keypad ? VK_ADD : 0;
-    case Qt::Key_Minus: return keypad ? VK_SUBTRACT : 0;
+    case Qt::Key_Up: return TModelEditorFrm::VK_UP;
+    case Qt::Key_Down: return TModelEditorFrm::VK_DOWN;
+    case Qt::Key_Plus: return keypad ? TModelEditorFrm::VK_ADD : 0;
+    case Qt::Key_Minus: return keypad ? TModelEditorFrm::VK_SUBTRACT : 0;
     default: return 0;
     }
 }

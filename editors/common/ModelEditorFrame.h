@@ -120,7 +120,7 @@ public:
 
     // ---- Public methods of the frame.
     // Switches the editor to the transmitter (true) or receiver side: defaults, texts, visibility.
-    void TxRx_is_Change(bool IsTxFlag);
+    virtual void TxRx_is_Change(bool IsTxFlag);
     // The EEPROM-ID edits: two hex digits each; GetEEID_MEdit throws ErrorMessage when not hex.
     void SetEEID_MEdit(quint16 aEEid);
     quint16 GetEEID_MEdit() const;
@@ -177,6 +177,11 @@ public:
     void GID_Combo1Exit();
     void GID_Combo1KeyDown(int key);
     void GID_Combo1KeyUp();
+    // Virtual key codes the ID and group-ID steppers get.
+    static constexpr int VK_UP = 38;
+    static constexpr int VK_DOWN = 40;
+    static constexpr int VK_ADD = 107;
+    static constexpr int VK_SUBTRACT = 109;
     // The ID edit's exit check and Up/Down stepper; a model without the parity rule replaces them.
     virtual void ID_Combo1Exit();
     virtual void ID_Combo1KeyDown(int key);
@@ -239,7 +244,8 @@ public:
 
 protected:
     // A model's codec: its images and the routines of its codec unit, which take the model's form.
-    // The hooks above (side defaults, pack, unpack, files, board images) run through them.
+    // The hooks above (side defaults, pack, unpack, files, board images) run through them. A
+    // transmitter-only model leaves the receiver's image and routines null.
     template <class Form, class RxImage> struct TModelRoutines {
         TEeprom24lc04* txImage;
         RxImage* rxImage;                    // a 93LC46, or a 24LC04 (the Zorla312)

@@ -17,6 +17,7 @@
 #include "editors/common/TxOptionAreas.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace TxCodec {
 
@@ -33,6 +34,13 @@ constexpr int Mode0Seconds[] = {5, 10, 15, 20, 25, 30};
 constexpr int Mode0CustomIndex = 6;
 
 } // namespace
+
+void SetDefaultBand(TEeprom24lc04& img, int model, quint8 band)
+{
+    img[Band] = band;
+    img[ChannelLimit] = quint8(TFreqPackRec::Get_Max_Ch_limitch_default(band));
+    img[Power] = TZorlaFreqRec::_Get_dBm_DefaultValue(model, band);
+}
 
 // ---- Packing
 
@@ -182,9 +190,12 @@ void PackMemoAsItStands(const TModelEditorFrm& f, TEeprom24lc04& img)
 
 // ---- Unpacking
 
-void UnpackIdentity(TModelEditorFrm& f, const TEeprom24lc04& img)
+void UnpackIdentity(TModelEditorFrm& f, const TEeprom24lc04& img, int serialBytes)
 {
-    f.SN_MEdit1->setText(Format(QStringLiteral("%2.2x%2.2x%2.2x%2.2x"), {img[0], img[1], img[2], img[3]}));
+    QString serial;
+    for (int a = SerialLength - serialBytes; a < SerialLength; ++a)
+        serial += Format(QStringLiteral("%2.2x"), {img[size_t(a)]});
+    f.SN_MEdit1->setText(serial);
     f.MfgDate_MEdit1->setText(YmdTextOfBytes(img, MfgDate));
 }
 
@@ -297,6 +308,11 @@ void UnpackBand(TModelEditorFrm& f, int model, const QString& title, TEeprom24lc
     f.dBm_cbx->clear();
     f.dBm_cbx->addItems(power);
     f.dBm_cbx->setCurrentIndex(TZorlaFreqRec::_Get_dBm_Index(model, img[Band], img[Power]));
+    UnpackChannelLists(f, model, img[Band], img);
+}
+
+void UnpackChannelLists(TModelEditorFrm& f, int model, int listBand, const TEeprom24lc04& img)
+{
     const int code = TZorlaFreqRec::_Get_Band_Value(model, f.Band_Combo->currentIndex());
     f.Band_CH_Lab->setText(code >= 1 && code <= 9 ? Format(QStringLiteral("CH.%d"), {code}) : QString());
     f.Band_CH_Lab->setToolTip(TZorlaFreqRec::_Get_Band_Name(code));
@@ -306,7 +322,10 @@ void UnpackBand(TModelEditorFrm& f, int model, const QString& title, TEeprom24lc
     f.Ch_Limit1->addItems(limits);
     QStringList channels;
     const int count = img[ChannelLimit] == 0 || img[ChannelLimit] > 68 ? 68 : img[ChannelLimit];
-    TFreqPackRec::GetFreqChNames(img[Band], channels, count, QString(), false);
+    if (listBand != 0)
+        TFreqPackRec::GetFreqChNames(listBand, channels, count, QString(), false);
+    else
+        TFreqPackRec::GetFreqChNames(channels, count, QString());
     f.CH_Combo->clear();
     f.CH_Combo->addItems(channels);
     f.Ch_Limit1->setCurrentIndex(img[ChannelLimit] < f.Ch_Limit1->count() ? img[ChannelLimit] : -1);
@@ -397,9 +416,8 @@ void UnpackDatesAndMemo(TModelEditorFrm& f, const TEeprom24lc04& img)
     f.Customer_Memo->setText(BytesToAnsiText(img, TxMap::Memo, MemoLength));
 }
 
-void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TEeprom24lc04& img)
+void BeginRecordGrid(TModelEditorFrm& f, const std::array<QString, 81>& L, const TEeprom24lc04& img)
 {
-    const auto& L = *layout.labels;
     GridAssign(ReportGrid, f.advsg1);
     GridClear(ReportGrid);
     const int head = GridAddRow(ReportGrid, L[1], L[0]);
@@ -408,6 +426,27 @@ void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TE
                MinutesToText(PoweredMinutesOf(img)) + QStringLiteral("  ") + QString::number(img[PoweredSeconds]) + MsgText[83]);
     GridAddRow(ReportGrid, L[3], WordToDecText(img[PowerInputTimes + 1], img[PowerInputTimes]));
     GridAddRow(ReportGrid, L[6], WordToDecText(img[PowerInsufficiencyTimes + 1], img[PowerInsufficiencyTimes]));
+}
+
+void AddRecordCounts(const std::array<QString, 81>& L, int head, TColor colour, std::span<const TRecordCount> rows,
+                     const TEeprom24lc04& img)
+{
+    GridAddBoldRow(ReportGrid, L[size_t(head)], L[0], colour);
+    for (const TRecordCount& r : rows)
+        GridAddRow(ReportGrid, L[size_t(r.slot)], WordToDecText(img[size_t(r.address + 1)], img[size_t(r.address)]));
+    GridAddEmptyRow(ReportGrid);
+}
+
+void EndRecordGrid()
+{
+    GridFocusCell(ReportGrid, 1, 2);
+    GridRelease(ReportGrid);
+}
+
+void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TEeprom24lc04& img)
+{
+    const auto& L = *layout.labels;
+    BeginRecordGrid(f, L, img);
     {
         static const char* const status[] = {"None", "I", "II", "I+II"};
         const quint8 s = img[SelectorStatus];
@@ -428,20 +467,15 @@ void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TE
     GridAddRow(ReportGrid, Translate(QStringLiteral("Minimum operating temperature record")),
                TemperatureText(img[MinTemperature + 1], img[MinTemperature]));
     GridAddEmptyRow(ReportGrid);
-    GridAddBoldRow(ReportGrid, L[21], L[0], clRed);
-    for (int i = 0; i < layout.pressingCount; ++i) {
-        const int a = PressingTimesAddress(i);
-        GridAddRow(ReportGrid, L[22 + i], WordToDecText(img[a + 1], img[a]));
-    }
-    GridAddEmptyRow(ReportGrid);
-    GridAddBoldRow(ReportGrid, L[41], L[0], clPurple);
-    for (int i = 0; i < layout.lockCount; ++i) {
-        const int a = LockTimesAddress(i);
-        GridAddRow(ReportGrid, L[42 + i], WordToDecText(img[a + 1], img[a]));
-    }
-    GridAddEmptyRow(ReportGrid);
-    GridFocusCell(ReportGrid, 1, 2);
-    GridRelease(ReportGrid);
+    std::vector<TRecordCount> rows;
+    for (int i = 0; i < layout.pressingCount; ++i)
+        rows.push_back({22 + i, PressingTimesAddress(i)});
+    AddRecordCounts(L, 21, clRed, rows, img);
+    rows.clear();
+    for (int i = 0; i < layout.lockCount; ++i)
+        rows.push_back({42 + i, LockTimesAddress(i)});
+    AddRecordCounts(L, 41, clPurple, rows, img);
+    EndRecordGrid();
 }
 
 QString UnpackError(const TEeprom24lc04& image, quint8 family, bool en13849Mode1, quint8 sibling)

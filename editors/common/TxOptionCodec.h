@@ -2,11 +2,14 @@
 // The transmitter settings the 308-family codecs pack and unpack the same way: blocks between the
 // editor frame with its option areas and a 24LC04 image. Each model's codec calls them in its own
 // order and adds what is its own.
+#include "device/Colors.h"
 #include "device/EEPROMLibs.h"
+#include "editors/common/TxMemoryMap.h"
 
 #include <QString>
 #include <array>
 #include <functional>
+#include <span>
 
 class TModelEditorFrm;
 struct TTxOptionAreas;
@@ -16,6 +19,9 @@ namespace TxCodec {
 
 // Sets or clears the bits of `mask` in b.
 inline void SetBit(quint8& b, quint8 mask, bool on) { b = on ? quint8(b | mask) : quint8(b & ~mask); }
+
+// A default image's radio: the band, its default channel limit and the model's default power.
+void SetDefaultBand(TEeprom24lc04& img, int model, quint8 band);
 
 // ---- Packing. Blocks that find an inconsistent form throw ("Error Message ...", RangeError).
 
@@ -44,8 +50,8 @@ void PackMemoAsItStands(const TModelEditorFrm& f, TEeprom24lc04& img);
 
 // ---- Unpacking.
 
-// Serial number and manufacturing date.
-void UnpackIdentity(TModelEditorFrm& f, const TEeprom24lc04& img);
+// Serial number (the last `serialBytes` of bytes 0-3, two hex digits each) and manufacturing date.
+void UnpackIdentity(TModelEditorFrm& f, const TEeprom24lc04& img, int serialBytes = TxMap::SerialLength);
 // The EEPROM-ID edits of a model whose image keeps bytes 9 and 13: the image's word when it is
 // one of the model's kinds (modelByte, 0xA0 | modelByte, 0xB0 | modelByte), else the model's kind-0
 // word and an "eeprom id error" report.
@@ -64,6 +70,11 @@ void UnpackSafetyFlags(TTxOptionAreas& o, int kind, TEeprom24lc04& img);
 void UnpackStartAndInterlock(TTxOptionAreas& o, const TEeprom24lc04& img);
 // Band block of kinds 0 and 1 (an unknown band is reported under `title` and set to 433 MHz).
 void UnpackBand(TModelEditorFrm& f, int model, const QString& title, TEeprom24lc04& img);
+// The band label of the band box's position (text "CH.<code>", hint the band name), the
+// channel-limit list with byte 139 selected, the channel list up to the limit with byte 140
+// selected (else the first channel). `listBand`: the band whose channel names are listed (a band
+// without channels lists none); 0 lists the numbers of any band.
+void UnpackChannelLists(TModelEditorFrm& f, int model, int listBand, const TEeprom24lc04& img);
 // Frequency-hopping boxes of kind 2.
 void UnpackFhss(TModelEditorFrm& f, TEeprom24lc04& img);
 // The mode-1 list of the kind and wake-up flag with the image's time selected.
@@ -90,6 +101,19 @@ struct TxRecordLayout {
     TxSelectorRow selectorRow;
 };
 void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TEeprom24lc04& img);
+// The parts of a 24LC04 record area. Begin: the form's grid becomes the report grid and is cleared,
+// then the lime head row, power-on time, power input times and power insufficiency times.
+void BeginRecordGrid(TModelEditorFrm& f, const std::array<QString, 81>& labels, const TEeprom24lc04& img);
+// A section of word counters: the bold head row (label slot `head`, "contents") in `colour`, one
+// row per label slot and word address, an empty row.
+struct TRecordCount {
+    int slot;
+    int address;
+};
+void AddRecordCounts(const std::array<QString, 81>& labels, int head, TColor colour, std::span<const TRecordCount> rows,
+                     const TEeprom24lc04& img);
+// The focus on column 1, row 2; the report grid released.
+void EndRecordGrid();
 
 // Why an image of the family (or of the sibling model whose boards the family also takes, as
 // UnpackDeviceType) cannot be unpacked (a table byte out of range; with `en13849Mode1` an EN13849

@@ -54,9 +54,7 @@ void Set_ZorlaVantoTxRom_Default(TZorlaVantoFrm*)
     ZorlaVantoTxRom[EEIDLow] = ZorlaVanto_ModelByte;
     ZorlaVantoTxRom[ModelCode] = 0;
     ZorlaVantoTxRom[OptionA] = OptA::POS;
-    ZorlaVantoTxRom[Band] = 4;
-    ZorlaVantoTxRom[ChannelLimit] = quint8(TFreqPackRec::Get_Max_Ch_limitch_default(4));
-    ZorlaVantoTxRom[Power] = TZorlaFreqRec::_Get_dBm_DefaultValue(Model, 4);
+    TxCodec::SetDefaultBand(ZorlaVantoTxRom, Model, 4);
 }
 
 void Set_ZorlaVantoRxRom_Default(TZorlaVantoFrm*)

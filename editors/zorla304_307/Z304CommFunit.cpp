@@ -55,9 +55,7 @@ void Set_Zorla304TxRom_Default(TZorla304Frm* form)
     Zorla304TxRom[ModelCode] = 0;
     Zorla304TxRom[OptionA] = OptA::Mode1;
     Zorla304TxRom[Mode1Shutdown] = 2;
-    Zorla304TxRom[Band] = 4;
-    Zorla304TxRom[ChannelLimit] = quint8(TFreqPackRec::Get_Max_Ch_limitch_default(4));
-    Zorla304TxRom[Power] = TZorlaFreqRec::_Get_dBm_DefaultValue(Model, 4);
+    TxCodec::SetDefaultBand(Zorla304TxRom, Model, 4);
 }
 
 void Set_Zorla304RxRom_Default(TZorla304Frm* form)

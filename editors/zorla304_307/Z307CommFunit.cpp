@@ -57,9 +57,7 @@ void Set_Zorla307TxRom_Default(TZorla307Frm* form)
     Zorla307TxRom[EEIDHigh] = Zorla307_Family;
     Zorla307TxRom[EEIDLow] = Zorla307_Family;
     Zorla307TxRom[ModelCode] = 0;
-    Zorla307TxRom[Band] = 4;
-    Zorla307TxRom[ChannelLimit] = quint8(TFreqPackRec::Get_Max_Ch_limitch_default(4));
-    Zorla307TxRom[Power] = TZorlaFreqRec::_Get_dBm_DefaultValue(Model, 4);
+    TxCodec::SetDefaultBand(Zorla307TxRom, Model, 4);
 }
 
 void Set_Zorla307RxRom_Default(TZorla307Frm* form)

@@ -63,9 +63,7 @@ void Set_Zorla308TxRom_Default(TZorla308Frm* form)
     Zorla308TxRom[TxMap::EEIDHigh] = Zorla308_Family;
     Zorla308TxRom[TxMap::EEIDLow] = Zorla308_Family;
     Zorla308TxRom[TxMap::ModelCode] = 0;
-    Zorla308TxRom[TxMap::Band] = 4;
-    Zorla308TxRom[TxMap::ChannelLimit] = quint8(TFreqPackRec::Get_Max_Ch_limitch_default(4));
-    Zorla308TxRom[TxMap::Power] = TZorlaFreqRec::_Get_dBm_DefaultValue(Model, 4);
+    TxCodec::SetDefaultBand(Zorla308TxRom, Model, 4);
 }
 
 void Set_Zorla308RxRom_Default(TZorla308Frm* form)

@@ -61,9 +61,7 @@ void Set_Zorla312TxRom_Default(TZorla312Frm*)
     Zorla312TxRom[TxMap::EEIDHigh] = Zorla312_Family;
     Zorla312TxRom[TxMap::EEIDLow] = Zorla312_Family;
     Zorla312TxRom[TxMap::ModelCode] = 0;
-    Zorla312TxRom[TxMap::Band] = 4;
-    Zorla312TxRom[TxMap::ChannelLimit] = quint8(TFreqPackRec::Get_Max_Ch_limitch_default(4));
-    Zorla312TxRom[TxMap::Power] = TZorlaFreqRec::_Get_dBm_DefaultValue(Model, 4);
+    TxCodec::SetDefaultBand(Zorla312TxRom, Model, 4);
 }
 
 void Set_Zorla312RxRom_Default(TZorla312Frm*)
