@@ -1,6 +1,7 @@
 #include "device/TZ3hFileLibsUnit.h"
 
 #include "device/AnsiCodec.h"
+#include "device/Errors.h"
 #include "device/Format.h"
 #include "device/ProgramFolder.h"
 #include "device/PromptService.h"
@@ -332,5 +333,26 @@ bool OpenModelParamFile(const QString& fileName, const QString& typeKey, IniFile
     if (mType != typeKey + QLatin1String("TX") && mType != typeKey + QLatin1String("RX"))
         return false;
     tx = ini.ReadBool(comm, QStringLiteral("txrx"), true);
+    return true;
+}
+
+bool ReadTxOnlyParamFile(const QString& fileName, const QString& typeKey, const QString& section,
+                         const QString& eeidHigh, const QString& eeidLow, TEeprom24lc04& image)
+{
+    IniFile ini;
+    bool tx = true;
+    if (!OpenModelParamFile(fileName, typeKey, ini, tx) || !tx)
+        return false;
+    if (Trim(ini.ReadString(QString::fromLatin1(ParamFileCommSection), QStringLiteral("mType"), QString()))
+        != typeKey + QLatin1String("TX"))
+        return false;
+    const QString zero = QStringLiteral("00");
+    if (ini.ReadString(section, ParamCellKey(9), zero) != eeidHigh || ini.ReadString(section, ParamCellKey(13), zero) != eeidLow)
+        return false;
+    TEeprom24lc04 scratch{};
+    QString error;
+    if (!ReadParamCells(ini, section, scratch, &error))
+        throw ErrorMessage(error);
+    image = scratch;
     return true;
 }

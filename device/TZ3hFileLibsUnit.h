@@ -69,6 +69,13 @@ bool ReadParamCells(const IniFile& ini, const QString& section, TEeprom93lc46& i
 // the file's mType, trimmed, must be typeKey + "TX" or "RX" (letter case counts); tx := its txrx
 // (default 1).
 bool OpenModelParamFile(const QString& fileName, const QString& typeKey, IniFile& ini, bool& tx);
+// The cells of a transmitter-only model's file (the Kovra 304, the Zorla1700): its mType, trimmed,
+// exactly typeKey + "TX", txrx true, the texts of cells 0x009 and 0x00D (default "00") exactly
+// eeidHigh and eeidLow (letter case counts), then every cell of `section` into `image`. A missing
+// file shows its message; other refusals answer false; a value too large for its cell throws
+// ErrorMessage. `image` changes only when the answer is true.
+bool ReadTxOnlyParamFile(const QString& fileName, const QString& typeKey, const QString& section,
+                         const QString& eeidHigh, const QString& eeidLow, TEeprom24lc04& image);
 // The key of a cell: "0x" + three upper-case hex digits.
 QString ParamCellKey(int address);
 

@@ -6,10 +6,8 @@
 #include "device/CommOptionUnit.h"
 #include "device/Errors.h"
 #include "device/Format.h"
-#include "device/IniFile.h"
 #include "device/RF_dBm_Lib1.h"
 #include "device/TZ3hFileLibsUnit.h"
-#include "editors/common/RxCodec.h"
 #include "editors/common/TxOptionCodec.h"
 #include "editors/vanto_kovra_1700/Z1700MemoryMap.h"
 #include "editors/vanto_kovra_1700/Zorla1700Unit1.h"
@@ -188,20 +186,9 @@ bool Zorla1700TxRom_To_Frm(TZorla1700Frm* form)
 
 bool Load_Zorla1700Rom_File(TZorla1700Frm* form, const QString& fileName)
 {
-    IniFile ini;
-    QString mType;
-    if (!OpenParamFile(fileName, ini, mType) || mType != QLatin1String("Zorla1700TX"))
-        return false;
-    if (!ini.ReadBool(QString::fromLatin1(ParamFileCommSection), QStringLiteral("txrx"), true))
-        return false;
-    const QString eeid = ini.ReadString(Section, QStringLiteral("0x009"), QStringLiteral("00"))
-                       + ini.ReadString(Section, QStringLiteral("0x00D"), QStringLiteral("00"));
-    if (eeid != QLatin1String("0A01"))
-        return false;
     TEeprom24lc04 scratch{};
-    QString error;
-    if (!ReadParamCells(ini, Section, scratch, &error))
-        throw ErrorMessage(error);
+    if (!ReadTxOnlyParamFile(fileName, QStringLiteral("Zorla1700"), Section, QStringLiteral("0A"), QStringLiteral("01"), scratch))
+        return false;
     Zorla1700_IsTxFlag = true;
     Load_Zorla1700TxRom_Default(form);
     form->StatusBar1->SetPanelText(2, MsgText[99]);

@@ -128,21 +128,10 @@ bool ZKovra304_TX_to_ep24datas(TEeprom24lc04 image, TEp24DataList& list)
 
 bool Load_ZKovra304Rom_File(TZKovra304Frm* form, const QString& fileName)
 {
-    IniFile ini;
-    bool tx = true;
-    if (!OpenModelParamFile(fileName, QStringLiteral("Kovra304"), ini, tx) || !tx)
-        return false;
-    if (Trim(ini.ReadString(QString::fromLatin1(ParamFileCommSection), QStringLiteral("mType"), QString()))
-        != QLatin1String("Kovra304TX"))
-        return false;
     // A normal Kovra 304 only: files of its EN13849 and FHSS boards are refused here.
-    if (ini.ReadString(TxSection, ParamCellKey(TxMap::EEIDHigh), QStringLiteral("00")) != QLatin1String("04")
-        || ini.ReadString(TxSection, ParamCellKey(TxMap::EEIDLow), QStringLiteral("00")) != QLatin1String("05"))
-        return false;
     TEeprom24lc04 scratch{};
-    QString error;
-    if (!ReadParamCells(ini, TxSection, scratch, &error))
-        throw ErrorMessage(error); // a cell too large for its cell: nothing changed
+    if (!ReadTxOnlyParamFile(fileName, QStringLiteral("Kovra304"), TxSection, QStringLiteral("04"), QStringLiteral("05"), scratch))
+        return false;
     ZKovra304_IsTxFlag = true;
     Load_ZKovra304TxRom_Default(form);
     form->StatusBar1->SetPanelText(2, MsgText[99]);
