@@ -2,6 +2,8 @@
 // the record area, the save check and the parameter files.
 #include "Zorla1700Fixture.h"
 
+#include "common/TestFiles.h"
+
 #include "device/Errors.h"
 #include "device/RF_dBm_Lib1.h"
 #include "device/TZ3hFileLibsUnit.h"
@@ -386,12 +388,7 @@ TEST_F(Zorla1700Fixture, ParameterFiles)
     EXPECT_EQ(form->Type_Combo->currentIndex(), 2);
 
     // Refused files change neither image nor form.
-    auto write = [&](const QString& name, const QString& body) {
-        QFile out(dir.filePath(name));
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(body.toLatin1());
-        return dir.filePath(name);
-    };
+    auto write = [&](const QString& name, const QString& body) { return WriteTestFile(dir, name, body); };
     const QStringList refused = {
         write("lower.ini", QString(text).replace("0x009=0A", "0x009=0a")),
         write("rx.ini", QString(text).replace("txrx=1", "txrx=0")),
