@@ -44,13 +44,7 @@ TEST_F(Zorla304Fixture, DefaultTransmitterUnpacksAndPacksBack)
 // Settings -> exact image bytes -> the same image after unpacking into a fresh form and packing.
 TEST_F(Zorla304Fixture, TransmitterRoundTripPerOptionGroup)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TEeprom24lc04&)> image; // the kind comes from the image
-        std::function<void(TZorla304Frm*)> settings;
-        std::map<int, int> bytes;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TxRoundTripCase> cases = {
         {"kind 0, mode 0: POS, PSSR, interlock; EMS is not packed; B0 kept",
          [](TEeprom24lc04& i) {
              i[132] = 0x00;
@@ -123,21 +117,10 @@ TEST_F(Zorla304Fixture, TransmitterRoundTripPerOptionGroup)
          },
          {{132, 0x01}, {133, 0x30}, {140, 64}, {142, 255}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoadTx(c.image);
-        c.settings(form.get());
-        const TEeprom24lc04 packed = PackedTx();
-        for (const auto& [addr, value] : c.bytes)
-            EXPECT_EQ(packed[size_t(addr)], value) << "byte " << addr;
+    ExpectTxRoundTrips(cases, [](const TEeprom24lc04& packed) {
         for (int a : {128, 129, 130, 131, 143})
             EXPECT_EQ(packed[size_t(a)], 0) << "byte " << a;
-        form->TxRx_is_Change(true);
-        Zorla304TxRom = packed;
-        Zorla304TxRom_To_Frm(form.get());
-        EXPECT_EQ(PackedTx(), packed);
-        EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0) << AllPrompts().toStdString();
-    }
+    });
 }
 
 TEST_F(Zorla304Fixture, UnpackShowsTheImage)
@@ -379,22 +362,7 @@ TEST_F(Zorla304Fixture, WriteListsHoldTheMapsCells)
     EXPECT_EQ(LastGID, 0x55);
 }
 
-class Zorla304FileTest : public Zorla304Fixture {
-protected:
-    QTemporaryDir dir;
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void Write(const QString& path, const QByteArray& text)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    QByteArray Read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
+class Zorla304FileTest : public Zorla304Fixture, protected ParamFileFolder {};
 
 TEST_F(Zorla304FileTest, SaveThenLoadGivesTheSameImage)
 {

@@ -15,16 +15,6 @@
 #include <QTableWidget>
 #include <map>
 
-namespace {
-
-TEeprom24lc04 PackedTx(TZorla308Frm* f)
-{
-    Zorla308Frm_To_TxRom(f);
-    return Zorla308TxRom;
-}
-
-} // namespace
-
 TEST_F(Zorla308Fixture, TransmitterDefaults)
 {
     EXPECT_EQ(Zorla308TxRom[9], 0x08);
@@ -48,13 +38,7 @@ TEST_F(Zorla308Fixture, TransmitterDefaults)
 // Settings -> exact image bytes -> the same image after unpacking and packing again.
 TEST_F(Zorla308Fixture, TransmitterRoundTripPerOptionGroup)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TEeprom24lc04&)> image;  // the kind and firmware come from the image
-        std::function<void(TZorla308Frm*)> settings;
-        std::map<int, int> bytes;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TxRoundTripCase> cases = {
         {"kind 0, mode 0, POS PSSR straight, all PBs, 418 MHz",
          [](TEeprom24lc04&) {},
          [](TZorla308Frm* f) {
@@ -173,20 +157,7 @@ TEST_F(Zorla308Fixture, TransmitterRoundTripPerOptionGroup)
          [](TZorla308Frm*) {},
          {{129, 2}, {130, 0x12}, {131, 0x30}, {133, 0x40}, {143, 0}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoadTx(c.image);
-        c.settings(form.get());
-        const TEeprom24lc04 packed = PackedTx(form.get());
-        for (const auto& [addr, value] : c.bytes)
-            EXPECT_EQ(packed[size_t(addr)], value) << "byte " << addr;
-        // Settings back: a fresh form shows the image and packs it unchanged.
-        form->TxRx_is_Change(true);
-        Zorla308TxRom = packed;
-        Zorla308TxRom_To_Frm(form.get());
-        EXPECT_EQ(PackedTx(form.get()), packed);
-        EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0) << prompts.Texts().join("\n").toStdString();
-    }
+    ExpectTxRoundTrips(cases);
 }
 
 TEST_F(Zorla308Fixture, UnpackShowsTheImage)
@@ -298,7 +269,7 @@ TEST_F(Zorla308Fixture, ErasedRepairDatesStayAsTheyAre)
         i[167] = 0x21;
     });
     EXPECT_EQ(form->SDate[1]->text(), QStringLiteral("2021/10/29"));
-    const TEeprom24lc04 packed = PackedTx(form.get());
+    const TEeprom24lc04 packed = PackedTx();
     EXPECT_EQ(packed[160], 0xFF);
     EXPECT_EQ(packed[188], 0xFF);
     EXPECT_EQ(packed[164], 0x10);
@@ -314,7 +285,7 @@ TEST_F(Zorla308Fixture, SelectorNeedsFirmware415)
         i[130] = 0x12;
     });
     EXPECT_TRUE(form->Selector_Gpx->isHidden());
-    EXPECT_EQ(PackedTx(form.get())[129], 0);
+    EXPECT_EQ(PackedTx()[129], 0);
     for (auto [major, minor, expected] : {std::tuple{0x04, 0x15, true}, {0x05, 0x00, true}, {0x03, 0x99, false}, {0x4A, 0x00, true}, {0x00, 0x00, false}}) {
         Zorla308TxRom[240] = quint8(major);
         Zorla308TxRom[241] = quint8(minor);
@@ -432,17 +403,7 @@ TEST_F(Zorla308Fixture, ReceiverWriteListHoldsTheMapsCells)
     EXPECT_EQ(LastGID, 0x33);
 }
 
-class Zorla308FileTest : public Zorla308Fixture {
-protected:
-    QTemporaryDir dir;
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void Write(const QString& path, const QByteArray& text)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-};
+class Zorla308FileTest : public Zorla308Fixture, protected ParamFileFolder {};
 
 TEST_F(Zorla308FileTest, SaveThenLoadGivesTheSameImage)
 {

@@ -35,13 +35,7 @@ TEST_F(Zorla312Fixture, Defaults)
 // Settings -> exact image bytes -> the same image after unpacking and packing again.
 TEST_F(Zorla312Fixture, TransmitterRoundTripPerOptionGroup)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TEeprom24lc04&)> image;
-        std::function<void(TZorla312Frm*)> settings;
-        std::map<int, int> bytes;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TxRoundTripCase> cases = {
         {"kind 0, mode 0, POS PSSR straight, all PBs, untrimmed ANSI memo",
          [](TEeprom24lc04&) {},
          [](TZorla312Frm* f) {
@@ -172,19 +166,7 @@ TEST_F(Zorla312Fixture, TransmitterRoundTripPerOptionGroup)
          [](TZorla312Frm*) {},
          {{129, 3}, {131, 0x30}, {133, 0x80}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoadTx(c.image);
-        c.settings(form.get());
-        const TEeprom24lc04 packed = PackedTx();
-        for (const auto& [addr, value] : c.bytes)
-            EXPECT_EQ(packed[size_t(addr)], value) << "byte " << addr;
-        form->TxRx_is_Change(true);
-        Zorla312TxRom = packed;
-        Zorla312TxRom_To_Frm(form.get());
-        EXPECT_EQ(PackedTx(), packed);
-        EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0) << prompts.Texts().join("\n").toStdString();
-    }
+    ExpectTxRoundTrips(cases);
 }
 
 TEST_F(Zorla312Fixture, UnpackShowsTheImageAndItsRecordArea)
@@ -365,17 +347,7 @@ TEST_F(Zorla312Fixture, WriteListsHoldTheMapsCells)
     EXPECT_EQ(list.Datas[2].ep_dat, 0x44);
 }
 
-class Zorla312FileTest : public Zorla312Fixture {
-protected:
-    QTemporaryDir dir;
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void Write(const char* name, const QByteArray& text)
-    {
-        QFile f(Path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-};
+class Zorla312FileTest : public Zorla312Fixture, protected ParamFileFolder {};
 
 TEST_F(Zorla312FileTest, SaveThenLoadGivesTheSameImage)
 {

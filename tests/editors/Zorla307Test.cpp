@@ -1,7 +1,6 @@
 // The Zorla307 codec and editor window through the real form: settings to image bytes and back,
 // the image repairs, the selector of three steps, the mode matrix, write lists, parameter files,
 // and reading and writing boards end to end against the simulated programmer.
-#include "common/RecordingPrompts.h"
 #include "device/ApiUSB.h"
 #include "device/CommFunit.h"
 #include "device/CommOptionUnit.h"
@@ -15,6 +14,7 @@
 #include "editors/zorla304_307/Zorla307Unit1.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "sim/SimProgrammer.h"
+#include "tests/editors/EditorFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,47 +27,9 @@
 #include <map>
 #include <memory>
 
-class Zorla307Fixture : public ::testing::Test {
+class Zorla307Fixture : public EditorFixture<TZorla307Frm, TEeprom93lc46> {
 protected:
-    RecordingPrompts prompts;
-    std::unique_ptr<TZorla307Frm> form;
-
-    void SetUp() override
-    {
-        FillDefaultMessages();
-        ResetDeviceValues();
-        ResetGroupIdBookkeeping();
-        ResetZ307CommFunit();
-        TxFirmwareVersion = 0;
-        StatusPollBusy = false;
-        form = std::make_unique<TZorla307Frm>();
-        form->TxRx_is_Change(true);
-    }
-    void TearDown() override
-    {
-        form.reset();
-        ResetZ307CommFunit();
-        ResetGroupIdBookkeeping();
-        ResetDeviceValues();
-    }
-    void LoadTx(const std::function<void(TEeprom24lc04&)>& edit)
-    {
-        form->TxRx_is_Change(true);
-        edit(Zorla307TxRom);
-        Zorla307TxRom_To_Frm(form.get());
-    }
-    void LoadRx(const std::function<void(TEeprom93lc46&)>& edit)
-    {
-        form->TxRx_is_Change(false);
-        edit(Zorla307RxRom);
-        Zorla307RxRom_To_Frm(form.get());
-    }
-    TEeprom24lc04 PackedTx()
-    {
-        Zorla307Frm_To_TxRom(form.get());
-        return Zorla307TxRom;
-    }
-    QString AllPrompts() const { return prompts.Texts().join("\n"); }
+    Zorla307Fixture() : EditorFixture(&ResetZ307CommFunit, Zorla307TxRom, Zorla307RxRom) {}
 };
 
 TEST_F(Zorla307Fixture, DefaultTransmitter)
@@ -92,13 +54,7 @@ TEST_F(Zorla307Fixture, DefaultTransmitter)
 
 TEST_F(Zorla307Fixture, TransmitterRoundTripPerOptionGroup)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TEeprom24lc04&)> image;
-        std::function<void(TZorla307Frm*)> settings;
-        std::map<int, int> bytes;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TxRoundTripCase> cases = {
         {"3 steps II, I, I+II with SSI",
          [](TEeprom24lc04& i) {
              i[129] = 2;
@@ -161,19 +117,7 @@ TEST_F(Zorla307Fixture, TransmitterRoundTripPerOptionGroup)
          },
          {{132, 0x00}, {133, 0x20}, {140, 7}, {138, 9}, {142, 255}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoadTx(c.image);
-        c.settings(form.get());
-        const TEeprom24lc04 packed = PackedTx();
-        for (const auto& [addr, value] : c.bytes)
-            EXPECT_EQ(packed[size_t(addr)], value) << "byte " << addr;
-        form->TxRx_is_Change(true);
-        Zorla307TxRom = packed;
-        Zorla307TxRom_To_Frm(form.get());
-        EXPECT_EQ(PackedTx(), packed);
-        EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0) << AllPrompts().toStdString();
-    }
+    ExpectTxRoundTrips(cases);
     // The rechargeable kind-2 image shows its box.
     EXPECT_TRUE(form->Mode1_rechargeable_chk->isChecked());
 }

@@ -1,0 +1,153 @@
+#pragma once
+// A model editor on the transmitter side with recorded prompts and fresh shared values; the
+// helpers every model's editor tests use: load an edited image into the form, pack the form, give
+// a control the focus, round-trip a table of transmitter settings, and parameter files in a
+// temporary folder.
+#include "common/RecordingPrompts.h"
+#include "device/ApiUSB.h"
+#include "device/CommOptionUnit.h"
+#include "device/Errors.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "device/EEPROMLibs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+// Form: the editor window; RxImage: its receiver image (a 93LC46, or a 24LC04 for the Zorla312).
+template <class Form, class RxImage> class EditorFixture : public ::testing::Test {
+protected:
+    // `reset`: the model codec's reset; the images are the codec's.
+    EditorFixture(void (*reset)(), TEeprom24lc04& txImage, RxImage& rxImage)
+        : m_reset(reset), m_txImage(txImage), m_rxImage(rxImage)
+    {
+    }
+
+    RecordingPrompts prompts;
+    std::unique_ptr<Form> form;
+
+    void SetUp() override
+    {
+        FillDefaultMessages();
+        ResetDeviceValues();
+        ResetGroupIdBookkeeping();
+        m_reset();
+        TxFirmwareVersion = 0;
+        StatusPollBusy = false;
+        form = std::make_unique<Form>();
+        form->TxRx_is_Change(true);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        m_reset();
+        ResetGroupIdBookkeeping();
+        ResetDeviceValues();
+    }
+
+    // The side's defaults changed by `edit`, unpacked into the form.
+    void LoadTx(const std::function<void(TEeprom24lc04&)>& edit)
+    {
+        form->TxRx_is_Change(true);
+        edit(m_txImage);
+        form->UnpackSide(true);
+    }
+    void LoadRx(const std::function<void(RxImage&)>& edit)
+    {
+        form->TxRx_is_Change(false);
+        edit(m_rxImage);
+        form->UnpackSide(false);
+    }
+    void Load(bool tx, const std::function<void(TEeprom24lc04&)>& edit)
+        requires std::is_same_v<RxImage, TEeprom24lc04>
+    {
+        tx ? LoadTx(edit) : LoadRx(edit);
+    }
+    // The form packed into the side's image.
+    TEeprom24lc04 PackedTx()
+    {
+        form->PackSide(true);
+        return m_txImage;
+    }
+    RxImage PackedRx()
+    {
+        form->PackSide(false);
+        return m_rxImage;
+    }
+
+    // Shows the editor and gives a control the focus, as a user's edit would have it.
+    void Focus(QWidget* w)
+    {
+        form->show();
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+        w->setFocus();
+        QApplication::processEvents();
+    }
+    // A user's click on a check box: focus, then toggle.
+    void Click(QAbstractButton* box)
+    {
+        Focus(box);
+        box->click();
+    }
+    QString AllPrompts() const { return prompts.Texts().join("\n"); }
+
+    // Settings -> exact image bytes -> the same image after unpacking and packing again, with no
+    // message on the way. `check` adds a test of every packed image.
+    struct TxRoundTripCase {
+        const char* name;
+        std::function<void(TEeprom24lc04&)> image; // the kind comes from the image
+        std::function<void(Form*)> settings;
+        std::map<int, int> bytes;
+    };
+    void ExpectTxRoundTrips(const std::vector<TxRoundTripCase>& cases,
+                            const std::function<void(const TEeprom24lc04&)>& check = nullptr)
+    {
+        for (const TxRoundTripCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            LoadTx(c.image);
+            c.settings(form.get());
+            const TEeprom24lc04 packed = PackedTx();
+            for (const auto& [addr, value] : c.bytes)
+                EXPECT_EQ(packed[size_t(addr)], value) << "byte " << addr;
+            if (check)
+                check(packed);
+            // Settings back: the form shows the image and packs it unchanged.
+            LoadTx([&](TEeprom24lc04& i) { i = packed; });
+            EXPECT_EQ(PackedTx(), packed);
+            EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0) << AllPrompts().toStdString();
+        }
+    }
+
+private:
+    void (*m_reset)();
+    TEeprom24lc04& m_txImage;
+    RxImage& m_rxImage;
+};
+
+// Parameter files in a temporary folder.
+class ParamFileFolder {
+protected:
+    QTemporaryDir dir;
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void Write(const QString& path, const QByteArray& text)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    void Write(const char* name, const QByteArray& text) { Write(Path(name), text); }
+    static QByteArray Read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
