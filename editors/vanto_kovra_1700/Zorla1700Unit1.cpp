@@ -55,6 +55,7 @@ TZorla1700Frm::TZorla1700Frm(QWidget* parent) : TModelEditorFrm(parent)
     typeLay->addWidget(Type_Combo, 1);
     static_cast<QVBoxLayout*>(TX_RF_Gpx->layout())->insertWidget(0, typeRow);
     dBm_cbx->setToolTip(QStringLiteral("Transmitter power  "));
+    static_cast<QGridLayout*>(tx_Left_pnl->layout())->setColumnStretch(1, 1); // room for the power names
 
     // Pushbutton options.
     auto* options = Named(new QWidget(Pnl_Body), "Options_Pnl");
@@ -65,7 +66,7 @@ TZorla1700Frm::TZorla1700Frm(QWidget* parent) : TModelEditorFrm(parent)
     BtnInterlock_Cbx->addItems(
         {QStringLiteral("Not in use"), QStringLiteral("Only 6 pushbuttons(U,D,E,W,N,S)"), QStringLiteral("All pushButton")});
     opt->addWidget(BtnInterlock_Lab, 0, 0);
-    opt->addWidget(BtnInterlock_Cbx, 0, 1);
+    opt->addWidget(BtnInterlock_Cbx, 1, 0);
     Speed_2nd_Gpx = Named(new TGroupBox(QStringLiteral("double speed function"), options), "Speed_2nd_Gpx");
     auto* speed = new QVBoxLayout(Speed_2nd_Gpx);
     Speed_Note_Lab = Named(new QLabel(QStringLiteral("use button 7 to be double speed function"), Speed_2nd_Gpx), "Speed_Note_Lab");
@@ -78,9 +79,9 @@ TZorla1700Frm::TZorla1700Frm(QWidget* parent) : TModelEditorFrm(parent)
     speed->addWidget(Speed_Note_Lab);
     for (TCheckBox* c : {btn12_2sp_chk, btn34_2sp_chk, btn56_2sp_chk})
         speed->addWidget(c);
-    opt->addWidget(Speed_2nd_Gpx, 1, 0, 1, 2);
+    opt->addWidget(Speed_2nd_Gpx, 2, 0);
     BtnDsLedChk = Named(new TCheckBox(QStringLiteral("cancel 2second green led flash in normal operation"), options), "BtnDsLedChk");
-    opt->addWidget(BtnDsLedChk, 2, 0, 1, 2);
+    opt->addWidget(BtnDsLedChk, 3, 0);
     BodyRight->addWidget(options);
     BodyRight->addStretch(1);
     BodyLeft->addStretch(1);

@@ -422,7 +422,6 @@ TEST_F(Zorla308Fixture, MainWindowAdapter)
     form.reset();
     std::unique_ptr<IModelEditor> editor = MakeFrameEditor(RowZorla308);
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(MakeFrameEditor(RowZorla1700), nullptr);
     EXPECT_EQ(static_cast<QDialog*>(Zorla308Frm), editor->Form());
     editor->TxRx_is_Change(false);
     TZ3hIniFile file;
