@@ -2,7 +2,6 @@
 // the record area, the save check and the parameter files.
 #include "Zorla1700Fixture.h"
 
-#include "common/TestFiles.h"
 
 #include "device/Errors.h"
 #include "device/RF_dBm_Lib1.h"
@@ -358,8 +357,7 @@ TEST_F(Zorla1700Fixture, RecordArea)
 
 TEST_F(Zorla1700Fixture, ParameterFiles)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath("z1700.ini");
+    const QString file = Path("z1700.ini");
     Load([](TEeprom24lc04& i) {
         i[0x80] = 2;
         i[1] = 0x65;
@@ -388,7 +386,10 @@ TEST_F(Zorla1700Fixture, ParameterFiles)
     EXPECT_EQ(form->Type_Combo->currentIndex(), 2);
 
     // Refused files change neither image nor form.
-    auto write = [&](const QString& name, const QString& body) { return WriteTestFile(dir, name, body); };
+    auto write = [&](const char* name, const QString& body) {
+        Write(name, body.toLatin1());
+        return Path(name);
+    };
     const QStringList refused = {
         write("lower.ini", QString(text).replace("0x009=0A", "0x009=0a")),
         write("rx.ini", QString(text).replace("txrx=1", "txrx=0")),
@@ -410,6 +411,6 @@ TEST_F(Zorla1700Fixture, ParameterFiles)
     EXPECT_EQ(form->Type_Combo->currentIndex(), 1);
     EXPECT_EQ(prompts.log.size(), 0u);
 
-    EXPECT_FALSE(Load_Zorla1700Rom_File(form.get(), dir.filePath("none.ini")));
-    EXPECT_EQ(prompts.Texts(), QStringList{"MessageBox||This \"" + dir.filePath("none.ini") + "\" not exist!! "});
+    EXPECT_FALSE(Load_Zorla1700Rom_File(form.get(), Path("none.ini")));
+    EXPECT_EQ(prompts.Texts(), QStringList{"MessageBox||This \"" + Path("none.ini") + "\" not exist!! "});
 }

@@ -7,12 +7,13 @@
 #include "device/LangDefaultMsgUnit1.h"
 #include "editors/vanto_kovra_1700/Z1700CommFunit.h"
 #include "editors/vanto_kovra_1700/Zorla1700Unit1.h"
+#include "tests/editors/EditorFixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
-class Zorla1700Fixture : public ::testing::Test {
+class Zorla1700Fixture : public ::testing::Test, public ParamFileFolder {
 protected:
     RecordingPrompts prompts;
     std::unique_ptr<TZorla1700Frm> form;

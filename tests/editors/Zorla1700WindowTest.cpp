@@ -3,7 +3,6 @@
 // simulated programmer, alone and from the main window.
 #include "Zorla1700Fixture.h"
 
-#include "common/TestFiles.h"
 #include "device/CommFunit.h"
 #include "device/Pump.h"
 #include "device/TZ3hFileLibsUnit.h"
@@ -136,8 +135,8 @@ TEST_F(Zorla1700Fixture, EditingRules)
                                             "MessageBox|Zorla 1700|Zorla 1700" + MsgText[48]}));
 
     // A refused file: the editor's box, nothing changed.
-    QTemporaryDir dir;
-    const QString vanto = WriteTestFile(dir, "v.ini", "[fileComm]\r\nmType=ZorlaVantoTX\r\ntxrx=1\r\n");
+    const QString vanto = Path("v.ini");
+    Write(vanto, "[fileComm]\r\nmType=ZorlaVantoTX\r\ntxrx=1\r\n");
     const TEeprom24lc04 before = Zorla1700TxRom;
     prompts.Clear();
     prompts.AnswerFile(vanto);
