@@ -109,6 +109,8 @@ void ZKovra304TxRom_To_Frm(TZKovra304Frm* form)
     TxCodec::UnpackMode1List(*form, kind, false, img);
 
     TxCodec::UnpackBand(*form, Model, QStringLiteral("Kovra 304 readback data..."), img);
+    // A power code the band does not offer leaves the list without a selection, maroon.
+    form->dBm_cbx->SetBoxColor(form->dBm_cbx->currentIndex() >= 0 ? clWhite : clMaroon);
     const bool channelShown = form->CH_Combo->findText(Format(QStringLiteral("%0.2d"), {img[Channel]})) >= 0;
     form->CH_Combo->SetBoxColor(channelShown ? clWhite : clMaroon);
 

@@ -154,6 +154,14 @@ TEST_F(KovraFixture, UnpackReportsAndRepairs)
     EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentIndex(), -1);
     EXPECT_EQ(form->Mode1_Shutdown_Cbx->BoxColor(), clMaroon);
     EXPECT_EQ(form->CH_Combo->BoxColor(), clWhite);
+    EXPECT_EQ(form->dBm_cbx->BoxColor(), clWhite);
+
+    // A power code the band does not offer (+20 dBm) leaves the power list empty and maroon.
+    LoadTx([](TEeprom24lc04& i) { i[141] = 20; });
+    EXPECT_EQ(form->dBm_cbx->currentIndex(), -1);
+    EXPECT_EQ(form->dBm_cbx->BoxColor(), clMaroon);
+    LoadTx([](TEeprom24lc04&) {});
+    EXPECT_EQ(form->dBm_cbx->BoxColor(), clWhite);
 }
 
 // Boards of the EN13849 and FHSS kinds: the one-item list has no selection, the EEPROM ID and the
