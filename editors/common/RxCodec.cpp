@@ -36,6 +36,14 @@ std::array<std::pair<QCheckBox*, quint8>, 4> RelayBoxes(const TRxControls& c)
 
 // ---- Receiver
 
+void SetRxDefault(TEeprom93lc46& image)
+{
+    image.fill(0);
+    image[RxMap::GidWord] = RxMap::EEIDByte;
+    image[RxMap::EEIDLowWord] = RxMap::EEIDByte;
+    image[RxMap::RelayShutdown] = RxMap::DefaultRelayShutdown;
+}
+
 void PackRxImage(const TModelEditorFrm* form, const TRxControls& c, TEeprom93lc46& image)
 {
     using namespace RxMap;

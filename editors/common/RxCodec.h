@@ -24,6 +24,8 @@ struct TRxControls {
     bool memoAsItStands = false;   // the memo is stored untrimmed (304, 307)
     bool gidHexDigitsOnly = false; // group-ID characters that are not hex read as "0" (304, 307)
 };
+// The default image: zeros but for the "AA" device-type bytes and the relay/mode-0 word's " 5 mins".
+void SetRxDefault(TEeprom93lc46& image);
 // Group ID, function code, relay options and mode-0 time, hidden repair dates (a date that does
 // not convert stays as the image holds it) and memo into the image.
 void PackRxImage(const TModelEditorFrm* form, const TRxControls& c, TEeprom93lc46& image);

@@ -42,6 +42,15 @@ void SetDefaultBand(TEeprom24lc04& img, int model, quint8 band)
     img[Power] = TZorlaFreqRec::_Get_dBm_DefaultValue(model, band);
 }
 
+void SetTxDefault(TEeprom24lc04& img, quint8 family, quint8 modelByte, int model)
+{
+    img.fill(0);
+    img[EEIDHigh] = family;
+    img[EEIDLow] = modelByte;
+    img[ModelCode] = 0;
+    SetDefaultBand(img, model, 4);
+}
+
 // ---- Packing
 
 void CheckKindAndMode(quint8 kind, quint8 mode)

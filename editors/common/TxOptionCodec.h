@@ -22,6 +22,9 @@ inline void SetBit(quint8& b, quint8 mask, bool on) { b = on ? quint8(b | mask) 
 
 // A default image's radio: the band, its default channel limit and the model's default power.
 void SetDefaultBand(TEeprom24lc04& img, int model, quint8 band);
+// A transmitter's default image: zeros but for the device type (`family`, `modelByte`), model
+// byte 128 = 0 and band 4 with its channel limit and the model's power.
+void SetTxDefault(TEeprom24lc04& img, quint8 family, quint8 modelByte, int model);
 
 // ---- Packing. Blocks that find an inconsistent form throw ("Error Message ...", RangeError).
 

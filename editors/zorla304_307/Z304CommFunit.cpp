@@ -46,24 +46,16 @@ bool Zorla304_IsTxEEID(quint16 eeid)
 void Clear_Zorla304TxRom(TZorla304Frm*) { Zorla304TxRom.fill(0); }
 void Clear_Zorla304RxRom(TZorla304Frm*) { Zorla304RxRom.fill(0); }
 
-void Set_Zorla304TxRom_Default(TZorla304Frm* form)
+void Set_Zorla304TxRom_Default(TZorla304Frm*)
 {
-    using namespace TxMap;
-    Clear_Zorla304TxRom(form);
-    Zorla304TxRom[EEIDHigh] = Zorla304_Family;
-    Zorla304TxRom[EEIDLow] = Zorla304_Family;
-    Zorla304TxRom[ModelCode] = 0;
-    Zorla304TxRom[OptionA] = OptA::Mode1;
-    Zorla304TxRom[Mode1Shutdown] = 2;
-    TxCodec::SetDefaultBand(Zorla304TxRom, Model, 4);
+    TxCodec::SetTxDefault(Zorla304TxRom, Zorla304_Family, Zorla304_Family, Model);
+    Zorla304TxRom[TxMap::OptionA] = TxMap::OptA::Mode1;
+    Zorla304TxRom[TxMap::Mode1Shutdown] = 2;
 }
 
-void Set_Zorla304RxRom_Default(TZorla304Frm* form)
+void Set_Zorla304RxRom_Default(TZorla304Frm*)
 {
-    Clear_Zorla304RxRom(form);
-    Zorla304RxRom[RxMap::GidWord] = RxMap::EEIDByte;
-    Zorla304RxRom[RxMap::EEIDLowWord] = RxMap::EEIDByte;
-    Zorla304RxRom[RxMap::RelayShutdown] = RxMap::DefaultRelayShutdown;
+    SetRxDefault(Zorla304RxRom);
 }
 
 void Load_Zorla304TxRom_Default(TZorla304Frm* form)

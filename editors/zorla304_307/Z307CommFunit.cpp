@@ -50,22 +50,14 @@ bool Set_Zorla307_StatusText(const QStringList& texts)
 void Clear_Zorla307TxRom(TZorla307Frm*) { Zorla307TxRom.fill(0); }
 void Clear_Zorla307RxRom(TZorla307Frm*) { Zorla307RxRom.fill(0); }
 
-void Set_Zorla307TxRom_Default(TZorla307Frm* form)
+void Set_Zorla307TxRom_Default(TZorla307Frm*)
 {
-    using namespace TxMap;
-    Clear_Zorla307TxRom(form);
-    Zorla307TxRom[EEIDHigh] = Zorla307_Family;
-    Zorla307TxRom[EEIDLow] = Zorla307_Family;
-    Zorla307TxRom[ModelCode] = 0;
-    TxCodec::SetDefaultBand(Zorla307TxRom, Model, 4);
+    TxCodec::SetTxDefault(Zorla307TxRom, Zorla307_Family, Zorla307_Family, Model);
 }
 
-void Set_Zorla307RxRom_Default(TZorla307Frm* form)
+void Set_Zorla307RxRom_Default(TZorla307Frm*)
 {
-    Clear_Zorla307RxRom(form);
-    Zorla307RxRom[RxMap::GidWord] = RxMap::EEIDByte;
-    Zorla307RxRom[RxMap::EEIDLowWord] = RxMap::EEIDByte;
-    Zorla307RxRom[RxMap::RelayShutdown] = RxMap::DefaultRelayShutdown;
+    SetRxDefault(Zorla307RxRom);
 }
 
 void Load_Zorla307TxRom_Default(TZorla307Frm* form)

@@ -57,21 +57,14 @@ bool Zorla308_IsSelectorFirmware(TZorla308Frm*)
 void Clear_Zorla308TxRom(TZorla308Frm*) { Zorla308TxRom.fill(0); }
 void Clear_Zorla308RxRom(TZorla308Frm*) { Zorla308RxRom.fill(0); }
 
-void Set_Zorla308TxRom_Default(TZorla308Frm* form)
+void Set_Zorla308TxRom_Default(TZorla308Frm*)
 {
-    Clear_Zorla308TxRom(form);
-    Zorla308TxRom[TxMap::EEIDHigh] = Zorla308_Family;
-    Zorla308TxRom[TxMap::EEIDLow] = Zorla308_Family;
-    Zorla308TxRom[TxMap::ModelCode] = 0;
-    TxCodec::SetDefaultBand(Zorla308TxRom, Model, 4);
+    TxCodec::SetTxDefault(Zorla308TxRom, Zorla308_Family, Zorla308_Family, Model);
 }
 
-void Set_Zorla308RxRom_Default(TZorla308Frm* form)
+void Set_Zorla308RxRom_Default(TZorla308Frm*)
 {
-    Clear_Zorla308RxRom(form);
-    Zorla308RxRom[RxMap::GidWord] = RxMap::EEIDByte;
-    Zorla308RxRom[RxMap::EEIDLowWord] = RxMap::EEIDByte;
-    Zorla308RxRom[RxMap::RelayShutdown] = RxMap::DefaultRelayShutdown;
+    SetRxDefault(Zorla308RxRom);
 }
 
 void Load_Zorla308TxRom_Default(TZorla308Frm* form)

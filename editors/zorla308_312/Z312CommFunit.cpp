@@ -57,11 +57,7 @@ void Clear_Zorla312RxRom() { Zorla312RxRom.fill(0); }
 
 void Set_Zorla312TxRom_Default(TZorla312Frm*)
 {
-    Clear_Zorla312TxRom();
-    Zorla312TxRom[TxMap::EEIDHigh] = Zorla312_Family;
-    Zorla312TxRom[TxMap::EEIDLow] = Zorla312_Family;
-    Zorla312TxRom[TxMap::ModelCode] = 0;
-    TxCodec::SetDefaultBand(Zorla312TxRom, Model, 4);
+    TxCodec::SetTxDefault(Zorla312TxRom, Zorla312_Family, Zorla312_Family, Model);
 }
 
 void Set_Zorla312RxRom_Default(TZorla312Frm*)
