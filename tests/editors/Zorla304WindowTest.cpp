@@ -128,8 +128,6 @@ TEST_F(Zorla304Fixture, MainWindowAdapterAndStatusText)
 
 TEST_F(Zorla304Fixture, GrabBothSides)
 {
-    const QString out = QStringLiteral(ZORLA_BUILD_DIR) + QStringLiteral("/screens");
-    QDir().mkpath(out);
     LoadTx([](TEeprom24lc04& i) {
         i[133] = 0x02;
         i[144] = 0x00;
@@ -137,15 +135,7 @@ TEST_F(Zorla304Fixture, GrabBothSides)
     });
     form->resize(1000, 680);
     form->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla304_tx.png")));
-    form->Next_Button1Click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla304_tx_record.png")));
-    form->Pre_Button1Click();
-    form->TxRx_is_Change(false);
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla304_rx.png")));
+    GrabBothSides(QStringLiteral("zorla304"));
 }
 
 // ---- End to end against the simulated programmer

@@ -385,8 +385,6 @@ TEST_F(Zorla308Fixture, FontsFollowTheWindowWithinTheirLimits)
 
 TEST_F(Zorla308Fixture, GrabBothSides)
 {
-    const QString out = QStringLiteral(ZORLA_BUILD_DIR) + QStringLiteral("/screens");
-    QDir().mkpath(out);
     LoadTx([](TEeprom24lc04& i) {
         i[240] = 0x04;
         i[241] = 0x28;
@@ -397,15 +395,7 @@ TEST_F(Zorla308Fixture, GrabBothSides)
     form->resize(1100, 760);
     form->show();
     form->SafeBtnWake_M0_Chk->setChecked(true);
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla308_tx.png")));
-    form->Next_Button1Click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla308_tx_record.png")));
-    form->Pre_Button1Click();
-    form->TxRx_is_Change(false);
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla308_rx.png")));
+    GrabBothSides(QStringLiteral("zorla308"));
 }
 
 TEST_F(Zorla308Fixture, FunctionCodeOfWrongLengthOpensNothing)

@@ -169,21 +169,11 @@ TEST_F(Zorla312Fixture, SideSwitchAndTexts)
 
 TEST_F(Zorla312Fixture, GrabBothSides)
 {
-    const QString out = QStringLiteral(ZORLA_BUILD_DIR) + QStringLiteral("/screens");
-    QDir().mkpath(out);
     LoadTx(TwoSteps);
     form->resize(1100, 760);
     form->show();
     form->MSSI_Chk->setChecked(true);
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla312_tx.png")));
-    form->Next_Button1Click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla312_tx_record.png")));
-    form->Pre_Button1Click();
-    form->TxRx_is_Change(false);
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla312_rx.png")));
+    GrabBothSides(QStringLiteral("zorla312"));
 }
 
 // End to end against the simulated programmer: read a transmitter, change it, write it back.
