@@ -39,18 +39,11 @@ int KindOf(const TEeprom24lc04& img)
 
 void Clear_ZKovra304TxRom(TZKovra304Frm*) { ZKovra304TxRom.fill(0); }
 
-void Set_ZKovra304TxRom_Default(TZKovra304Frm* form)
+void Set_ZKovra304TxRom_Default(TZKovra304Frm*)
 {
-    using namespace TxMap;
-    Clear_ZKovra304TxRom(form);
-    ZKovra304TxRom[EEIDHigh] = ZKovra304_Family;
-    ZKovra304TxRom[EEIDLow] = ZKovra304_ModelByte;
-    ZKovra304TxRom[ModelCode] = 0;
-    ZKovra304TxRom[OptionA] = OptA::Mode1;
-    ZKovra304TxRom[Mode1Shutdown] = 1; // "40 secs"
-    ZKovra304TxRom[Band] = 4;
-    ZKovra304TxRom[ChannelLimit] = quint8(TFreqPackRec::Get_Max_Ch_limitch_default(4));
-    ZKovra304TxRom[Power] = TZorlaFreqRec::_Get_dBm_DefaultValue(Model, 4);
+    TxCodec::SetTxDefault(ZKovra304TxRom, ZKovra304_Family, ZKovra304_ModelByte, Model);
+    ZKovra304TxRom[TxMap::OptionA] = TxMap::OptA::Mode1;
+    ZKovra304TxRom[TxMap::Mode1Shutdown] = 1; // "40 secs"
 }
 
 void Load_ZKovra304TxRom_Default(TZKovra304Frm* form)

@@ -48,21 +48,13 @@ void Clear_ZorlaVantoRxRom() { ZorlaVantoRxRom.fill(0); }
 
 void Set_ZorlaVantoTxRom_Default(TZorlaVantoFrm*)
 {
-    using namespace TxMap;
-    Clear_ZorlaVantoTxRom();
-    ZorlaVantoTxRom[EEIDHigh] = ZorlaVanto_Family;
-    ZorlaVantoTxRom[EEIDLow] = ZorlaVanto_ModelByte;
-    ZorlaVantoTxRom[ModelCode] = 0;
-    ZorlaVantoTxRom[OptionA] = OptA::POS;
-    TxCodec::SetDefaultBand(ZorlaVantoTxRom, Model, 4);
+    TxCodec::SetTxDefault(ZorlaVantoTxRom, ZorlaVanto_Family, ZorlaVanto_ModelByte, Model);
+    ZorlaVantoTxRom[TxMap::OptionA] = TxMap::OptA::POS;
 }
 
 void Set_ZorlaVantoRxRom_Default(TZorlaVantoFrm*)
 {
-    Clear_ZorlaVantoRxRom();
-    ZorlaVantoRxRom[RxMap::GidWord] = RxMap::EEIDByte;
-    ZorlaVantoRxRom[RxMap::EEIDLowWord] = RxMap::EEIDByte;
-    ZorlaVantoRxRom[RxMap::RelayShutdown] = RxMap::DefaultRelayShutdown;
+    SetRxDefault(ZorlaVantoRxRom);
 }
 
 void Load_ZorlaVantoTxRom_Default(TZorlaVantoFrm* form)

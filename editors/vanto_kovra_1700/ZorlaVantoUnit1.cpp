@@ -103,6 +103,18 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent)
     connect(SelectorResetBtn, &QPushButton::clicked, this, [this] { SelectorResetBtnClick(); });
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
+    UseModelRoutines<TZorlaVantoFrm, TEeprom93lc46>(this, {.txImage = &ZorlaVantoTxRom,
+                                                     .rxImage = &ZorlaVantoRxRom,
+                                                     .setTxDefault = &Set_ZorlaVantoTxRom_Default,
+                                                     .setRxDefault = &Set_ZorlaVantoRxRom_Default,
+                                                     .txToForm = &ZorlaVantoTxRom_To_Frm,
+                                                     .rxToForm = &ZorlaVantoRxRom_To_Frm,
+                                                     .formToTx = &ZorlaVantoFrm_To_TxRom,
+                                                     .formToRx = &ZorlaVantoFrm_To_RxRom,
+                                                     .selectionIncomplete = &ZorlaVanto_SelectionIncomplete,
+                                                     .loadFile = &Load_ZorlaVantoRom_File,
+                                                     .saveFile = &Save_ZorlaVantoRom_File,
+                                                     .txUnpackError = &ZorlaVantoTxRom_UnpackError});
     FormCreate();
     ZorlaVantoFrm = this;
 }
@@ -130,17 +142,6 @@ QString TZorlaVantoFrm::ModelText() const { return VantoText; }
 bool TZorlaVantoFrm::IsTxFlag() const { return ZorlaVanto_IsTxFlag; }
 void TZorlaVantoFrm::SetIsTxFlag(bool tx) { ZorlaVanto_IsTxFlag = tx; }
 
-void TZorlaVantoFrm::LoadSideDefaults(bool tx)
-{
-    if (tx) {
-        Set_ZorlaVantoRxRom_Default(this);
-        Load_ZorlaVantoTxRom_Default(this);
-    } else {
-        Set_ZorlaVantoTxRom_Default(this);
-        Load_ZorlaVantoRxRom_Default(this);
-    }
-}
-
 void TZorlaVantoFrm::ShowSideAreas(bool tx)
 {
     TxOptions->setVisible(tx);
@@ -158,42 +159,6 @@ void TZorlaVantoFrm::ShowSideAreas(bool tx)
     Rx_U2D2_cbx->show();
     Rx_StartLV_cbx->hide();
     Rx_StopLV_cbx->hide();
-}
-
-bool TZorlaVantoFrm::SelectionIncomplete() { return ZorlaVanto_SelectionIncomplete(this); }
-
-void TZorlaVantoFrm::PackSide(bool tx)
-{
-    if (tx)
-        ZorlaVantoFrm_To_TxRom(this);
-    else
-        ZorlaVantoFrm_To_RxRom(this);
-}
-
-void TZorlaVantoFrm::UnpackSide(bool tx)
-{
-    if (tx)
-        ZorlaVantoTxRom_To_Frm(this);
-    else
-        ZorlaVantoRxRom_To_Frm(this);
-}
-
-bool TZorlaVantoFrm::LoadRomFile(const QString& fileName) { return Load_ZorlaVantoRom_File(this, fileName); }
-
-bool TZorlaVantoFrm::SaveRomFile(const QString& fileName, QString* error) { return Save_ZorlaVantoRom_File(this, fileName, error); }
-
-void TZorlaVantoFrm::LoadFileImage(bool tx, const TZ3hIniFile& file)
-{
-    if (tx) {
-        const QString problem = ZorlaVantoTxRom_UnpackError(file.Buf24);
-        if (!problem.isEmpty())
-            throw ErrorMessage(problem);
-        ZorlaVantoTxRom = file.Buf24;
-        ZorlaVantoTxRom_To_Frm(this);
-    } else {
-        ZorlaVantoRxRom = file.Buf93;
-        ZorlaVantoRxRom_To_Frm(this);
-    }
 }
 
 // ---- Type kind and mode
@@ -348,16 +313,6 @@ TBoardModel TZorlaVantoFrm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
     m.txEEIDs = {0x0706, 0x07A6, 0x07B6};
-    m.txImage = &ZorlaVantoTxRom;
-    m.rx93Image = &ZorlaVantoRxRom;
-    m.setDefaults = [this](bool tx) {
-        if (tx)
-            Set_ZorlaVantoTxRom_Default(this);
-        else
-            Set_ZorlaVantoRxRom_Default(this);
-    };
-    m.unpack = [this](bool tx) { UnpackSide(tx); };
-    m.pack = [this](bool tx) { PackSide(tx); };
     m.txWriteList = [this](TEp24DataList& list) { return Vanto_TX_to_ep24datas(this, ZorlaVantoTxRom, list); };
     m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_Vantoep_RX(this, ZorlaVantoRxRom, list); };
     m.txWriteListName = QStringLiteral("Vanto_TX_to_ep24datas");

@@ -51,14 +51,7 @@ public:
     quint8 TypeKindListId() const override { return 4; }
     bool IsTxFlag() const override;
     void SetIsTxFlag(bool tx) override;
-    void LoadSideDefaults(bool tx) override;
     void ShowSideAreas(bool tx) override;
-    bool SelectionIncomplete() override;
-    void PackSide(bool tx) override;
-    void UnpackSide(bool tx) override;
-    bool LoadRomFile(const QString& fileName) override;
-    bool SaveRomFile(const QString& fileName, QString* error) override;
-    void LoadFileImage(bool tx, const TZ3hIniFile& file) override;
     bool MemoResetFillsSerial() const override { return false; }
     TBoardModel BoardModel() override;
 
