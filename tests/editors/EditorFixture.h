@@ -9,6 +9,8 @@
 #include "device/Errors.h"
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/EEPROMLibs.h"
+#include "device/TZ3hFileLibsUnit.h"
+#include "editors/common/FrameEditorAdapter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -100,6 +102,25 @@ protected:
         box->click();
     }
     QString AllPrompts() const { return prompts.Texts().join("\n"); }
+
+    // The main window's view of a new editor of model `row` in place of the fixture's: its form is
+    // the model's open editor `openForm`, and "Open File" of a receiver image with group ID 0x42
+    // shows that group ID. Run it under ASSERT_NO_FATAL_FAILURE.
+    void OpenReceiverFileThroughAdapter(int row, Form* const& openForm, std::unique_ptr<IModelEditor>& editor)
+        requires std::is_same_v<RxImage, TEeprom93lc46>
+    {
+        form.reset();
+        editor = MakeFrameEditor(row);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(static_cast<QDialog*>(openForm), editor->Form());
+        editor->TxRx_is_Change(false);
+        TZ3hIniFile file;
+        file.Buf93[4] = 0x42AA;
+        file.Buf93[6] = 0x00AA;
+        file.Buf93[9] = 0x0028;
+        editor->LoadFileImage(false, file);
+        EXPECT_EQ(openForm->GID_Combo1->text(), QStringLiteral("42"));
+    }
 
     // Screens of the shown editor in <build>/screens: <model>_tx.png, <model>_tx_record.png (the
     // record-area page) and <model>_rx.png (the receiver side).

@@ -196,17 +196,8 @@ TEST_F(VantoFixture, GrabEditorAndDialog)
 
 TEST_F(VantoFixture, MainWindowAdapter)
 {
-    form.reset();
-    std::unique_ptr<IModelEditor> editor = MakeFrameEditor(RowZorlaVanto);
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(static_cast<QDialog*>(ZorlaVantoFrm), editor->Form());
-    editor->TxRx_is_Change(false);
-    TZ3hIniFile file;
-    file.Buf93[4] = 0x42AA;
-    file.Buf93[6] = 0x00AA;
-    file.Buf93[9] = 0x0028;
-    editor->LoadFileImage(false, file);
-    EXPECT_EQ(ZorlaVantoFrm->GID_Combo1->text(), QStringLiteral("42"));
+    std::unique_ptr<IModelEditor> editor;
+    ASSERT_NO_FATAL_FAILURE(OpenReceiverFileThroughAdapter(RowZorlaVanto, ZorlaVantoFrm, editor));
     editor.reset();
     EXPECT_EQ(ZorlaVantoFrm, nullptr);
 }

@@ -104,17 +104,8 @@ TEST_F(Zorla304Fixture, PowerHintIsTheSelectedItem)
 
 TEST_F(Zorla304Fixture, MainWindowAdapterAndStatusText)
 {
-    form.reset();
-    std::unique_ptr<IModelEditor> editor = MakeFrameEditor(RowZorla304);
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(static_cast<QDialog*>(Zorla304Frm), editor->Form());
-    editor->TxRx_is_Change(false);
-    TZ3hIniFile file;
-    file.Buf93[4] = 0x42AA;
-    file.Buf93[6] = 0x00AA;
-    file.Buf93[9] = 0x0028;
-    editor->LoadFileImage(false, file);
-    EXPECT_EQ(Zorla304Frm->GID_Combo1->text(), QStringLiteral("42"));
+    std::unique_ptr<IModelEditor> editor;
+    ASSERT_NO_FATAL_FAILURE(OpenReceiverFileThroughAdapter(RowZorla304, Zorla304Frm, editor));
     EXPECT_FALSE(Set_Zorla304_StatusText({QStringLiteral("ready")})); // not showing
     editor->Form()->show();
     EXPECT_TRUE(Set_Zorla304_StatusText({QStringLiteral("ready"), QStringLiteral("board"), QStringLiteral("x"), QStringLiteral("dropped")}));

@@ -409,17 +409,8 @@ TEST_F(Zorla308Fixture, FunctionCodeOfWrongLengthOpensNothing)
 
 TEST_F(Zorla308Fixture, MainWindowAdapter)
 {
-    form.reset();
-    std::unique_ptr<IModelEditor> editor = MakeFrameEditor(RowZorla308);
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(static_cast<QDialog*>(Zorla308Frm), editor->Form());
-    editor->TxRx_is_Change(false);
-    TZ3hIniFile file;
-    file.Buf93[4] = 0x42AA;
-    file.Buf93[6] = 0x00AA;
-    file.Buf93[9] = 0x0028;
-    editor->LoadFileImage(false, file);
-    EXPECT_EQ(Zorla308Frm->GID_Combo1->text(), QStringLiteral("42"));
+    std::unique_ptr<IModelEditor> editor;
+    ASSERT_NO_FATAL_FAILURE(OpenReceiverFileThroughAdapter(RowZorla308, Zorla308Frm, editor));
     editor->Form()->show();
     editor->SetStatusText({QStringLiteral("ready")});
     EXPECT_EQ(Zorla308Frm->StatusBar1->PanelText(0), QStringLiteral("ready"));
