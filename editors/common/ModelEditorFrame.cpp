@@ -844,7 +844,7 @@ void TModelEditorFrm::DrawMyShutTime_M1_Frame(bool IsAdvancedShutTime)
 void TModelEditorFrm::Check_MyShutTime_M1()
 {
     if (Mode() == 1) {
-        if (Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(TypeKind())) {
+        if (Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(Mode1ListKind())) {
             DrawMyShutTime_M1_Frame(true);
             if (ShutTimePnl->Hours() == 0 && ShutTimePnl->Minutes() == 0 && ShutTimePnl->Seconds() < 2)
                 ShutTimePnl->SetTime(0, 0, 2);

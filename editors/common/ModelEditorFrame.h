@@ -133,6 +133,9 @@ public:
     bool SetStatusTexts(const QStringList& texts);
     // The type kind shown (the type-kind box index; 0 when above 2 or none).
     int TypeKind() const;
+    // The kind whose mode-1 list the form shows: the type kind, unless a model fills the list for
+    // a kind its box cannot show.
+    virtual int Mode1ListKind() const { return TypeKind(); }
     // The mode group's index (0 when none or above 1).
     int Mode() const;
 

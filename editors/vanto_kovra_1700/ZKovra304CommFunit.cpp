@@ -63,7 +63,9 @@ void ZKovra304Frm_To_TxRom(TZKovra304Frm* form)
 {
     using namespace TxMap;
     TEeprom24lc04 img = ZKovra304TxRom; // packed into a copy: a failing pack changes nothing
-    const int kind = form->TypeKind();  // no selection counts as "Normal"
+    // The shutdown position is read through the list the form shows (an FHSS board's list while
+    // the type list has no selection); everything else is packed as "Normal".
+    const int listKind = form->Mode1ListKind();
     img[ModelCode] = 0;
     img[OptionA] = OptA::Mode1; // mode 1 and nothing else
     quint8 b = img[OptionB];
@@ -73,7 +75,7 @@ void ZKovra304Frm_To_TxRom(TZKovra304Frm* form)
     img[EEIDHigh] = ZKovra304_Family;
     img[EEIDLow] = ZKovra304_ModelByte;
     TxCodec::PackBand(*form, Model, img, false);
-    TxCodec::PackMode1Time(*form, *form, kind, false, img, b);
+    TxCodec::PackMode1Time(*form, *form, listKind, false, img, b);
     img[OptionB] = b;
     for (int addr : {Selector, Steps12, Steps34})
         img[addr] = 0;

@@ -95,6 +95,7 @@ void TZKovra304Frm::SetIsTxFlag(bool) { ZKovra304_IsTxFlag = true; }
 void TZKovra304Frm::TypeKind_Change(int idx)
 {
     const int kind = idx < 0 || idx > 2 ? 0 : idx;
+    m_listKind = kind;
     SetEEID_MEdit(quint16(ZKovra304_Family << 8 | TxMap::ModelByteOfKind(ZKovra304_ModelByte, kind)));
     tx_Left_pnl->setVisible(kind != TxMap::KindFhss);
     FHSS_pnl->setVisible(kind == TxMap::KindFhss);
@@ -119,7 +120,7 @@ void TZKovra304Frm::Mode1_rechargeable_chkClick()
 {
     const bool rech = Mode1_rechargeable_chk->isChecked();
     if (Mode1_rechargeable_chk->isEnabled() && rech)
-        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(TypeKind()));
+        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(Mode1ListKind()));
     Mode1_Shutdown_Cbx->setEnabled(!rech);
     Check_MyShutTime();
 }
@@ -156,6 +157,9 @@ TBoardModel TZKovra304Frm::BoardModel()
     // Writing: the custom time needs firmware 04.24 (read into a local value); an equal null
     // serial asks.
     m.gates = {CustomMode1TimeGate()};
+    m.gates[0].applies = [this](int, int) {
+        return Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(Mode1ListKind());
+    };
     m.firmwareToGlobal = false;
     m.firmwareRereadBeforeWrite = false;
     m.nullSerialAsks = true;

@@ -25,6 +25,9 @@ public:
     void DrawMyShutTimeFrame(bool IsAdvancedShutTime) { DrawMyShutTime_M1_Frame(IsAdvancedShutTime); }
     // Panels, EEPROM ID and shutdown list of a kind (above 2 counts as 0); the list offers "Normal" only.
     void TypeKind_Change(int idx) override;
+    // The kind of the last TypeKind_Change: an EN13849 or FHSS board shows its kind's list while
+    // the one-item type list has no selection.
+    int Mode1ListKind() const override { return m_listKind; }
     void Mode1_rechargeable_chkClick();
 
     // Model hooks.
@@ -40,4 +43,7 @@ public:
 
 protected:
     void FormCreateModel() override;
+
+private:
+    int m_listKind = 0;
 };

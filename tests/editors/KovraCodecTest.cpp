@@ -185,6 +185,44 @@ TEST_F(KovraFixture, OtherKindsOfTheModel)
     EXPECT_EQ(form->FHSS_dbm_cbb->currentIndex(), 10);
     EXPECT_EQ(ZKovra304TxRom[138], 4); // the 915 MHz band is reported and replaced
     EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 1);
+
+    // The FHSS board's shutdown list (no "00 secs", custom at 7) packs what it shows.
+    struct Case {
+        const char* name;
+        std::function<void(TZKovra304Frm*)> settings;
+        std::map<int, int> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"40 secs as read", [](TZKovra304Frm*) {}, {{133, 0x00}, {142, 1}}},
+        {"no shutdown", [](TZKovra304Frm* f) { f->Mode1_Shutdown_Cbx->setCurrentIndex(6); }, {{142, 255}}},
+        {"custom 1:00:00",
+         [](TZKovra304Frm* f) {
+             f->Mode1_Shutdown_Cbx->setCurrentIndex(7);
+             f->Mode1_Shutdown_CbxChange();
+             EXPECT_FALSE(f->ShutTimePnl->isHidden());
+             f->ShutTimePnl->SetTime(1, 0, 0);
+         },
+         {{133, 0x02}, {142, 2}, {144, 0x0E}, {145, 0x0E}}},
+        {"rechargeable",
+         [](TZKovra304Frm* f) {
+             f->Mode1_rechargeable_chk->setChecked(true);
+             EXPECT_EQ(f->Mode1_Shutdown_Cbx->currentText(), QStringLiteral("no shutdown"));
+         },
+         {{133, 0x20}, {142, 255}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadTx([](TEeprom24lc04& i) {
+            i[13] = 0xB5;
+            i[142] = 1;
+        });
+        ASSERT_EQ(form->Mode1_Shutdown_Cbx->currentText(), QStringLiteral("40 secs"));
+        c.settings(form.get());
+        const TEeprom24lc04 img = PackedTx();
+        EXPECT_EQ(img[13], 0x05);
+        for (const auto& [a, v] : c.bytes)
+            EXPECT_EQ(img[size_t(a)], v) << a;
+    }
 }
 
 TEST_F(KovraFixture, PackRaisesAndChangesNothing)

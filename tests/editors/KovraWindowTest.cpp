@@ -273,6 +273,19 @@ TEST_F(KovraFixture, WriteChecksOfTheBoard)
         EXPECT_TRUE(prompts.log.back().text.startsWith("BAND Diffence!!")) << AllPrompts().toStdString();
         EXPECT_EQ(s->board().bytes, before);
     }
+    // The custom entry of an FHSS board's list (position 7) needs firmware 04.24 too.
+    {
+        auto s = installSimulator(Board::tx24(0x04B5, 0x0423, 4));
+        ASSERT_TRUE(form->ReadDataBtnClick());
+        form->Mode1_Shutdown_Cbx->setCurrentIndex(7);
+        form->Mode1_Shutdown_CbxChange();
+        const auto before = s->board().bytes;
+        prompts.Clear();
+        EXPECT_FALSE(form->SendDataBtnClick());
+        ASSERT_EQ(prompts.log.size(), 1u) << AllPrompts().toStdString();
+        EXPECT_TRUE(prompts.log[0].text.endsWith("Transmitter firmware version 04.23 < 04.24"));
+        EXPECT_EQ(s->board().bytes, before);
+    }
     // Serial numbers: a null serial on both sides asks; Cancel writes nothing.
     {
         Board board = Board::tx24(0x0405, 0x0424, 4, 0);
