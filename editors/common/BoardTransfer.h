@@ -85,6 +85,7 @@ struct TBoardModel {
     QString bandTitle;                    // ""
     QString serialFailTitle;              // "Zorla 308"
     QString serialNullTitle;              // "Zorla 308"
+    bool serialTextsTranslated = false;   // "Get SerialNumber data fail~ ", "SerialNumber is null ~~ "
     QString rxStatusWriteTitle;           // "Zorla308 "
     QString txWriteTitle;                 // "Zorla308 TX Writing"
     QString rxWriteTitle;

@@ -121,11 +121,14 @@ bool TxChecksPass(const TBoardModel& model)
         }
     }
 
+    const auto serialText = [&model](const char* text) {
+        return model.serialTextsTranslated ? Translate(text) : QString::fromLatin1(text);
+    };
     const int digits = model.serial6 ? 6 : 8;
     const QString editorSerial = Trim(model.serialText());
     QString boardSerial;
     if (!(model.serial6 ? ReadSN6Text(boardSerial) : ReadSN8Text(boardSerial))) {
-        ShowErrMsg(model.serialFailTitle, "Get SerialNumber data fail~ ", ErrorTicks);
+        ShowErrMsg(model.serialFailTitle, serialText("Get SerialNumber data fail~ "), ErrorTicks);
         return false;
     }
     if (editorSerial != boardSerial) {
@@ -137,7 +140,7 @@ bool TxChecksPass(const TBoardModel& model)
     if (IsNullSerial(boardSerial, digits) || editorSerial == QString(digits, '0')) {
         if (model.nullSerialAsks)
             return ShowMsgDlg("SerialNumber is null ~~ \r\nDo you want to write in ?", mtError, mbOKCancel) == mrOk;
-        ShowErrMsg(model.serialNullTitle, "SerialNumber is null ~~ ", ErrorTicks);
+        ShowErrMsg(model.serialNullTitle, serialText("SerialNumber is null ~~ "), ErrorTicks);
         return false;
     }
     return true;

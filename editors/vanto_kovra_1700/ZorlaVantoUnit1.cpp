@@ -337,6 +337,7 @@ TBoardModel TZorlaVantoFrm::BoardModel()
     m.firmwareRereadBeforeWrite = false;
     m.gateTitle = m.eeidDiffTitle = m.txForeignWriteTitle = QStringLiteral("Vanto");
     m.bandTitle = m.serialFailTitle = m.serialNullTitle = QString();
+    m.serialTextsTranslated = true;
     m.txWriteTitle = QStringLiteral("Vanto TX Writing");
     m.rxWriteTitle = QStringLiteral("Vanto RX Writing");
     m.rxStatusWriteTitle = QStringLiteral("Vanto Rx Writing rom");

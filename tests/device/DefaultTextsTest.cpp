@@ -1,12 +1,10 @@
 // The numbered text tables: a sample of slots byte for byte, and a refill after a language switch.
+#include "common/TestCatalogue.h"
 #include "device/CommFunit.h"
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/ProgramFolder.h"
 #include "device/gnugettext_Packages.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -287,20 +285,13 @@ TEST(DefaultTexts, EveryTableSlotInEnglish)
 TEST(DefaultTexts, ALanguageSwitchRefillsThem)
 {
     QTemporaryDir dir;
-    const QString lcDir = dir.filePath("locale/de_DE/LC_MESSAGES");
-    ASSERT_TRUE(QDir().mkpath(lcDir));
-    {
-        // "Transmitter" translated, "The selected type is incorrect" not.
-        QFile po(dir.filePath("de.po"));
-        ASSERT_TRUE(po.open(QIODevice::WriteOnly));
-        po.write("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                 "msgid \"Transmitter\"\nmsgstr \"Sender\"\n\n"
-                 "msgid \"write-in data successfully\"\nmsgstr \"Daten geschrieben\"\n\n"
-                 "msgid \"Up 1st speed \"\nmsgstr \"Auf Stufe 1 \"\n\n"
-                 "msgid \"Normal  \"\nmsgstr \"Normal (Taster)\"\n\n"
-                 "msgid \"Exit from \"\nmsgstr \"Beenden: \"\n");
-    }
-    ASSERT_EQ(QProcess::execute("msgfmt", {"-o", lcDir + "/default.mo", dir.filePath("de.po")}), 0);
+    // "Transmitter" translated, "The selected type is incorrect" not.
+    InstallCatalogue(dir.path(), "de_DE",
+                     {{"Transmitter", "Sender"},
+                      {"write-in data successfully", "Daten geschrieben"},
+                      {"Up 1st speed ", "Auf Stufe 1 "},
+                      {"Normal  ", "Normal (Taster)"},
+                      {"Exit from ", "Beenden: "}});
     SetProgramFolder(dir.path());
     ResetLanguagePack();
     LanguagePack().Change_UseLanguage("de_DE");

@@ -1,12 +1,10 @@
+#include "common/TestCatalogue.h"
 #include "device/Errors.h"
 #include "device/ProgramFolder.h"
 #include "device/RF_dBm_Lib1.h"
 #include "device/TTxMode1ShutdwonTimeUnit.h"
 #include "device/gnugettext_Packages.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -145,17 +143,8 @@ TEST(ShutdownTimes, Mode0List)
 TEST(ShutdownTimes, TextsFollowTheLanguage)
 {
     QTemporaryDir dir;
-    const QString lcDir = dir.filePath("locale/de_DE/LC_MESSAGES");
-    ASSERT_TRUE(QDir().mkpath(lcDir));
-    {
-        QFile po(dir.filePath("de.po"));
-        ASSERT_TRUE(po.open(QIODevice::WriteOnly));
-        po.write("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                 "msgid \"secs\"\nmsgstr \"Sek.\"\n\nmsgid \"mins\"\nmsgstr \"Min.\"\n\n"
-                 "msgid \"no shutdown\"\nmsgstr \"nie\"\n\nmsgid \"Custom\"\nmsgstr \"Eigene\"\n\n"
-                 "msgid \"Standard\"\nmsgstr \"Norm\"\n");
-    }
-    ASSERT_EQ(QProcess::execute("msgfmt", {"-o", lcDir + "/default.mo", dir.filePath("de.po")}), 0);
+    InstallCatalogue(dir.path(), "de_DE",
+                     {{"secs", "Sek."}, {"mins", "Min."}, {"no shutdown", "nie"}, {"Custom", "Eigene"}, {"Standard", "Norm"}});
     SetProgramFolder(dir.path());
     ResetLanguagePack();
     LanguagePack().Change_UseLanguage("de_DE");

@@ -2,8 +2,12 @@
 // pushbutton-code dialog, and reading and writing boards against the simulated programmer.
 #include "VantoFixture.h"
 
+#include "common/TestCatalogue.h"
+
 #include "device/CommFunit.h"
 #include "device/Format.h"
+#include "device/ProgramFolder.h"
+#include "device/gnugettext_Packages.h"
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"
@@ -13,6 +17,7 @@
 #include "sim/SimProgrammer.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -247,6 +252,54 @@ TEST_F(VantoFixture, ReadAndWriteBoards)
             EXPECT_EQ(s->board().bytes[size_t(a)], before[size_t(a)]) << a;
         }
     }
+}
+
+// Every transmitter check that stops a write, with the Vanto's titles; the two serial texts are
+// translated. Nothing is written.
+TEST_F(VantoFixture, TransmitterWriteRefusals)
+{
+    QTemporaryDir dir;
+    InstallCatalogue(dir.path(), "de_DE",
+                     {{"Get SerialNumber data fail~ ", "Seriennummer nicht lesbar"},
+                      {"SerialNumber is null ~~ ", "Seriennummer leer"}});
+    SetProgramFolder(dir.path());
+    ResetLanguagePack();
+    LanguagePack().Change_UseLanguage("de_DE");
+    LanguagePack().FLangID = 1031;
+
+    struct Case {
+        const char* name;
+        sim::Board board;
+        std::function<void(sim::SimProgrammer&)> faults;
+        QString last;
+    };
+    const auto none = [](sim::SimProgrammer&) {};
+    const std::vector<Case> cases = {
+        {"another model", sim::Board::tx24(0x0808), none, "TimedDialog|Vanto|" + MsgText[91] + "VANTO!"},
+        {"an EN13849 Vanto", sim::Board::tx24(0x07A6), none, "TimedDialog|Vanto|EEPROM ID Diffence!"},
+        {"another band", sim::Board::tx24(0x0706, 0x0424, 8), none,
+         "TimedDialog||BAND Diffence!! (Source: 418 MHz => Target:433 MHz)"},
+        {"serial unreadable", sim::Board::tx24(0x0706),
+         [](sim::SimProgrammer& s) {
+             for (int a = 0; a < 4; ++a)
+                 s.addFault(sim::Fault::noReply("R24").at(a).times(50));
+         },
+         "TimedDialog||Seriennummer nicht lesbar"},
+        {"null serial", sim::Board::tx24(0x0706, 0x0424, 4, 0), none, "TimedDialog||Seriennummer leer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = sim::installSimulator(c.board);
+        c.faults(*s);
+        const auto before = s->board().bytes;
+        prompts.Clear();
+        EXPECT_FALSE(form->SendDataBtnClick());
+        ASSERT_FALSE(prompts.Texts().isEmpty());
+        EXPECT_EQ(prompts.Texts().last().toStdString(), c.last.toStdString());
+        EXPECT_EQ(s->board().bytes, before);
+    }
+    ResetLanguagePack();
+    SetProgramFolder(QString());
 }
 
 TEST_F(VantoFixture, RefusedAndStoppedReads)

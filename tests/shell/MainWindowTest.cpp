@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "common/TestCatalogue.h"
 #include "device/CommFunit.h"
 #include "device/Errors.h"
 #include "device/GaugeUnit1.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -351,24 +351,6 @@ TEST_F(MainWindow, ResizingKeepsTheMinimumSize)
     Frm().resize(1200, 700);
     EXPECT_GT(Frm().OKBtn->width(), 200);
 }
-
-namespace {
-
-// Writes `entries` (msgid, msgstr pairs) as the catalogue of `code` in the program folder `dir`.
-void InstallCatalogue(const QString& dir, const QString& code, const std::vector<std::pair<const char*, const char*>>& entries)
-{
-    const QString lc = dir + "/locale/" + code + "/LC_MESSAGES";
-    ASSERT_TRUE(QDir().mkpath(lc));
-    QFile po(dir + "/" + code + ".po");
-    ASSERT_TRUE(po.open(QIODevice::WriteOnly));
-    po.write("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n");
-    for (const auto& [id, str] : entries)
-        po.write(QByteArray("msgid \"") + id + "\"\nmsgstr \"" + str + "\"\n\n");
-    po.close();
-    ASSERT_EQ(QProcess::execute("msgfmt", {"-o", lc + "/default.mo", po.fileName()}), 0);
-}
-
-} // namespace
 
 TEST_F(MainWindow, LanguageBoxFollowsTheCataloguesAndTheStoredChoice)
 {
