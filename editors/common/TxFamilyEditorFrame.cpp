@@ -224,3 +224,10 @@ TBoardModel TTxFamilyEditorFrm::BoardModel()
     };
     return m;
 }
+
+void TTxFamilyEditorFrm::SelectNoShutdownForRechargeable(int kind)
+{
+    StartBtnWakup_Chk->setChecked(false);
+    Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
+    Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
+}

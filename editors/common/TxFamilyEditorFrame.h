@@ -52,6 +52,9 @@ protected:
     bool StoreSelectorSteps(TEeprom24lc04& image, int idx);
     // The MSSI box, where a model has one, disabled, hidden and unchecked.
     void WithdrawMssi();
+    // Rechargeable checked: the wake box is cleared and the mode-1 list rebuilt for it before "no
+    // shutdown" is chosen, so the item shown is the code packed.
+    void SelectNoShutdownForRechargeable(int kind);
 
 private:
     QString m_pb;

@@ -158,10 +158,7 @@ void TZorla308Frm::Mode1_rechargeable_chkClick()
     const int mode = Mode();
     if (mode == 1 && Mode1_rechargeable_chk->isEnabled()) {
         if (Mode1_rechargeable_chk->isChecked()) {
-            StartBtnWakup_Chk->setChecked(false);
-            // The list follows the wake box, so that the item shown is the code packed.
-            Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
-            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
+            SelectNoShutdownForRechargeable(kind);
         } else if (Mode1_rechargeable_chk->hasFocus()) {
             Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, Get_Wakeup_Mode()));
         }

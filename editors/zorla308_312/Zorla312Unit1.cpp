@@ -332,8 +332,7 @@ void TZorla312Frm::Mode1_rechargeable_chkClick()
     const int mode = Mode();
     if (mode == 1 && Mode1_rechargeable_chk->isEnabled()) {
         if (Mode1_rechargeable_chk->isChecked()) {
-            StartBtnWakup_Chk->setChecked(false);
-            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
+            SelectNoShutdownForRechargeable(kind);
         } else if (Mode1_rechargeable_chk->hasFocus()) {
             Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, Get_Wakeup_Mode()));
         }

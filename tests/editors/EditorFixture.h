@@ -12,6 +12,8 @@
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/FrameEditorAdapter.h"
 
+#include "device/TTxMode1ShutdwonTimeUnit.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -163,6 +165,37 @@ protected:
             LoadTx([&](TEeprom24lc04& i) { i = packed; });
             EXPECT_EQ(PackedTx(), packed);
             EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0) << AllPrompts().toStdString();
+        }
+    }
+
+    // An image with both the wake bit and the rechargeable bit: rechargeable wins, and once it is
+    // unchecked the item shown is the code packed (byte 142), for kinds 1 and 2.
+    void ExpectRechargeableListIsThePackedOne(quint8 familyByte)
+    {
+        for (const int kind : {1, 2}) {
+            SCOPED_TRACE(kind);
+            LoadTx([&](TEeprom24lc04& i) {
+                i[13] = quint8((kind == 1 ? 0xA0 : 0xB0) | (familyByte & 0x0F));
+                i[132] = 0x01;
+                i[133] = 0x01 | 0x20;
+                i[142] = 255;
+            });
+            ASSERT_TRUE(form->Mode1_rechargeable_chk->isChecked());
+            EXPECT_FALSE(form->StartBtnWakup_Chk->isChecked());
+            Focus(form->Mode1_rechargeable_chk);
+            form->Mode1_rechargeable_chk->setChecked(false);
+            for (int index = 0; index < form->Mode1_Shutdown_Cbx->count(); ++index) {
+                if (index == TTXMode1_ShutdownTimes::GetCustomIndex(kind))
+                    continue;  // "Custom" packs its time into bytes 0x90-0x91
+                form->Mode1_Shutdown_Cbx->setCurrentIndex(index);
+                const QString shown = form->Mode1_Shutdown_Cbx->currentText();
+                const TEeprom24lc04 packed = PackedTx();
+                const bool wake = (packed[133] & 0x01) != 0;
+                QStringList items;
+                TxMode1ShutdownTimes.GetItems(kind, wake, items);
+                EXPECT_EQ(items.value(TTXMode1_ShutdownTimes::GetIndexOfValue(kind, wake, packed[142])), shown)
+                    << "item " << index << ", code " << int(packed[142]);
+            }
         }
     }
 

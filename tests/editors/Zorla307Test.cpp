@@ -426,3 +426,8 @@ TEST_F(Zorla307Fixture, ReadAndWriteAReceiver)
     EXPECT_EQ(s->board().words[9] >> 8 & 0x01, 0x01);
     EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, QStringLiteral("Zorla307 RX Writing"));
 }
+
+TEST_F(Zorla307Fixture, RechargeableListIsThePackedOne)
+{
+    ExpectRechargeableListIsThePackedOne(0x07);
+}

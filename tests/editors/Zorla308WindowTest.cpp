@@ -447,3 +447,8 @@ TEST_F(Zorla308Fixture, ReadAndWriteABoardWithFirmware0424)
     EXPECT_EQ(s->board().bytes[140], 5);
     EXPECT_TRUE(form->SendDataBtn->isEnabled());
 }
+
+TEST_F(Zorla308Fixture, RechargeableListIsThePackedOne)
+{
+    ExpectRechargeableListIsThePackedOne(0x08);
+}

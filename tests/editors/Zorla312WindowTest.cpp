@@ -293,3 +293,8 @@ TEST_F(Zorla312Fixture, WakeNeedsFirmware0423ToBeWritten)
     EXPECT_TRUE(prompts.Last(PromptKind::TimedDialog)->text.startsWith(QStringLiteral("[Assign 11th pushbutton wake] Function, \r\n")));
     EXPECT_EQ(s->board().bytes, before);
 }
+
+TEST_F(Zorla312Fixture, RechargeableListIsThePackedOne)
+{
+    ExpectRechargeableListIsThePackedOne(0x12);
+}
