@@ -38,7 +38,8 @@ int KindOf(const TEeprom24lc04& img)
 
 TRxControls RxControlsOf(TZorlaVantoFrm* f)
 {
-    return {f->Rx_SN_cbx, f->Rx_U2D2_cbx, f->Rx_StartLV_cbx, f->Rx_StopLV_cbx, f->Rx_M0_ShutDownTime_cbx, f->DecodeFun_Edit1};
+    // The memo is stored as it stands; group-ID characters that are not hex read as "0".
+    return {f->Rx_SN_cbx, f->Rx_U2D2_cbx, f->Rx_StartLV_cbx, f->Rx_StopLV_cbx, f->Rx_M0_ShutDownTime_cbx, f->DecodeFun_Edit1, true, true};
 }
 
 } // namespace

@@ -219,6 +219,25 @@ TEST_F(VantoFixture, ReceiverRoundTrip)
     const TEeprom93lc46 before = ZorlaVantoRxRom;
     ZorlaVantoFrm_To_RxRom(form.get());
     EXPECT_EQ(ZorlaVantoRxRom, before);
+    // The memo is stored as the edit holds it; a group-ID character that is not hex reads as "0".
+    struct Case {
+        const char* gid;
+        const char* memo;
+        std::map<int, int> words;
+    };
+    const std::vector<Case> cases = {
+        {"1G", "  AB", {{4, 0x10AA}, {40, 0x2020}, {41, 0x4241}, {42, 0}}},
+        {"A", "AB  ", {{4, 0x0AAA}, {40, 0x4241}, {41, 0x2020}, {42, 0}}},
+        {"", "", {{4, 0x00AA}, {40, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gid);
+        form->GID_Combo1->setText(c.gid);
+        form->Customer_Memo->setText(c.memo);
+        ZorlaVantoFrm_To_RxRom(form.get());
+        for (const auto& [w, v] : c.words)
+            EXPECT_EQ(ZorlaVantoRxRom[size_t(w)], v) << "word " << w;
+    }
     // An unknown mode-0 code becomes " 5 mins" without the relay options.
     LoadRx([](TEeprom93lc46& w) { w[9] = 0x1377; });
     EXPECT_EQ(ZorlaVantoRxRom[9], 0x0028);
