@@ -1,12 +1,15 @@
 #include "shell/BtnSetUnit2.h"
 
 #include "device/LangDefaultMsgUnit1.h"
+#include "device/gnugettext_Packages.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 TBtnSetFrm2* BtnSetFrm2 = nullptr;
 
@@ -251,3 +254,68 @@ void TBtnSetFrm2::OkBtnClick()
 }
 
 void TBtnSetFrm2::CancelBtnClick() { reject(); }
+
+void RunBtnSetFrm2(QWidget* owner, const QString& okText, const QString& cancelText, const QString& num1str,
+                   const QString& num2str, const std::function<void()>& load, const std::function<void()>& apply)
+{
+    struct Free {
+        ~Free()
+        {
+            delete BtnSetFrm2;
+            BtnSetFrm2 = nullptr;
+        }
+    } free;
+    if (!BtnSetFrm2) {
+        BtnSetFrm2 = new TBtnSetFrm2(owner);
+        LanguagePack().DefaultToTranslateForm(BtnSetFrm2);
+    }
+    BtnSetFrm2->OkBtn->setText(okText);
+    BtnSetFrm2->CancelBtn->setText(cancelText);
+    BtnSetFrm2->Right_RGp1_Lab->setText(KF(12) + num1str);
+    BtnSetFrm2->Left_RGp1_Lab->setText(KF(12) + num2str);
+    load();
+    BtnSetFrm2->exec();
+    if (BtnSetFrm2->BtnSet_result)
+        apply();
+}
+
+void BtnSetLoadFromCode(const QString& code, int num1, int num2)
+{
+    if (!BtnSetFrm2)
+        return;
+    auto preset = [&code](int pos, TRadioGroup* list) {
+        bool ok = false;
+        const int digit = pos >= 1 ? code.mid(pos - 1, 1).toInt(&ok, 16) : -1;
+        bool interlock = false;
+        int position = 0;
+        BtnSetPositionOf(ok ? digit : -1, interlock, position);
+        BtnSetFrm2->InterlockCbx->SetChecked(interlock);
+        list->SetItemIndex(position);
+    };
+    preset(num1, BtnSetFrm2->Right_RGp1);
+    preset(num2, BtnSetFrm2->Left_RGp1);
+}
+
+void BtnSetApplyToCode(QString& code, int num1, int num2)
+{
+    if (!BtnSetFrm2)
+        return;
+    const bool interlock = BtnSetFrm2->InterlockCbx->Checked();
+    auto put = [&code](int pos, int digit) {
+        if (digit >= 0 && pos >= 1 && pos <= code.size())
+            code[pos - 1] = QChar(u'0' + digit);
+    };
+    put(num1, BtnSetDigitOf(interlock, BtnSetFrm2->Right_RGp1->ItemIndex()));
+    put(num2, BtnSetDigitOf(interlock, BtnSetFrm2->Left_RGp1->ItemIndex()));
+}
+
+void CentreOnScreen(QWidget* dialog, const QWidget* near)
+{
+    const QScreen* screen = near ? near->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect g = screen->geometry();
+        dialog->move(g.x() + (g.width() - dialog->width()) / 2, g.y() + (g.height() - dialog->height()) / 2);
+    }
+}

@@ -4,6 +4,8 @@
 #include "device/Colors.h"
 
 #include <QDialog>
+#include <QString>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -72,3 +74,18 @@ int BtnSetDigitOf(bool interlock, int position);
 // List position and interlock for a digit of the code (read as hexadecimal, -1 for none): digits
 // outside 0 to 7 give position 0 without interlock.
 void BtnSetPositionOf(int digit, bool& interlock, int& position);
+
+// One pair edit of a function-code dialog: BtnSetFrm2 is created under `owner` and translated, takes
+// the owner's OK and Cancel captions and the list labels "PushButton " + num1str and + num2str;
+// `load` presets it, it is shown modally, and `apply` runs after OK. The pair dialog is freed and
+// BtnSetFrm2 emptied on every path.
+void RunBtnSetFrm2(QWidget* owner, const QString& okText, const QString& cancelText, const QString& num1str,
+                   const QString& num2str, const std::function<void()>& load, const std::function<void()>& apply);
+// Presets the open pair dialog from the code: the characters at positions num1 (Right_RGp1) and
+// num2 (Left_RGp1), 1-based, read as hexadecimal digits; the interlock box is set from each in turn.
+void BtnSetLoadFromCode(const QString& code, int num1, int num2);
+// Writes the open pair dialog's choice at positions num1 and num2 of code; a list without a
+// position leaves its digit.
+void BtnSetApplyToCode(QString& code, int num1, int num2);
+// The function-code dialogs open centred on the screen of `near` (the primary screen without one).
+void CentreOnScreen(QWidget* dialog, const QWidget* near);

@@ -9,10 +9,8 @@
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <memory>
 
 TKeySetFrm1* KeySetFrm1 = nullptr;
@@ -313,63 +311,21 @@ void TKeySetFrm1::ShowSixButtons(bool show)
 
 void TKeySetFrm1::SetBtn(int num1, int num2, const QString& num1str, const QString& num2str)
 {
-    struct Free {
-        ~Free()
-        {
-            delete BtnSetFrm2;
-            BtnSetFrm2 = nullptr;
-        }
-    } free;
-    if (!BtnSetFrm2) {
-        BtnSetFrm2 = new TBtnSetFrm2(this);
-        LanguagePack().DefaultToTranslateForm(BtnSetFrm2);
-    }
-    BtnSetFrm2->OkBtn->setText(OkBtn->text());
-    BtnSetFrm2->CancelBtn->setText(CancelBtn->text());
     CurrentKeyBtn = num1;
     PairKeyBtn = num2;
-    BtnSetFrm2->Right_RGp1_Lab->setText(KF(12) + num1str);
-    BtnSetFrm2->Left_RGp1_Lab->setText(KF(12) + num2str);
-    LoadBtnSetFromCode();
-    BtnSetFrm2->exec();
-    if (BtnSetFrm2->BtnSet_result)
-        ApplyBtnSetResult();
+    RunBtnSetFrm2(this, OkBtn->text(), CancelBtn->text(), num1str, num2str, [this] { LoadBtnSetFromCode(); },
+                  [this] { ApplyBtnSetResult(); });
 }
 
-void TKeySetFrm1::LoadBtnSetFromCode()
-{
-    if (!BtnSetFrm2)
-        return;
-    const QString code = Trim(Code());
-    auto hexAt = [&code](int pos) {
-        bool ok = false;
-        const int v = code.mid(pos - 1, 1).toInt(&ok, 16);
-        return ok && pos >= 1 ? v : -1;
-    };
-    auto preset = [](int digit, TRadioGroup* list) {
-        bool interlock = false;
-        int position = 0;
-        BtnSetPositionOf(digit, interlock, position);
-        BtnSetFrm2->InterlockCbx->SetChecked(interlock);
-        list->SetItemIndex(position);
-    };
-    preset(hexAt(CurrentKeyBtn), BtnSetFrm2->Right_RGp1);
-    preset(hexAt(PairKeyBtn), BtnSetFrm2->Left_RGp1);
-}
+void TKeySetFrm1::LoadBtnSetFromCode() { BtnSetLoadFromCode(Trim(Code()), CurrentKeyBtn, PairKeyBtn); }
 
 void TKeySetFrm1::ApplyBtnSetResult()
 {
     if (!BtnSetFrm2)
         return;
     QString code = Code();
-    const bool interlock = BtnSetFrm2->InterlockCbx->Checked();
     const int num1 = CurrentKeyBtn, num2 = PairKeyBtn;
-    auto put = [&code](int pos, int digit) {
-        if (digit >= 0 && pos >= 1 && pos <= code.size())
-            code[pos - 1] = QChar(u'0' + digit);
-    };
-    put(num1, BtnSetDigitOf(interlock, BtnSetFrm2->Right_RGp1->ItemIndex()));
-    put(num2, BtnSetDigitOf(interlock, BtnSetFrm2->Left_RGp1->ItemIndex()));
+    BtnSetApplyToCode(code, num1, num2);
     for (int n : {num1, num2}) {
         CurrentKeyBtn = n;
         BtnImgSet(n >= 1 && n <= code.size() ? KeyDigitOf(code.at(n - 1)) : -1);
@@ -417,13 +373,7 @@ bool KeySetEditFunctionCode(int modelNumber, QString& code, QWidget* parent)
     f->ShowKeyPicture(modelNumber == 304 ? 3040 : modelNumber == 307 ? 3073 : 3081);
     f->_KeySet_Result = false;
     // Centred on the screen, not on the editor that opens it.
-    const QScreen* screen = parent ? parent->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect g = screen->geometry();
-        f->move(g.x() + (g.width() - f->width()) / 2, g.y() + (g.height() - f->height()) / 2);
-    }
+    CentreOnScreen(f, parent);
     f->exec();
     if (!f->_KeySet_Result)
         return false;

@@ -157,20 +157,7 @@ void TVantoKeySetFrm::BtnImgSet(int aNum, int aBtnfun)
 
 void TVantoKeySetFrm::Set_Button_Context(int aNum1, int aNum2)
 {
-    if (!BtnSetFrm2)
-        return;
-    const QString code = Trim(KeyBtnMedt->text());
-    auto preset = [&code](int pos, TRadioGroup* list) {
-        bool ok = false;
-        const int digit = pos >= 1 ? code.mid(pos - 1, 1).toInt(&ok, 16) : -1;
-        bool interlock = false;
-        int position = 0;
-        BtnSetPositionOf(ok ? digit : -1, interlock, position);
-        BtnSetFrm2->InterlockCbx->SetChecked(interlock);
-        list->SetItemIndex(position);
-    };
-    preset(aNum1, BtnSetFrm2->Right_RGp1);
-    preset(aNum2, BtnSetFrm2->Left_RGp1);
+    BtnSetLoadFromCode(Trim(KeyBtnMedt->text()), aNum1, aNum2);
 }
 
 void TVantoKeySetFrm::BtnImgSetting(int aNum, int aNum_other)
@@ -178,13 +165,7 @@ void TVantoKeySetFrm::BtnImgSetting(int aNum, int aNum_other)
     if (!BtnSetFrm2)
         return;
     QString code = Trim(KeyBtnMedt->text());
-    const bool interlock = BtnSetFrm2->InterlockCbx->Checked();
-    auto put = [&code](int pos, int digit) {
-        if (digit >= 0 && pos >= 1 && pos <= code.size())
-            code[pos - 1] = QChar(u'0' + digit);
-    };
-    put(aNum, BtnSetDigitOf(interlock, BtnSetFrm2->Right_RGp1->ItemIndex()));
-    put(aNum_other, BtnSetDigitOf(interlock, BtnSetFrm2->Left_RGp1->ItemIndex()));
+    BtnSetApplyToCode(code, aNum, aNum_other);
     KeyBtnMedt->setText(code);
     for (int n : {aNum, aNum_other}) {
         bool ok = false;
@@ -195,25 +176,8 @@ void TVantoKeySetFrm::BtnImgSetting(int aNum, int aNum_other)
 
 void TVantoKeySetFrm::SetBtn(int num1, int num2, const QString& num1str, const QString& num2str)
 {
-    struct Free {
-        ~Free()
-        {
-            delete BtnSetFrm2;
-            BtnSetFrm2 = nullptr;
-        }
-    } free;
-    if (!BtnSetFrm2) {
-        BtnSetFrm2 = new TBtnSetFrm2(this);
-        LanguagePack().DefaultToTranslateForm(BtnSetFrm2);
-    }
-    BtnSetFrm2->OkBtn->setText(OkBtn->text());
-    BtnSetFrm2->CancelBtn->setText(CancelBtn->text());
-    BtnSetFrm2->Right_RGp1_Lab->setText(KF(12) + num1str);
-    BtnSetFrm2->Left_RGp1_Lab->setText(KF(12) + num2str);
-    Set_Button_Context(num1, num2);
-    BtnSetFrm2->exec();
-    if (BtnSetFrm2->BtnSet_result)
-        BtnImgSetting(num1, num2);
+    RunBtnSetFrm2(this, OkBtn->text(), CancelBtn->text(), num1str, num2str, [=, this] { Set_Button_Context(num1, num2); },
+                  [=, this] { BtnImgSetting(num1, num2); });
 }
 
 void TVantoKeySetFrm::OkBtnClick()
