@@ -94,6 +94,7 @@ TVantoKeySetFrm::TVantoKeySetFrm(QWidget* parent) : QDialog(parent)
     KeyBtnMedt->setObjectName(QStringLiteral("KeyBtnMedt"));
     KeyBtnMedt->setGeometry(20, 640, 150, 34);
     KeyBtnMedt->setMaxLength(6);
+    KeyBtnMedt->SetUpperCase(true);
     KeyBtnMedt->setReadOnly(true);
     KeyBtnMedt->setText(QStringLiteral("000000"));
     QFont f = KeyBtnMedt->font();
@@ -222,6 +223,7 @@ bool VantoKeySetEditFunctionCode(QString& code, QWidget* parent)
         f->BtnImgSet(n, ch.digitValue());
     }
     f->_KeySet_Result = false;
+    CentreOnScreen(f, parent);
     f->exec();
     if (!f->_KeySet_Result)
         return false;

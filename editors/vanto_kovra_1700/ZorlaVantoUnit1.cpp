@@ -69,6 +69,7 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent)
     DecodeFun_Label = Named(new QLabel(QStringLiteral("Function Code: "), Rx_Gpx01), "DecodeFun_Label");
     auto* code = Named(new TMaskEdit(Rx_Gpx01), "DecodeFun_Edit1");
     code->setMaxLength(6);
+    code->SetUpperCase(true);
     code->setToolTip(QStringLiteral("Function Code"));
     DecodeFun_Edit1 = code;
     DecodeFun_Btn = Named(new QPushButton(QStringLiteral("SET"), Rx_Gpx01), "DecodeFun_Btn");

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -117,6 +118,8 @@ TEST_F(VantoFixture, PushbuttonCodeDialog)
         {"000000", {N, N, N, N, N, N}, "", 1, false, 0, 0, [](TBtnSetFrm2*) {}, "000000"},
         {"150000", {N, T, N, N, N, N}, KeyFuncText[1], 1, true, 0, 1, [](TBtnSetFrm2*) {}, "150000"},
         {"440000", {KeyFuncText[4], KeyFuncText[5], N, N, N, N}, "", 1, false, 3, 3, [](TBtnSetFrm2*) {}, "440000"},
+        // ON for U only: U's preset ON pulls D along, D's preset "Normal" puts U back; OK gives both "0".
+        {"400000", {KeyFuncText[4], N, N, N, N, N}, "", 1, false, 0, 0, [](TBtnSetFrm2*) {}, "000000"},
         {"000000", {N, N, N, N, N, N}, "", 3, false, 0, 0,
          [](TBtnSetFrm2* d) {
              d->Right_RGp1->SetItemIndex(3);
@@ -172,6 +175,21 @@ TEST_F(VantoFixture, PushbuttonCodeDialog)
     code = "12345";
     EXPECT_FALSE(VantoKeySetEditFunctionCode(code));
     EXPECT_EQ(prompts.Texts().last(), QStringLiteral("MessageBox||5"));
+}
+
+TEST_F(VantoFixture, PushbuttonCodeDialogCentredOnTheScreen)
+{
+    form->setGeometry(0, 0, 300, 200);
+    form->show();
+    QString code = "000000";
+    QPoint centre;
+    OnNextModal([&centre](QWidget* w) {
+        centre = w->geometry().center();
+        VantoKeySetFrm->CancelBtn->click();
+    });
+    EXPECT_FALSE(VantoKeySetEditFunctionCode(code, form.get()));
+    const QPoint want = form->screen()->geometry().center();
+    EXPECT_LE((centre - want).manhattanLength(), 8) << centre.x() << "," << centre.y();
 }
 
 TEST_F(VantoFixture, GrabEditorAndDialog)
