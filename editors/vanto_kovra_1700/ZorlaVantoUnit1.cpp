@@ -30,7 +30,7 @@ template <class W> W* Named(W* w, const char* name)
 }
 } // namespace
 
-TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent)
+TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent), TShutTimeNames(this)
 {
     setWindowTitle(QStringLiteral("Vanto"));
     resize(1000, 720);
@@ -130,7 +130,7 @@ void TZorlaVantoFrm::FormCreateModel()
 {
     StyleAreas();
     Mode1_Shutdown_Gpx->SetIsDrawPaint(true);
-    DrawMyShutTime_M1_Frame(false);
+    DrawMyShutTimeFrame(false);
     MfgDate_MEdit1->SetTextNumberColor(0x663300);
     MfgDate_MEdit1->SetTextColor(clGreen);
     MfgDate_MEdit1->SetUseNumberColor(true);
@@ -238,7 +238,7 @@ void TZorlaVantoFrm::Mode_RGpClick()
         Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
         Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, false));
     }
-    Check_MyShutTime_M1();
+    Check_MyShutTime();
 }
 
 void TZorlaVantoFrm::Start_SEL1Click()

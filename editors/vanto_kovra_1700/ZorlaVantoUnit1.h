@@ -4,6 +4,7 @@
 // time, and on the receiver side the relay options and the pushbutton function code (edited in the
 // Vanto's own dialog).
 #include "editors/common/ModelEditorFrame.h"
+#include "editors/common/ShutTimeNames.h"
 #include "editors/common/TxOptionAreas.h"
 
 class QCheckBox;
@@ -11,13 +12,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TZorlaVantoFrm : public TModelEditorFrm, public TTxOptionAreas {
+class TZorlaVantoFrm : public TModelEditorFrm, public TTxOptionAreas, public TShutTimeNames {
     Q_OBJECT
 public:
     explicit TZorlaVantoFrm(QWidget* parent = nullptr);
     ~TZorlaVantoFrm() override;
-
-    TShutdownTimes& MyShutTime = MyShutTime_M1; // the custom mode-1 time
 
     // Receiver group.
     QLabel* KeySetLab;

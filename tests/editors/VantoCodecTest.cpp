@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <map>
@@ -30,6 +31,7 @@ TEST_F(VantoFixture, Defaults)
     EXPECT_EQ(form->CH_Combo->currentText(), QStringLiteral("01"));
     EXPECT_EQ(form->GetEEID_MEdit(), 0x0706);
     EXPECT_EQ(form->SelectorSW->count(), 3);
+    EXPECT_EQ(form->findChild<QSpinBox*>("Hour_Edt"), form->Hour_Edt);
     EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0);
     // Packing the defaults unchanged changes no byte but the channel (the form shows "01").
     TEeprom24lc04 expected = ZorlaVantoTxRom;
