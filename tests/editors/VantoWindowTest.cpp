@@ -244,6 +244,7 @@ TEST_F(VantoFixture, ReadAndWriteBoards)
     EXPECT_EQ(LastGID, 0x03);
     EXPECT_EQ(TxFirmwareVersion, 0); // the Vanto reads no firmware
     EXPECT_TRUE(prompts.Texts().last().startsWith("TimedDialog|Vanto110 TX Reading |"));
+    EXPECT_EQ(prompts.log.back().ticks, 3); // 4 while the editor is still hidden
 
     // The custom time needs firmware 04.24: refused under "Vanto" before anything is written.
     form->Mode1_Shutdown_Cbx->setCurrentIndex(8);
@@ -314,6 +315,7 @@ TEST_F(VantoFixture, TransmitterWriteRefusals)
         EXPECT_FALSE(form->SendDataBtnClick());
         ASSERT_FALSE(prompts.Texts().isEmpty());
         EXPECT_EQ(prompts.Texts().last().toStdString(), c.last.toStdString());
+        EXPECT_EQ(prompts.log.back().ticks, 999);
         EXPECT_EQ(s->board().bytes, before);
     }
     ResetLanguagePack();
@@ -351,14 +353,28 @@ TEST_F(VantoFixture, RefusedAndStoppedReads)
 TEST_F(VantoFixture, ReceiverReadAndWrite)
 {
     form->TxRx_is_Change(false);
+    // Refusals: another device type, another chip.
+    for (const auto& [board, text] :
+         std::vector<std::pair<sim::Board, QString>>{{sim::Board::blank93(0x1234), MsgText[100] + " VANTO " + MsgText[126] + "!!"},
+                                                     {sim::Board::rx312(), MsgText[52] + "ZorlaVanto " + MsgText[126]}}) {
+        auto s0 = sim::installSimulator(board);
+        EXPECT_FALSE(form->ReadDataBtnClick());
+        EXPECT_EQ(prompts.Texts().last(), "TimedDialog|Vanto Reading for RX board |" + text);
+        EXPECT_EQ(prompts.log.back().ticks, 999);
+    }
     auto s = sim::installSimulator(sim::Board::rx93(0x21));
     ASSERT_TRUE(form->ReadDataBtnClick()) << prompts.Texts().join("\n").toStdString();
     EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("21"));
     EXPECT_EQ(prompts.Texts().last().section('|', 0, 1), QStringLiteral("TimedDialog|Vanto110 RX Reading "));
+    EXPECT_EQ(prompts.log.back().ticks, 8);
     form->Rx_SN_cbx->setChecked(true);
     form->DecodeFun_Edit1->setText("123456");
+    prompts.Clear();
     prompts.Answer(mrOk);
     ASSERT_TRUE(form->SendDataBtnClick()) << prompts.Texts().join("\n").toStdString();
+    EXPECT_EQ(prompts.Texts(), QStringList({"MessageDlg||" + MsgText[92] + "VANTO " + MsgText[126],
+                                            "TimedDialog|Vanto RX Writing|" + MsgText[16]}));
+    EXPECT_EQ(prompts.log.back().ticks, 10);
     EXPECT_EQ(s->board().words[7], 0x1234);
     EXPECT_EQ(s->board().words[8], 0x5600);
     EXPECT_EQ(s->board().words[9] >> 8 & 1, 1);
@@ -370,6 +386,16 @@ TEST_F(VantoFixture, ReceiverReadAndWrite)
     EXPECT_FALSE(form->SendDataBtnClick());
     ASSERT_GE(prompts.Texts().size(), 1);
     EXPECT_TRUE(prompts.Texts()[0].contains("RX  SerialNumber is null !!"));
+    // A receiver of another device type asks before it is written.
+    {
+        auto s2 = sim::installSimulator(sim::Board::blank93(0x1234));
+        form->SN_MEdit1->setText("21100044");
+        prompts.Clear();
+        prompts.Answer(mrCancel);
+        EXPECT_FALSE(form->SendDataBtnClick());
+        EXPECT_EQ(prompts.Texts(),
+                  QStringList({"MessageDlg||" + MsgText[91] + "VANTO " + MsgText[126] + ", " + MsgText[92] + "?"}));
+    }
     auto s3 = sim::installSimulator(sim::Board::rx312());
     form->SN_MEdit1->setText("21100044");
     prompts.Clear();
