@@ -162,7 +162,8 @@ bool OpenParamFile(const QString& fileName, IniFile& ini, QString& mType)
 }
 
 bool LoadModelParamFile(TModelEditorFrm* form, const QString& fileName, int modelCode, quint8 family,
-                        TEeprom24lc04& txImage, TEeprom93lc46& rxImage, QString (*unpackError)(const TEeprom24lc04&))
+                        TEeprom24lc04& txImage, TEeprom93lc46& rxImage, QString (*unpackError)(const TEeprom24lc04&),
+                        quint8 modelByte)
 {
     const TParamFileModel& names = ParamFileModel(ParamFileModelRow(modelCode));
     IniFile ini;
@@ -175,7 +176,7 @@ bool LoadModelParamFile(TModelEditorFrm* form, const QString& fileName, int mode
         auto lowByte = [&](const char* key) {
             return quint8(HexTextToInt(Trim(ini.ReadString(section, QString::fromLatin1(key), QStringLiteral("00")))) & 0xFF);
         };
-        if (lowByte("0x009") != family || TxMap::TypeKindOfModelByte(family, lowByte("0x00D")) < 0)
+        if (lowByte("0x009") != family || TxMap::TypeKindOfModelByte(modelByte ? modelByte : family, lowByte("0x00D")) < 0)
             return false;
         TEeprom24lc04 scratch{};
         if (!ReadParamCells(ini, section, scratch, &error))

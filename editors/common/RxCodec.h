@@ -40,10 +40,12 @@ bool BuildRxWriteList(const TEeprom93lc46& image, TEp93DataList& list);
 bool OpenParamFile(const QString& fileName, IniFile& ini, QString& mType);
 // The parameter-file loader of a model with a 24LC04 transmitter and this receiver (its file
 // names are the model code's). The file's side is read whole into a scratch image: a transmitter
-// file needs the device-type cells of `family` (the low byte of each) and an image that
+// file needs the device-type cells of `family` and its model byte (`modelByte`, 0: the family's
+// own; the low byte of each cell) and an image that
 // `unpackError` accepts, a receiver file the "AA" device-type words. Only then the editor switches
 // to that side and the image is replaced (the caller unpacks). A missing file shows its message;
 // other refusals answer false; a cell too large for its cell or an image that cannot be shown
 // throws ErrorMessage. Nothing changes before.
 bool LoadModelParamFile(TModelEditorFrm* form, const QString& fileName, int modelCode, quint8 family,
-                        TEeprom24lc04& txImage, TEeprom93lc46& rxImage, QString (*unpackError)(const TEeprom24lc04&));
+                        TEeprom24lc04& txImage, TEeprom93lc46& rxImage, QString (*unpackError)(const TEeprom24lc04&),
+                        quint8 modelByte = 0);

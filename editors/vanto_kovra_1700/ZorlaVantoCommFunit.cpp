@@ -5,7 +5,6 @@
 #include "device/CommOptionUnit.h"
 #include "device/Errors.h"
 #include "device/Format.h"
-#include "device/IniFile.h"
 #include "device/RF_dBm_Lib1.h"
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/RxCodec.h"
@@ -23,8 +22,6 @@ bool ZorlaVanto_IsTxFlag = true;
 namespace {
 
 constexpr int Model = ZorlaVanto_ModelCode;
-const QString TxSection = QStringLiteral("e_rom_Vantotx");
-const QString RxSection = QStringLiteral("e_rom_Vantorx");
 
 using TxCodec::SetBit;
 
@@ -199,39 +196,8 @@ bool Get_ep93datas_for_Vantoep_RX(TZorlaVantoFrm*, TEeprom93lc46 image, TEp93Dat
 
 bool Load_ZorlaVantoRom_File(TZorlaVantoFrm* form, const QString& fileName)
 {
-    IniFile ini;
-    QString mType;
-    if (!OpenParamFile(fileName, ini, mType))
-        return false;
-    if (mType != QLatin1String("ZorlaVantoTX") && mType != QLatin1String("ZorlaVantoRX"))
-        return false;
-    QString error;
-    if (ini.ReadBool(QStringLiteral("fileComm"), QStringLiteral("txrx"), true)) {
-        const auto hi = ParamHexValue(ini.ReadString(TxSection, QStringLiteral("0x009"), QStringLiteral("00")));
-        const auto lo = ParamHexValue(ini.ReadString(TxSection, QStringLiteral("0x00D"), QStringLiteral("00")));
-        if (hi != 0x07 || (lo != 0x06 && lo != 0xA6 && lo != 0xB6))
-            return false;
-        TEeprom24lc04 scratch{};
-        if (!ReadParamCells(ini, TxSection, scratch, &error))
-            throw ErrorMessage(error);
-        const QString problem = ZorlaVantoTxRom_UnpackError(scratch);
-        if (!problem.isEmpty())
-            throw ErrorMessage(problem);
-        form->TxRx_is_Change(true);
-        ZorlaVantoTxRom = scratch;
-    } else {
-        auto aa = [&](const char* key) {
-            return ini.ReadString(RxSection, QString::fromLatin1(key), QStringLiteral("0000")).mid(2, 2) == QLatin1String("AA");
-        };
-        if (!aa("0x004") || !aa("0x006"))
-            return false;
-        TEeprom93lc46 scratch{};
-        if (!ReadParamCells(ini, RxSection, scratch, &error))
-            throw ErrorMessage(error);
-        form->TxRx_is_Change(false);
-        ZorlaVantoRxRom = scratch;
-    }
-    return true;
+    return LoadModelParamFile(form, fileName, Model, ZorlaVanto_Family, ZorlaVantoTxRom, ZorlaVantoRxRom,
+                              &ZorlaVantoTxRom_UnpackError, ZorlaVanto_ModelByte);
 }
 
 bool Save_ZorlaVantoRom_File(TZorlaVantoFrm*, const QString& fileName, QString* error)

@@ -322,12 +322,14 @@ TEST_F(VantoFixture, ParameterFiles)
     const QString rxLower = write("rx.ini", "[fileComm]\r\nmType=ZorlaVantoRX\r\ntxrx=0\r\n[e_rom_Vantorx]\r\n0x004=12aa\r\n0x006=00AA\r\n");
     const QString kind1 = write("a6.ini", QString(text).replace("0x00D=06", "0x00D=A6"));
     const QString tooLarge = write("big.ini", QString(text).replace("0x12C=AB", "0x12C=1AB"));
+    const QString largeDevice = write("big9.ini", QString(text).replace("0x009=07", "0x009=107"));
     ZorlaVantoTxRom[5] = 0x55;
     const TEeprom24lc04 before = ZorlaVantoTxRom;
     EXPECT_FALSE(Load_ZorlaVantoRom_File(form.get(), wrongDevice));
     EXPECT_FALSE(Load_ZorlaVantoRom_File(form.get(), rxLower));
     EXPECT_THROW(Load_ZorlaVantoRom_File(form.get(), kind1), ErrorMessage);
     EXPECT_THROW(Load_ZorlaVantoRom_File(form.get(), tooLarge), ErrorMessage);
+    EXPECT_THROW(Load_ZorlaVantoRom_File(form.get(), largeDevice), ErrorMessage); // too large, not another model
     EXPECT_EQ(ZorlaVantoTxRom, before);
     EXPECT_TRUE(ZorlaVanto_IsTxFlag);
 
