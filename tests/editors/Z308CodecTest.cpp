@@ -417,10 +417,8 @@ TEST_F(Zorla308FileTest, SaveThenLoadGivesTheSameImage)
     const TEeprom24lc04 tx = Zorla308TxRom;
     QString error;
     ASSERT_TRUE(Save_Zorla308Rom_File(form.get(), Path("tx.ini"), &error)) << error.toStdString();
-    QFile f(Path("tx.ini"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray text = f.readAll();
-    f.close();
+    const QByteArray text = Read(Path("tx.ini"));
+    ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.startsWith("[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla308TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_308tx]\r\n0x000=00\r\n"));
     EXPECT_TRUE(text.contains("\r\n0x0FF=AB\r\n"));
     EXPECT_TRUE(text.endsWith("0x1FF=FE\r\n"));

@@ -360,9 +360,8 @@ TEST_F(Zorla312FileTest, SaveThenLoadGivesTheSameImage)
     const TEeprom24lc04 tx = Zorla312TxRom;
     QString error;
     ASSERT_TRUE(Save_Zorla312Rom_File(form.get(), Path("tx.ini"), &error)) << error.toStdString();
-    QFile f(Path("tx.ini"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray text = f.readAll();
+    const QByteArray text = Read(Path("tx.ini"));
+    ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.startsWith("[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla312TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_312tx]\r\n0x000=00\r\n"));
     EXPECT_TRUE(text.endsWith("0x1FF=FE\r\n"));
 
@@ -372,9 +371,7 @@ TEST_F(Zorla312FileTest, SaveThenLoadGivesTheSameImage)
     });
     const TEeprom24lc04 rx = Zorla312RxRom;
     ASSERT_TRUE(Save_Zorla312Rom_File(form.get(), Path("rx.ini"), &error));
-    QFile g(Path("rx.ini"));
-    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(g.readAll().contains("mType=Zorla312RX\r\nmCode=00\r\ntxrx=0\r\nrom=24\r\n\r\n\r\n[e_rom_312rx]\r\n"));
+    EXPECT_TRUE(Read(Path("rx.ini")).contains("mType=Zorla312RX\r\nmCode=00\r\ntxrx=0\r\nrom=24\r\n\r\n\r\n[e_rom_312rx]\r\n"));
 
     ASSERT_TRUE(Load_Zorla312Rom_File(form.get(), Path("tx.ini")));
     EXPECT_TRUE(Zorla312_IsTxFlag);
