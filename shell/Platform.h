@@ -57,7 +57,8 @@ bool IsAnyProcessRunning(const QStringList& names);
 bool ExecutableMatches(const QString& executable, const QString& name);
 // Sets the list of running executables that IsProcessRunning sees (tests); empty restores the system's.
 void SetProcessListForTests(const QStringList& executables);
-// The executable fields of all running processes (full paths where the system gives them).
+// The executable names of all running processes (full paths where the system gives them); on Linux
+// both the executable's path and the command line's first word, when they differ.
 QStringList RunningExecutables();
 
 // A higher normal priority where the system allows it; never a real-time class. Failures ignored.

@@ -22,20 +22,22 @@ QStringList RunningExecutables()
         if (!isPid)
             continue;
         const QString base = QStringLiteral("/proc/") + pid;
-        // The full executable path where we may read it (own processes), else the first word of the
-        // command line; never the 15-character short name of "comm".
+        // Both the executable's full path (readable for own processes) and the first word of the
+        // command line: a program run through a loader shows its own name only there
+        // (C:\Tools\Zorla3K.exe for a Windows build). Never the 15-character short name of "comm".
         QString exe = QFileInfo(base + QStringLiteral("/exe")).symLinkTarget();
-        if (exe.isEmpty()) {
-            QFile cmdline(base + QStringLiteral("/cmdline"));
-            if (cmdline.open(QIODevice::ReadOnly)) {
-                const QByteArray all = cmdline.read(4096);
-                exe = QString::fromLocal8Bit(all.left(all.indexOf('\0') < 0 ? all.size() : all.indexOf('\0')));
-            }
-        }
         if (exe.endsWith(QStringLiteral(" (deleted)")))
             exe.chop(10);
         if (!exe.isEmpty())
             result << exe;
+        QFile cmdline(base + QStringLiteral("/cmdline"));
+        if (cmdline.open(QIODevice::ReadOnly)) {
+            const QByteArray all = cmdline.read(4096);
+            const qsizetype end = all.indexOf('\0');
+            const QString arg0 = QString::fromLocal8Bit(all.left(end < 0 ? all.size() : end));
+            if (!arg0.isEmpty() && arg0 != exe)
+                result << arg0;
+        }
     }
     return result;
 }

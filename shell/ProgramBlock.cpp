@@ -79,6 +79,7 @@ int RunProgramBlock(const TProgramBlockOptions& options)
     const QString key = options.instanceKey.isEmpty() ? Platform::DefaultInstanceKey() : options.instanceKey;
     auto instance = std::make_unique<Platform::TSingleInstance>(key);
     const bool closeSwitch = options.arguments.size() > 1 && options.arguments[1] == QStringLiteral("-close");
+    bool oldCopyStays = false;
     if (!instance->Claim()) {
         if (!closeSwitch) {
             instance->SendActivate();
@@ -86,12 +87,37 @@ int RunProgramBlock(const TProgramBlockOptions& options)
         }
         instance->SendClose();
         // The new copy talks to the programmer only once the old one has let it go.
-        instance->ClaimAfterExit(options.closeWaitMs);
+        oldCopyStays = !instance->ClaimAfterExit(options.closeWaitMs);
     }
 
-    // 3. Sibling programs that may hold the programmer: reported, never blocking.
-    if (Platform::IsAnyProcessRunning(SiblingPrograms(options.isW64)))
+    // Requests of later copies count from now on, also while a start-up box is open: before the
+    // main window exists a close request ends the box and the start, an activation raises the box.
+    bool closeRequested = false;
+    QObject::connect(instance.get(), &Platform::TSingleInstance::activateRequested, instance.get(), [] {
+        if (SelectEditorFrm) {
+            SelectEditorFrm->ActivateFromOtherCopy();
+        } else if (QWidget* box = QApplication::activeModalWidget()) {
+            box->raise();
+            box->activateWindow();
+        }
+    });
+    QObject::connect(instance.get(), &Platform::TSingleInstance::closeRequested, instance.get(), [&closeRequested] {
+        closeRequested = true;
+        if (SelectEditorFrm)
+            SelectEditorFrm->CloseFromOtherCopy();
+        else
+            TSelectEditorFrm::TerminateApplication();
+    });
+
+    // 3. Sibling programs that may hold the programmer, or an old copy that did not end: reported,
+    // never blocking.
+    const QStringList siblings = options.siblings.isEmpty() ? SiblingPrograms(options.isW64) : options.siblings;
+    if (oldCopyStays || Platform::IsAnyProcessRunning(siblings))
         Prompts().WarningBox(QStringLiteral("USB Tool in used!  "), QStringLiteral("USB Tool can't use in Multi program. "));
+    if (oldCopyStays)
+        instance->Claim(); // it may have ended while the box was open
+    if (closeRequested)
+        return 0;
 
     // 4-7.
     ApplyHintSettings();
@@ -100,16 +126,14 @@ int RunProgramBlock(const TProgramBlockOptions& options)
 
     // 9-10. The main window.
     auto frm = std::make_unique<TSelectEditorFrm>();
-    QObject::connect(instance.get(), &Platform::TSingleInstance::activateRequested, frm.get(),
-                     &TSelectEditorFrm::ActivateFromOtherCopy);
-    QObject::connect(instance.get(), &Platform::TSingleInstance::closeRequested, frm.get(),
-                     &TSelectEditorFrm::CloseFromOtherCopy);
-    frm->show();
-    frm->raise();
-    frm->activateWindow();
-
-    // 11. The message loop.
-    const int code = options.messageLoop ? options.messageLoop() : QApplication::exec();
+    int code = 0;
+    if (!closeRequested) {
+        frm->show();
+        frm->raise();
+        frm->activateWindow();
+        // 11. The message loop.
+        code = options.messageLoop ? options.messageLoop() : QApplication::exec();
+    }
 
     // 12. The end: the main window goes, then the hint window and the single-instance claim.
     EnableStatusMonitor(0);
@@ -127,7 +151,9 @@ int ProgramMain(int argc, char** argv, bool isW64)
     TProgramBlockOptions options;
     options.isW64 = isW64;
     options.arguments = QCoreApplication::arguments();
-    options.instanceKey = qEnvironmentVariable("ZORLA_INSTANCE_KEY"); // tests run copies side by side
+    // Tests run copies side by side, and look for a sibling of their own.
+    options.instanceKey = qEnvironmentVariable("ZORLA_INSTANCE_KEY");
+    options.siblings = qEnvironmentVariable("ZORLA_SIBLING_PROGRAMS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     const int code = RunProgramBlock(options);
     FinalizeUnits();
     return code;

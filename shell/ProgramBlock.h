@@ -24,6 +24,7 @@ struct TProgramBlockOptions {
     QStringList arguments;          // as QCoreApplication::arguments(): the program first
     QString instanceKey;            // empty: the user's key
     int closeWaitMs = 10000;        // "-close": how long to wait for the running copy to end
+    QStringList siblings;           // empty: SiblingPrograms of the build
     // Runs the message loop (QApplication::exec by default; tests drive the window instead).
     std::function<int()> messageLoop;
 };

@@ -215,6 +215,8 @@ bool SelectionToRow(int slectNum, int& row, bool& isTx)
     return false;
 }
 
+void TSelectEditorFrm::TerminateApplication() { Terminate(); }
+
 std::function<void()> TSelectEditorFrm::SetTerminateHookForTests(std::function<void()> hook)
 {
     std::function<void()> old = std::move(TerminateHook());
@@ -402,8 +404,10 @@ void TSelectEditorFrm::FormCreate()
         box->setVisible(true);
         box->setEnabled(true);
     }
-    // 6.
+    // 6. No board known yet. A board the monitor identified before this window existed (ticks run
+    // during the start-up warning) is identified again on the next tick.
     ConnectedEEID = 0xFFFF;
+    BoardAttachCount = 0;
     // 7. Language box.
     LangCbx1->setEnabled(false);
     TLanguagePack& lang = LanguagePack();

@@ -66,7 +66,9 @@ public:
     void ActivateFromOtherCopy();
     void CloseFromOtherCopy();
 
-    // Ends the application (QCoreApplication::exit by default; tests record it instead).
+    // Ends the application: every event loop of the thread returns (QCoreApplication::exit by
+    // default; tests record it instead).
+    static void TerminateApplication();
     static std::function<void()> SetTerminateHookForTests(std::function<void()> hook);
 
     // Controls (names as the form declares them).

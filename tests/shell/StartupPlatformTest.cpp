@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
 #ifndef Q_OS_WIN
@@ -119,6 +121,27 @@ TEST(StartupSiblings, TheProcessTableHoldsThisProgramByItsFullName)
 }
 
 #ifndef Q_OS_WIN
+// A Windows build run through a loader: its executable is the loader, its own name only argv[0].
+TEST(StartupSiblings, AProgramRunThroughALoaderIsFoundByItsCommandLineName)
+{
+    const QString name = QStringLiteral("ZorlaSibling-") + QUuid::createUuid().toString(QUuid::Id128) + ".exe";
+    QProcess sibling;
+    sibling.start("bash", {"-c", "exec -a 'C:\\Tools\\" + name + "' sleep 30"});
+    ASSERT_TRUE(sibling.waitForStarted(5000));
+    QElapsedTimer t;
+    t.start();
+    bool found = false;
+    while (!found && t.elapsed() < 5000) {
+        found = Platform::IsProcessRunning(name.toLower());
+        if (!found)
+            QThread::msleep(20);
+    }
+    EXPECT_TRUE(found);
+    sibling.kill();
+    sibling.waitForFinished(5000);
+    EXPECT_FALSE(Platform::IsProcessRunning(name.toLower()));
+}
+
 TEST(StartupPriority, RaisingStaysANormalPriorityAndNeverLowersIt)
 {
     const int before = getpriority(PRIO_PROCESS, 0);

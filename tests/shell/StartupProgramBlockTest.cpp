@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "device/CommFunitBoard.h"
 #include "device/Errors.h"
 #include "device/gnugettext_Packages.h"
 #include "shell/StatusBarUnit.h"
@@ -32,6 +33,54 @@ protected:
     }
     QString appName;
     static QString Key() { return QStringLiteral("ZorlaTest-") + QUuid::createUuid().toString(QUuid::Id128); }
+    // A start of "ZorlaTools" with these arguments under its own key.
+    static TProgramBlockOptions Options(const QStringList& args = {}, const QString& key = Key())
+    {
+        TProgramBlockOptions options;
+        options.arguments = QStringList{QStringLiteral("ZorlaTools")} + args;
+        options.instanceKey = key;
+        return options;
+    }
+};
+
+// Real copies of the program sharing one key, against the simulated programmer without a board.
+class ProgramCopies {
+public:
+    explicit ProgramCopies(QString key, const QString& siblings = {}) : key_(std::move(key))
+    {
+        env_ = QProcessEnvironment::systemEnvironment();
+        env_.insert("QT_QPA_PLATFORM", "offscreen");
+        env_.insert("ZORLA_SIMULATOR", "none");
+        env_.insert("ZORLA_INSTANCE_KEY", key_);
+        if (!siblings.isEmpty())
+            env_.insert("ZORLA_SIBLING_PROGRAMS", siblings);
+    }
+    static QString Program() { return QStringLiteral(ZORLA_BUILD_DIR "/ZorlaTools"); }
+    std::unique_ptr<QProcess> Start(const QStringList& args) const
+    {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env_);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(Program(), args);
+        EXPECT_TRUE(p->waitForStarted(10000));
+        return p;
+    }
+    // True once a copy owns the key and takes requests.
+    bool WaitListening() const
+    {
+        Platform::TSingleInstance probe(key_);
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired()) {
+            if (probe.SendActivate(200))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+private:
+    QString key_;
+    QProcessEnvironment env_;
 };
 
 } // namespace
@@ -69,9 +118,7 @@ TEST_F(Startup, MonitorTicksDuringTheWarningBeforeTheMainWindowExists)
         EXPECT_EQ(ConnectedEEID, 0x0808);
         checkedDuringWarning = true;
     };
-    TProgramBlockOptions options;
-    options.arguments = {QStringLiteral("ZorlaTools")};
-    options.instanceKey = Key();
+    TProgramBlockOptions options = Options();
     bool loopRan = false;
     options.messageLoop = [&] {
         loopRan = true;
@@ -90,6 +137,94 @@ TEST_F(Startup, MonitorTicksDuringTheWarningBeforeTheMainWindowExists)
     EXPECT_FALSE(UsbStatusTimer->isActive());
 }
 
+// Ticks during the warning identify the board; the main window's creation must not leave it unknown.
+TEST_F(Startup, BoardIdentifiedDuringTheWarningIsFollowedOnceTheMainWindowShows)
+{
+    auto s = sim::installSimulator(sim::Board::tx24(0x0707, 0x0424), {false, false, 10});
+    CreateStatusMonitor();
+    UseFakeEditors();
+    Platform::SetProcessListForTests({QStringLiteral("C:\\Tools\\Zorla3K.exe")});
+    prompts.onPrompt = [&](const PromptRecord& r) {
+        if (r.kind != PromptKind::WarningBox)
+            return;
+        for (int tick = 0; tick < 3; ++tick)
+            PollProgrammer();
+        EXPECT_EQ(ConnectedEEID, 0x0707);
+        EXPECT_GT(BoardAttachCount, 2);
+    };
+    TProgramBlockOptions options = Options();
+    bool loopRan = false;
+    options.messageLoop = [&] {
+        loopRan = true;
+        PollProgrammer();
+        EXPECT_EQ(SelectEditorFrm->StatusCodeBar->PanelText(3), "0707");
+        EXPECT_EQ(SelectEditorFrm->MsgStatusPanel->PanelText(0), DeviceTypeName(0x0707, 1) + " (version: 04.24)");
+        EXPECT_EQ(SelectEditorFrm->GetSelectZorlaItem(), RowZorla307);
+        EXPECT_TRUE(SelectEditorFrm->Tx_chkbox->Checked());
+        prompts.Answer(mrCancel);
+        SelectEditorFrm->OKBtnClick();
+        const PromptRecord* offer = prompts.Last(PromptKind::MessageDlg);
+        EXPECT_TRUE(offer && offer->text == "Read back data from Zorla 307/207Transmitter? ");
+        return 0;
+    };
+    EXPECT_EQ(RunProgramBlock(options), 0);
+    EXPECT_TRUE(loopRan);
+    EXPECT_EQ(prompts.Count(PromptKind::WarningBox), 1);
+}
+
+// A "-close" from a newer copy while this one still shows its start-up warning ends this start.
+TEST_F(Startup, CloseRequestWhileTheWarningShowsEndsTheStartWithoutAWindow)
+{
+    const QString key = Key();
+    Platform::SetProcessListForTests({QStringLiteral("/opt/zorla/Zorla3K.exe")});
+    prompts.onPrompt = [&](const PromptRecord& r) {
+        if (r.kind != PromptKind::WarningBox)
+            return;
+        Platform::TSingleInstance newer(key);
+        EXPECT_FALSE(newer.Claim());
+        EXPECT_TRUE(newer.SendActivate());
+        EXPECT_TRUE(newer.SendClose());
+        for (int i = 0; i < 100 && terminated == 0; ++i) // the box's own loop delivers them
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(terminated, 1);
+    };
+    TProgramBlockOptions options = Options({}, key);
+    bool loopRan = false;
+    options.messageLoop = [&] { loopRan = true; return 0; };
+    EXPECT_EQ(RunProgramBlock(options), 0);
+    EXPECT_FALSE(loopRan);
+    EXPECT_EQ(prompts.Count(PromptKind::WarningBox), 1);
+    Platform::TSingleInstance next(key);
+    EXPECT_TRUE(next.Claim()); // the key is free for the newer copy
+}
+
+// "-close" against a copy that does not end: warned as for a sibling, then the new copy claims the
+// key if the old one ended meanwhile.
+TEST_F(Startup, CloseSwitchWarnsWhenTheRunningCopyDoesNotEnd)
+{
+    const QString key = Key();
+    auto old = std::make_unique<Platform::TSingleInstance>(key);
+    ASSERT_TRUE(old->Claim()); // never answers the close request
+    Platform::SetProcessListForTests({QStringLiteral("/bin/true")});
+    prompts.onPrompt = [&](const PromptRecord& r) {
+        if (r.kind != PromptKind::WarningBox)
+            return;
+        EXPECT_EQ(r.title, "USB Tool in used!  ");
+        EXPECT_EQ(r.text, "USB Tool can't use in Multi program. ");
+        old.reset(); // ends while the box is open
+    };
+    TProgramBlockOptions options = Options({QStringLiteral("-close")}, key);
+    options.closeWaitMs = 50;
+    bool reachable = false;
+    options.messageLoop = [&] {
+        reachable = Platform::TSingleInstance(key).SendActivate(500);
+        return 0;
+    };
+    EXPECT_EQ(RunProgramBlock(options), 0);
+    EXPECT_EQ(prompts.Count(PromptKind::WarningBox), 1);
+    EXPECT_TRUE(reachable);
+}
+
 TEST_F(Startup, SecondStartRaisesTheFirstAndEndsWithoutAWindow)
 {
     const QString key = Key();
@@ -97,9 +232,7 @@ TEST_F(Startup, SecondStartRaisesTheFirstAndEndsWithoutAWindow)
     ASSERT_TRUE(first.Claim());
     int activates = 0;
     QObject::connect(&first, &Platform::TSingleInstance::activateRequested, [&] { ++activates; });
-    TProgramBlockOptions options;
-    options.arguments = {QStringLiteral("ZorlaTools"), QStringLiteral("-CLOSE")}; // no switch
-    options.instanceKey = key;
+    TProgramBlockOptions options = Options({QStringLiteral("-CLOSE")}, key); // no switch
     bool loopRan = false;
     options.messageLoop = [&] { loopRan = true; return 0; };
     EXPECT_EQ(RunProgramBlock(options), 0);
@@ -122,49 +255,55 @@ TEST_F(Startup, ErrorMessagesReachTheApplicationsErrorBox)
 // Real copies of the program against the simulated programmer.
 TEST_F(Startup, SecondCopyAndCloseSwitchBetweenRealProcesses)
 {
-    const QString program = QStringLiteral(ZORLA_BUILD_DIR "/ZorlaTools");
-    if (!QFileInfo::exists(program))
+    if (!QFileInfo::exists(ProgramCopies::Program()))
         GTEST_SKIP() << "program not built";
     const QString key = Key();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("ZORLA_SIMULATOR", "none");
-    env.insert("ZORLA_INSTANCE_KEY", key);
-    auto start = [&](const QStringList& args) {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(program, args);
-        EXPECT_TRUE(p->waitForStarted(10000));
-        return p;
-    };
-    auto waitListening = [&] {
-        Platform::TSingleInstance probe(key);
-        QDeadlineTimer deadline(20000);
-        while (!deadline.hasExpired()) {
-            if (probe.SendActivate(200))
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
-    };
+    const ProgramCopies copies(key);
+    auto first = copies.Start({});
+    ASSERT_TRUE(copies.WaitListening());
 
-    auto first = start({});
-    ASSERT_TRUE(waitListening());
-
-    auto second = start({});
+    auto second = copies.Start({});
     ASSERT_TRUE(second->waitForFinished(20000));
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(first->state(), QProcess::Running);
 
-    auto third = start({QStringLiteral("-close")});
+    auto third = copies.Start({QStringLiteral("-close")});
     ASSERT_TRUE(first->waitForFinished(20000));
     EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first->exitCode(), 0);
-    ASSERT_TRUE(waitListening()); // the new copy took over
+    ASSERT_TRUE(copies.WaitListening()); // the new copy took over
     EXPECT_EQ(third->state(), QProcess::Running);
 
     Platform::TSingleInstance(key).SendClose();
     ASSERT_TRUE(third->waitForFinished(20000));
     EXPECT_EQ(third->exitCode(), 0);
+}
+
+// A copy warning about a sibling (here one run through a loader) still takes "-close" requests.
+TEST_F(Startup, CloseSwitchReachesACopyThatShowsTheSiblingWarning)
+{
+    if (!QFileInfo::exists(ProgramCopies::Program()))
+        GTEST_SKIP() << "program not built";
+    const QString key = Key();
+    const QString siblingName = QStringLiteral("ZorlaSibling-") + QUuid::createUuid().toString(QUuid::Id128) + ".exe";
+    QProcess sibling;
+    sibling.start("bash", {"-c", "exec -a 'C:\\Tools\\" + siblingName + "' sleep 60"});
+    ASSERT_TRUE(sibling.waitForStarted(5000));
+    QDeadlineTimer seen(5000);
+    while (!Platform::IsProcessRunning(siblingName.toLower()) && !seen.hasExpired())
+        QThread::msleep(20);
+
+    const ProgramCopies copies(key, siblingName);
+    auto first = copies.Start({}); // stays in its warning box
+    ASSERT_TRUE(copies.WaitListening());
+    auto second = copies.Start({QStringLiteral("-close")});
+    ASSERT_TRUE(first->waitForFinished(20000));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+    ASSERT_TRUE(copies.WaitListening()); // the new copy owns the key, in its own warning box
+    Platform::TSingleInstance(key).SendClose();
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitCode(), 0);
+    sibling.kill();
+    sibling.waitForFinished(5000);
 }
