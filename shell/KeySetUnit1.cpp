@@ -184,7 +184,8 @@ void TKeySetFrm1::SetInterlockLabel(int button, const QString& text, bool transp
         return;
     l->setText(text);
     l->setAutoFillBackground(!transparent);
-    l->setToolTip(showHint ? l->property("hintText").toString() : QString());
+    // The hint is kept in a property the form translator does not visit: translated here.
+    l->setToolTip(showHint ? Translate(l->property("hintText").toString()) : QString());
 }
 
 void TKeySetFrm1::BtnImgSet(int si)

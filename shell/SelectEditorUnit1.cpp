@@ -314,21 +314,21 @@ void TSelectEditorFrm::BuildControls()
     LangCbx1->setGeometry(20, 47, 233, 36);
     LangCbx1->setFont(PixelFont(19, true, true));
     LangCbx1->setItemDelegate(new TLangItemDelegate(LangCbx1));
-    {
+    // The edit part shows the chosen item in its own colour on white; disabled, the style's
+    // disabled colours show it greyed.
+    const auto setLangColors = [this](const QColor& text) {
         QPalette pal = LangCbx1->palette();
-        pal.setColor(QPalette::Base, Qt::white);
-        pal.setColor(QPalette::Button, Qt::white);
-        pal.setColor(QPalette::Text, ToQColor(clNavy));
-        pal.setColor(QPalette::ButtonText, ToQColor(clNavy));
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            pal.setColor(group, QPalette::Base, Qt::white);
+            pal.setColor(group, QPalette::Button, Qt::white);
+            pal.setColor(group, QPalette::Text, text);
+            pal.setColor(group, QPalette::ButtonText, text);
+        }
         LangCbx1->setPalette(pal);
-    }
-    // The edit part shows the chosen item in its own colour on white.
-    connect(LangCbx1, &QComboBox::currentIndexChanged, this, [this](int index) {
-        QPalette pal = LangCbx1->palette();
-        const QColor color = ToQColor(index >= 0 ? LangItemColor(index) : clNavy);
-        pal.setColor(QPalette::Text, color);
-        pal.setColor(QPalette::ButtonText, color);
-        LangCbx1->setPalette(pal);
+    };
+    setLangColors(ToQColor(clNavy));
+    connect(LangCbx1, &QComboBox::currentIndexChanged, this, [setLangColors](int index) {
+        setLangColors(ToQColor(index >= 0 ? LangItemColor(index) : clNavy));
     });
     LangCbx1->installEventFilter(this);
     connect(LangCbx1, &QComboBox::activated, this, [this](int) { LangCbx1Change(); });

@@ -1,5 +1,8 @@
 // Pushbutton function dialogs: code in, choices made, code out.
+#include "common/TestCatalogue.h"
 #include "device/LangDefaultMsgUnit1.h"
+#include "device/ProgramFolder.h"
+#include "device/gnugettext_Packages.h"
 #include "shell/BtnSetUnit2.h"
 #include "shell/KeySetUnit1.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
@@ -10,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -81,6 +85,25 @@ TEST_F(KeySet, BtnImgSetWritesTheDigitTable)
     }
     EXPECT_EQ(KeyDigitOf(u'7'), 7);
     EXPECT_EQ(KeyDigitOf(u'F'), -1);
+}
+
+// The pairs' interlock hints are set by code, out of the form translator's reach.
+TEST_F(KeySet, InterlockHintsAreTranslated)
+{
+    QTemporaryDir dir;
+    InstallCatalogue(dir.path(), "de_DE", {{"U + D Interlock", "U + D Verriegelung"}, {"N + S Interlock", "N + S Verriegelung"}});
+    SetProgramFolder(dir.path());
+    ResetLanguagePack();
+    LanguagePack().Change_UseLanguage("de_DE");
+    TKeySetFrm1 f;
+    for (int button : {1, 5}) {
+        CurrentKeyBtn = button;
+        f.BtnImgSet(1);
+    }
+    EXPECT_EQ(f.Btns_UD->toolTip(), "U + D Verriegelung");
+    EXPECT_EQ(f.Btns_NS->toolTip(), "N + S Verriegelung");
+    SetProgramFolder(QString());
+    ResetLanguagePack();
 }
 
 TEST_F(KeySet, PairDialogPresetFromCode)

@@ -362,15 +362,27 @@ TEST_F(MainWindow, LanguageBoxFollowsTheCataloguesAndTheStoredChoice)
             FillDefaultMessages();
         }
     } restore;
-    const auto editColor = [this] { return Frm().LangCbx1->palette().color(QPalette::ButtonText); };
+    const auto editColor = [this] { return Frm().LangCbx1->palette().color(QPalette::Active, QPalette::ButtonText); };
+    // Pixels of the item's own colour in the drawn box.
+    const auto itemColorPixels = [this](QColor color) {
+        const QImage image = Frm().LangCbx1->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == color;
+        return n;
+    };
 
-    // No "locale" folder: English, the box disabled on its first item.
+    // No "locale" folder: English, the box disabled on its first item, and drawn so.
     SetProgramFolder(dir.path());
     ResetLanguagePack();
     EXPECT_FALSE(Frm().LangCbx1->isEnabled());
     EXPECT_EQ(Frm().LangCbx1->count(), 1);
     EXPECT_EQ(Frm().LangCbx1->currentText(), "English");
     EXPECT_EQ(editColor(), ToQColor(clGreen));
+    EXPECT_EQ(itemColorPixels(ToQColor(clGreen)), 0);
+    Frm().LangCbx1->setEnabled(true);
+    EXPECT_GT(itemColorPixels(ToQColor(clGreen)), 20);
     frm.reset();
 
     // German and French installed, German stored.
