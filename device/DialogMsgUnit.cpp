@@ -1,5 +1,7 @@
 #include "device/DialogMsgUnit.h"
 
+#include "device/DesignFont.h"
+
 #include "device/Pump.h"
 
 #include <QApplication>
@@ -31,13 +33,7 @@ const char* const kPictures[] = {
     ":/dialog/msg_question.svg",    ":/dialog/msg_busy.svg",  ":/dialog/msg_success.svg",
 };
 
-QFont TahomaBold(int pixelSize)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(pixelSize);
-    f.setBold(true);
-    return f;
-}
+QFont TahomaBold(int pixelSize) { return DesignFont(pixelSize, true); }
 
 void SetTextColor(QWidget* w, QPalette::ColorRole role, TColor color)
 {

@@ -1,6 +1,9 @@
 # Shared by scripts/run, scripts/test and scripts/bench: installs what is missing on Debian.
 # Sourced, not run.
-ZORLA_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libhidapi-dev libgtest-dev gettext"
+# The fonts: the forms' faces where Tahoma is missing, and one with the full-width characters of
+# some texts.
+ZORLA_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libhidapi-dev libgtest-dev gettext
+                fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei"
 
 zorla_install() {
     local missing=()
@@ -15,8 +18,16 @@ zorla_install() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-zorla_build() { # build_dir [cmake options...]
+zorla_build() { # build_dir [cmake options...] [-- targets...]
     local dir=$1; shift
-    cmake -S "$ZORLA_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" -j "$(nproc)"
+    local options=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    targets=("$@")
+    cmake -S "$ZORLA_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+    if [ ${#targets[@]} -eq 0 ]; then
+        cmake --build "$dir" -j "$(nproc)"
+    else
+        cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
+    fi
 }

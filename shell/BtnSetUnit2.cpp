@@ -1,7 +1,9 @@
 #include "shell/BtnSetUnit2.h"
 
+#include "device/DesignFont.h"
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/gnugettext_Packages.h"
+#include "shell/controls/EasyFormReSize.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 
@@ -21,8 +23,7 @@ const QString kSafeOffTrailer = QStringLiteral("  ------------------------------
 
 QFont PxFont(const QFont& base, int px, bool bold = true)
 {
-    QFont f = base;
-    f.setFamilies({"Tahoma", "Liberation Sans", "Arial", "DejaVu Sans Condensed"});
+    QFont f = WithDesignFamilies(base);
     f.setPixelSize(px);
     f.setBold(bold);
     return f;
@@ -274,6 +275,8 @@ void RunBtnSetFrm2(QWidget* owner, const QString& okText, const QString& cancelT
     BtnSetFrm2->Right_RGp1_Lab->setText(KF(12) + num1str);
     BtnSetFrm2->Left_RGp1_Lab->setText(KF(12) + num2str);
     load();
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        FitDialogToScreen(BtnSetFrm2, {BtnSetFrm2->OkBtn, BtnSetFrm2->CancelBtn}, screen->availableGeometry());
     BtnSetFrm2->exec();
     if (BtnSetFrm2->BtnSet_result)
         apply();
@@ -309,13 +312,10 @@ void BtnSetApplyToCode(QString& code, int num1, int num2)
     put(num2, BtnSetDigitOf(interlock, BtnSetFrm2->Left_RGp1->ItemIndex()));
 }
 
-void CentreOnScreen(QWidget* dialog, const QWidget* near)
+void CentreOnScreen(QDialog* dialog, const QWidget* near, const QList<QWidget*>& buttons)
 {
     const QScreen* screen = near ? near->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect g = screen->geometry();
-        dialog->move(g.x() + (g.width() - dialog->width()) / 2, g.y() + (g.height() - dialog->height()) / 2);
-    }
+    FitAndCentreOnScreen(dialog, buttons, screen);
 }

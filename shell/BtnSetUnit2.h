@@ -87,5 +87,6 @@ void BtnSetLoadFromCode(const QString& code, int num1, int num2);
 // Writes the open pair dialog's choice at positions num1 and num2 of code; a list without a
 // position leaves its digit.
 void BtnSetApplyToCode(QString& code, int num1, int num2);
-// The function-code dialogs open centred on the screen of `near` (the primary screen without one).
-void CentreOnScreen(QWidget* dialog, const QWidget* near);
+// The function-code dialogs open centred on the screen of `near` (the primary screen without one),
+// fitted to it with their `buttons` (OK, Cancel) in view.
+void CentreOnScreen(QDialog* dialog, const QWidget* near, const QList<QWidget*>& buttons);

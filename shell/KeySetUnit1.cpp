@@ -1,5 +1,6 @@
 #include "shell/KeySetUnit1.h"
 
+#include "device/DesignFont.h"
 #include "device/Format.h"
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/gnugettext_Packages.h"
@@ -23,7 +24,7 @@ QString KF(int i) { return KeyFuncText.at(i); }
 
 QFont PxFont(const QFont& base, int px)
 {
-    QFont f = base;
+    QFont f = WithDesignFamilies(base);
     f.setPixelSize(px);
     f.setBold(true);
     return f;
@@ -374,7 +375,7 @@ bool KeySetEditFunctionCode(int modelNumber, QString& code, QWidget* parent)
     f->ShowKeyPicture(modelNumber == 304 ? 3040 : modelNumber == 307 ? 3073 : 3081);
     f->_KeySet_Result = false;
     // Centred on the screen, not on the editor that opens it.
-    CentreOnScreen(f, parent);
+    CentreOnScreen(f, parent, {f->OkBtn, f->CancelBtn});
     f->exec();
     if (!f->_KeySet_Result)
         return false;

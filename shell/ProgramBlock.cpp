@@ -2,6 +2,7 @@
 
 #include "device/ApiUSB.h"
 #include "device/CommFunit.h"
+#include "device/DesignFont.h"
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/ProgramFolder.h"
 #include "device/PromptService.h"
@@ -66,8 +67,7 @@ namespace {
 // Hints: the program's own hint window, after 500 ms, for up to 120000 ms, in "Tahoma" dark blue.
 void ApplyHintSettings()
 {
-    QFont font(QStringLiteral("Tahoma"));
-    QToolTip::setFont(font);
+    QToolTip::setFont(WithDesignFamilies(QFont()));
     InstallHintWindow(500, 120000, 0x663300);
 }
 

@@ -3,6 +3,7 @@
 #include "device/ApiUSB.h"
 #include "device/Colors.h"
 #include "device/CommFunitMsg.h"
+#include "device/DesignFont.h"
 #include "device/CommFunit.h"
 #include "device/Errors.h"
 #include "device/Format.h"
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QWindow>
 
@@ -94,14 +97,7 @@ QFrame* MakePanel(QWidget* parent, const char* name, TColor color, QFrame::Shado
     return p;
 }
 
-QFont PixelFont(int px, bool bold, bool italic = false)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
+QFont PixelFont(int px, bool bold, bool italic = false) { return DesignFont(px, bold, italic); }
 
 // Language items are green, purple and blue by turns.
 TColor LangItemColor(int index)
@@ -170,15 +166,6 @@ private:
     QWidget* w_;
 };
 
-// The file's EEID stands in ConnectedEEID only while the file is being opened.
-class TFileEEIDScope {
-public:
-    TFileEEIDScope() = default;
-    ~TFileEEIDScope() { ForgetAttachedBoard(); }
-    TFileEEIDScope(const TFileEEIDScope&) = delete;
-    TFileEEIDScope& operator=(const TFileEEIDScope&) = delete;
-};
-
 void NotAvailable(int row)
 {
     AppMessageBox(ModelPairText(row) + QStringLiteral(": this editor is not available yet."), SeriesText,
@@ -186,6 +173,28 @@ void NotAvailable(int row)
 }
 
 } // namespace
+
+int TElidingButton::TextRoom() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, this);
+    int room = width() - 2 * margin - 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this) - 4;
+    if (!icon().isNull())
+        room -= iconSize().width() + 4;
+    return qMax(0, room);
+}
+
+QString TElidingButton::ShownText() const { return fontMetrics().elidedText(text(), Qt::ElideRight, TextRoom()); }
+
+void TElidingButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text = ShownText();
+    p.drawControl(QStyle::CE_PushButton, opt);
+}
 
 const TModelRowInfo& ModelRowInfo(int row) { return kRows.at(row); }
 
@@ -255,6 +264,7 @@ void TSelectEditorFrm::BuildControls()
     TopPnlCaption = new QLabel(TopPnl);
     TopPnlCaption->setObjectName(QStringLiteral("TopPnlCaption"));
     TopPnlCaption->setFont(PixelFont(16, true));
+    TopPnlCaption->setWordWrap(true); // a long translation wraps instead of running out
     TopPnlCaption->setGeometry(0, 0, DesignWidth - 60, topH);
     TopPnlCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
     CancelBtn = new QPushButton(TopPnl);
@@ -283,6 +293,7 @@ void TSelectEditorFrm::BuildControls()
         box->setFont(PixelFont(19, true));
         box->SetFontColor(clNavy);
         box->setGeometry(d.x, d.y, 200, 35);
+        box->SetWordWrap(true);
         connect(box, &TCheckBox::Click, this, [this, box] { SelectZorlaFuncionButton(box); });
         *d.box = box;
         modelBoxes_[d.row] = box;
@@ -304,6 +315,7 @@ void TSelectEditorFrm::BuildControls()
     Rx_chkbox->SetFontColor(clNavy);
     for (TCheckBox* side : {Tx_chkbox, Rx_chkbox}) {
         side->setFont(PixelFont(19, true));
+        side->SetWordWrap(true); // a long translation goes on a second line
         connect(side, &TCheckBox::Click, this, [this, side] { Select_TxRx_RdoBtnClick(side); });
     }
 
@@ -333,12 +345,12 @@ void TSelectEditorFrm::BuildControls()
     LangCbx1->installEventFilter(this);
     connect(LangCbx1, &QComboBox::activated, this, [this](int) { LangCbx1Change(); });
 
-    OpenFileBtn = new QPushButton(QStringLiteral("Open File"), ButtomPanel);
+    OpenFileBtn = new TElidingButton(QStringLiteral("Open File"), ButtomPanel);
     OpenFileBtn->setObjectName(QStringLiteral("OpenFileBtn"));
     OpenFileBtn->setFont(PixelFont(16, true));
     OpenFileBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     OpenFileBtn->setGeometry(420, 40, 190, 50);
-    OKBtn = new QPushButton(QStringLiteral("next step"), ButtomPanel);
+    OKBtn = new TElidingButton(QStringLiteral("next step"), ButtomPanel);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setFont(PixelFont(16, true));
     OKBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
@@ -685,14 +697,18 @@ void TSelectEditorFrm::OpenFileBtnClick()
         return;
     }
 
-    TFileEEIDScope fileEEID; // the board is identified afresh once the file is done with
     const int number = reader.GetSlectNum();
     ConnectedEEID = reader.EEID;
-    if (number < 3 || number > 14)
+    const bool known = number >= 3 && number <= 14;
+    const bool accepted = known && reader.Check_EEID();
+    // The file's EEID stood for the board only for the checks: from here on the status texts
+    // describe the board on the programmer again, identified afresh.
+    ForgetAttachedBoard();
+    if (!known)
         return;
     SetSelectZorlaItem(std::uint8_t(number));
     SetEditorCaptions(reader.GetSelectorsSelAxx());
-    if (reader.Check_EEID())
+    if (accepted)
         Set_To_ZorlaForm(number);
     else
         ShowErrMsg(QStringLiteral("Open Files... "),

@@ -2,6 +2,7 @@
 // The main window: model and side selection (by hand or following the attached board), the
 // language box, the status bars, "next step" into the model's editor after the EEPROM-ID check and
 // the read offer, "Open File" into the right editor, and leaving the program.
+#include <QPushButton>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -10,11 +11,26 @@
 class QComboBox;
 class QFrame;
 class QLabel;
-class QPushButton;
 class TCheckBox;
 class TFormResizer;
 class TPanelStatusBar;
 class IModelEditor;
+
+// A push button whose caption, when it is wider than the button, is shown cut short with an
+// ellipsis (its text stays whole).
+class TElidingButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    // The caption as the button shows it.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int TextRoom() const;
+};
 
 // One row of the model table.
 struct TModelRowInfo {
@@ -88,8 +104,8 @@ public:
     TCheckBox* Rx_chkbox;
     QFrame* ButtomPanel;
     QComboBox* LangCbx1;
-    QPushButton* OpenFileBtn;
-    QPushButton* OKBtn;
+    TElidingButton* OpenFileBtn;
+    TElidingButton* OKBtn;
     TPanelStatusBar* MsgStatusPanel;
     TPanelStatusBar* StatusCodeBar;
     TPanelStatusBar* zDevInfoStatusBar;

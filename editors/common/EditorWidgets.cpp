@@ -44,6 +44,27 @@ void TStatusBar::FitPanels()
 
 // ---- Number items
 
+namespace {
+// Digits and signs stand out in bold.
+bool IsNumberMark(QChar c) { return (c.unicode() >= '0' && c.unicode() <= '9') || c == u'+' || c == u'-'; }
+
+QFont NumberCharFont(const QFont& font, QChar c)
+{
+    QFont f = font;
+    if (IsNumberMark(c))
+        f.setBold(true);
+    return f;
+}
+} // namespace
+
+int NumberItemWidth(const QFont& font, const QString& text)
+{
+    int x = 5;
+    for (const QChar c : text)
+        x += QFontMetrics(NumberCharFont(font, c)).horizontalAdvance(c) + 1;
+    return x;
+}
+
 void PaintNumberItem(QPainter& p, const QRect& rect, const QFont& font, const QString& text, const NumberItemStyle& style)
 {
     p.save();
@@ -57,19 +78,16 @@ void PaintNumberItem(QPainter& p, const QRect& rect, const QFont& font, const QS
         p.restore();
         return;
     }
-    QFont bold = font;
-    bold.setBold(true);
     int x = rect.left() + 5;
     for (const QChar c : text) {
-        QFont f = font;
+        const QFont f = NumberCharFont(font, c);
         TColor color = style.text;
-        if (c.unicode() >= '0' && c.unicode() <= '9') {
-            f = bold;
+        if (style.selected)
+            ; // the highlight text colour throughout
+        else if (c.unicode() >= '0' && c.unicode() <= '9')
             color = style.stopChannel ? clBlack : clRed;
-        } else if (c == u'+' || c == u'-') {
-            f = bold;
+        else if (c == u'+' || c == u'-')
             color = clPurple;
-        }
         p.setFont(f);
         p.setPen(ToQColor(color));
         p.drawText(x, baseline, QString(c));
@@ -109,6 +127,23 @@ void TNumberComboBox::SetItemsKeepIndex(const QStringList& items, int fallback)
     setCurrentIndex(old >= 0 && old < count() ? old : fallback);
 }
 
+QSize TNumberComboBox::PaintedItemsSize() const
+{
+    int width = 0;
+    for (int i = 0; i < count(); ++i)
+        width = qMax(width, NumberItemWidth(font(), itemText(i)));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(width, fontMetrics().height()), this);
+}
+
+QSize TNumberComboBox::sizeHint() const { return QComboBox::sizeHint().expandedTo(PaintedItemsSize()); }
+
+QSize TNumberComboBox::minimumSizeHint() const
+{
+    return QComboBox::minimumSizeHint().expandedTo(PaintedItemsSize());
+}
+
 void TNumberComboBox::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -133,6 +168,7 @@ void TNumberItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     const bool selected = option.state & QStyle::State_Selected;
     st.background = selected ? clHotLight : clWindow;
     st.text = selected ? clWhite : clNavy;
+    st.selected = selected;
     st.enabled = m_box->isEnabled();
     st.stopChannel = m_box->IsStopChannelText(text);
     PaintNumberItem(*p, option.rect, option.font, text, st);
@@ -140,27 +176,62 @@ void TNumberItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
 
 // ---- THmsEdits
 
+QValidator::State THmsSpinBox::validate(QString& input, int& pos) const
+{
+    const QString digits = input.trimmed();
+    bool ok = false;
+    const int typed = digits.toInt(&ok);
+    if (ok && !digits.startsWith(u'+') && typed > m_typedMax) {
+        input = QString::number(m_typedMax);
+        pos = int(input.size());
+        return QValidator::Acceptable;
+    }
+    return QSpinBox::validate(input, pos);
+}
+
 THmsEdits::THmsEdits(const QString& prefix, const QString& suffix, QWidget* parent) : QWidget(parent)
 {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
-    auto make = [&](const QString& name, int lo, int hi) {
-        auto* s = new QSpinBox(this);
+    auto make = [&](const QString& name, int lo, int hi, int typedMax) {
+        auto* s = new THmsSpinBox(typedMax, this);
         s->setObjectName(name);
         s->setRange(lo, hi);
         lay->addWidget(s);
         return s;
     };
-    Hour = make(QStringLiteral("Hour_") + prefix + suffix, -1, 19);
-    lay->addWidget(new QLabel(QStringLiteral(":"), this));
-    Minute = make(QStringLiteral("Minute_") + prefix + suffix, -1, 60);
-    lay->addWidget(new QLabel(QStringLiteral(":"), this));
-    Second = make(QStringLiteral("Second_") + prefix + suffix, -1, 60);
+    Hour = make(QStringLiteral("Hour_") + prefix + suffix, -1, 19, 18);
+    m_colons[0] = new QLabel(QStringLiteral(":"), this);
+    lay->addWidget(m_colons[0]);
+    Minute = make(QStringLiteral("Minute_") + prefix + suffix, -1, 60, 59);
+    m_colons[1] = new QLabel(QStringLiteral(":"), this);
+    lay->addWidget(m_colons[1]);
+    Second = make(QStringLiteral("Second_") + prefix + suffix, -1, 60, 59);
     lay->addStretch(1);
     SetTime(0, 0, 2);
     connect(Hour, &QSpinBox::valueChanged, this, [this] { emit Changed(HourPart); });
     connect(Minute, &QSpinBox::valueChanged, this, [this] { emit Changed(MinutePart); });
     connect(Second, &QSpinBox::valueChanged, this, [this] { emit Changed(SecondPart); });
+}
+
+void THmsEdits::ShowUnitCaptions(const QString& hours, const QString& minutes, const QString& seconds, TColor color)
+{
+    auto* lay = static_cast<QHBoxLayout*>(layout());
+    for (QLabel* colon : m_colons) {
+        lay->removeWidget(colon);
+        delete colon;
+    }
+    m_colons = {};
+    const std::pair<QSpinBox*, QString> parts[] = {{Hour, hours}, {Minute, minutes}, {Second, seconds}};
+    for (const auto& [box, text] : parts) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(box->objectName().section(u'_', 0, 0) + QStringLiteral("_Lab"));
+        lay->insertWidget(lay->indexOf(box) + 1, label);
+    }
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(color));
+    setPalette(pal);
+    setAutoFillBackground(true);
 }
 
 void THmsEdits::OnChange(std::function<void()> hour, std::function<void()> minute, std::function<void()> second)

@@ -29,14 +29,17 @@ private:
 
 // Paints one number item: each character 5 pixels in, one pixel apart; digits bold red, "+" and
 // "-" bold purple, others in the normal font. A stop channel has black digits and is struck through
-// by two maroon lines.
+// by two maroon lines. A selected item is drawn wholly in the highlight text colour.
 struct NumberItemStyle {
     TColor background = clWhite;
     TColor text = clNavy;
     bool enabled = true;
     bool stopChannel = false;
+    bool selected = false;
 };
 void PaintNumberItem(QPainter& p, const QRect& rect, const QFont& font, const QString& text, const NumberItemStyle& style);
+// The width PaintNumberItem needs for a text, the 5 pixels in included.
+int NumberItemWidth(const QFont& font, const QString& text);
 
 // A combo box drawn by the editor (Common_Number_ComboBoxDrawItem, or Channel_Combo_DrawItem when a
 // stop-channel test is set). Its change handler runs only for the user (`activated`).
@@ -52,11 +55,15 @@ public:
     TColor BoxColor() const { return m_color; }
     // Replaces the items and keeps the index when it is still inside, else selects `fallback`.
     void SetItemsKeepIndex(const QStringList& items, int fallback);
+    // Wide enough for the widest item as it is painted.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QSize PaintedItemsSize() const;
     std::function<bool(const QString&)> m_isStop;
     TColor m_color = clWhite;
 };
@@ -70,13 +77,31 @@ private:
     TNumberComboBox* m_box;
 };
 
+// A spin edit of one part of a time. A typed number above the part's largest value becomes that
+// value at once, in the box, instead of losing its last digit.
+class THmsSpinBox : public QSpinBox {
+    Q_OBJECT
+public:
+    THmsSpinBox(int typedMax, QWidget* parent = nullptr) : QSpinBox(parent), m_typedMax(typedMax) {}
+    int TypedMax() const { return m_typedMax; }
+
+protected:
+    QValidator::State validate(QString& input, int& pos) const override;
+
+private:
+    int m_typedMax;
+};
+
 // Hours, minutes and seconds of a custom shutdown time (2 s to 18:12:17). The spin edits accept one
 // step beyond their range so that the handlers can wrap (hours 19 -> 0, -1 -> 18; minutes and
-// seconds 60 -> 0, -1 -> 59).
+// seconds 60 -> 0, -1 -> 59); typed values are held to 18, 59 and 59.
 class THmsEdits : public QWidget {
     Q_OBJECT
 public:
     THmsEdits(const QString& prefix, const QString& suffix, QWidget* parent = nullptr);
+    // Names each part by a label after its spin edit, in place of the colons, on a panel of the
+    // given colour.
+    void ShowUnitCaptions(const QString& hours, const QString& minutes, const QString& seconds, TColor color);
     QSpinBox* Hour;
     QSpinBox* Minute;
     QSpinBox* Second;
@@ -94,6 +119,9 @@ public:
 
 signals:
     void Changed(THmsEdits::Part part);
+
+private:
+    std::array<QLabel*, 2> m_colons{};
 };
 
 // The clamping rule of the H:M:S edits applied to the part just edited.

@@ -9,6 +9,7 @@
 #include "device/CommFunitBoard.h"
 #include "device/CommFunitMsg.h"
 #include "device/CommOptionUnit.h"
+#include "device/DesignFont.h"
 #include "device/Errors.h"
 #include "device/Format.h"
 #include "device/ProgramFolder.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -103,6 +105,7 @@ TModelEditorFrm::TModelEditorFrm(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     setMinimumSize(640, 400);
+    setFont(WithDesignFamilies(font()));
     // The layouts place the controls; the resizer scales their fonts with the window.
     FormResizer1 = new TFormResizer(this);
     FormResizer1->ResizeFonts = true;
@@ -112,6 +115,19 @@ TModelEditorFrm::TModelEditorFrm(QWidget* parent) : QDialog(parent)
 }
 
 TModelEditorFrm::~TModelEditorFrm() = default;
+
+void TModelEditorFrm::SetClientColor(TColor color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(color));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    for (QWidget* w : {static_cast<QWidget*>(MainBox->viewport()), static_cast<QWidget*>(TabSheet1),
+                       static_cast<QWidget*>(TabSheet2)})
+        w->setAutoFillBackground(true);
+}
+
+void TModelEditorFrm::HidePageTabs() { PageControl1->tabBar()->hide(); }
 
 bool TModelEditorFrm::Focused(const QWidget* w) { return w && w->hasFocus(); }
 

@@ -129,6 +129,10 @@ public:
     void Set_MyShutTime_M1_Default();
     void DrawMyShutTime_M1_Frame(bool IsAdvancedShutTime);
     void Check_MyShutTime_M1();
+    // The window's client colour (the panels and pages take it too).
+    void SetClientColor(TColor color);
+    // The pages are reached by the step buttons only.
+    void HidePageTabs();
     // Panel i of the status bar := texts[i]; false when the list is empty or the editor is hidden.
     bool SetStatusTexts(const QStringList& texts);
     // The type kind shown (the type-kind box index; 0 when above 2 or none).

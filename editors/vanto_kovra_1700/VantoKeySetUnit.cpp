@@ -119,7 +119,7 @@ TVantoKeySetFrm::TVantoKeySetFrm(QWidget* parent) : QDialog(parent)
 
 QLabel* TVantoKeySetFrm::Line(int aNum, int line) const
 {
-    return findChild<QLabel*>(Format(QStringLiteral("Btn%d_BLab%d"), {aNum, line}), Qt::FindDirectChildrenOnly);
+    return findChild<QLabel*>(Format(QStringLiteral("Btn%d_BLab%d"), {aNum, line}));
 }
 
 void TVantoKeySetFrm::SetLine(int aNum, int line, const QString& text, bool transparent)
@@ -223,7 +223,7 @@ bool VantoKeySetEditFunctionCode(QString& code, QWidget* parent)
         f->BtnImgSet(n, ch.digitValue());
     }
     f->_KeySet_Result = false;
-    CentreOnScreen(f, parent);
+    CentreOnScreen(f, parent, {f->OkBtn, f->CancelBtn});
     f->exec();
     if (!f->_KeySet_Result)
         return false;

@@ -22,6 +22,8 @@ TZKovra304Frm::TZKovra304Frm(QWidget* parent)
       Second_Edt(Second_M1_Edt)
 {
     resize(832, 549);
+    SetClientColor(clMoneyGreen);
+    HidePageTabs();
     Hour_Edt->setObjectName(QStringLiteral("Hour_Edt"));
     Minute_Edt->setObjectName(QStringLiteral("Minute_Edt"));
     Second_Edt->setObjectName(QStringLiteral("Second_Edt"));

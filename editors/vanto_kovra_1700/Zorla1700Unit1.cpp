@@ -41,6 +41,8 @@ TZorla1700Frm::TZorla1700Frm(QWidget* parent) : TModelEditorFrm(parent)
 {
     setWindowTitle(Zorla1700Text);
     resize(835, 570);
+    SetClientColor(clMoneyGreen);
+    HidePageTabs();
     SN_MEdit1->setMaxLength(6);
     SetEEID_MEdit(Z1700Map::EEID);
 

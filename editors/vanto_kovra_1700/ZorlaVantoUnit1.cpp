@@ -45,6 +45,7 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent), TShut
     EMS_Check->setToolTip(
         QStringLiteral("check e-stop before system is started\r\n(After power ON, elevate e-stop and press START within 3 min)"));
     Mode1_Shutdown_Gpx->setTitle(QStringLiteral("Mode1 Shutdown Time：   "));
+    ShutTimePnl->ShowUnitCaptions(QStringLiteral("Hours"), QStringLiteral("Minutes"), QStringLiteral("Seconds"), 0x99FFFF);
     // The parts of the 308 family the Vanto does not have.
     for (QWidget* w : std::initializer_list<QWidget*>{StartBtnWakup_Chk, Mode1_rechargeable_chk, Straight_cbx, DeadMan_Chk,
                                                       Pnl_M0_Safety, SelectorSW_SafePb_Chk, SW_Step[3], SW_StepLab[3],
@@ -59,8 +60,12 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent), TShut
         SW_Step[size_t(i)]->clear();
         SW_Step[size_t(i)]->addItems({QStringLiteral("I"), QStringLiteral("I+II"), QStringLiteral("II")});
     }
+    // The number of steps beside its label, the steps' boxes under it.
     auto* stepsLabel = Named(new QLabel(QStringLiteral("Selector total step：    "), Selector_Gpx), "SW_total_lab");
-    static_cast<QGridLayout*>(Selector_Gpx->layout())->addWidget(stepsLabel, 5, 0, 1, 3);
+    auto* selectorGrid = static_cast<QGridLayout*>(Selector_Gpx->layout());
+    selectorGrid->removeWidget(SelectorSW);
+    selectorGrid->addWidget(stepsLabel, 0, 0);
+    selectorGrid->addWidget(SelectorSW, 0, 1);
     ID_FHSS_Panel->setObjectName(QStringLiteral("IDL_lab"));
 
     // Receiver group.

@@ -6,6 +6,11 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -206,4 +211,81 @@ void TFormResizer::ResizeAll()
                 combo->setProperty("ItemHeight", h + 2);
         }
     }
+}
+
+void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QRect& avail)
+{
+    if (!dialog || dialog->findChild<QScrollArea*>(QStringLiteral("FitScrollBox"), Qt::FindDirectChildrenOnly))
+        return;
+    const QSize design = dialog->size();
+    const QSize room(avail.width(), avail.height() - TitleBarAllowance);
+    if (design.width() <= room.width() && design.height() <= room.height())
+        return;
+
+    // The button row: from a little above the highest button to the bottom.
+    int rowTop = design.height();
+    for (const QWidget* b : buttons)
+        rowTop = qMin(rowTop, b->geometry().top() - 6);
+    rowTop = qMax(0, rowTop);
+    const int rowHeight = design.height() - rowTop;
+
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("FitBody"));
+    body->resize(design.width(), rowTop);
+    auto* row = new QWidget(dialog);
+    row->setObjectName(QStringLiteral("FitButtonRow"));
+    auto* rowInner = new QWidget(row);
+    rowInner->resize(design.width(), rowHeight);
+    for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w == row || w->isWindow())
+            continue;
+        const bool hidden = w->isHidden();
+        const QPoint at = w->pos();
+        if (at.y() >= rowTop) {
+            w->setParent(rowInner);
+            w->move(at.x(), at.y() - rowTop);
+        } else {
+            w->setParent(body);
+            w->move(at);
+        }
+        w->setHidden(hidden);
+    }
+    for (QWidget* w : {body, rowInner})
+        w->setAutoFillBackground(dialog->autoFillBackground());
+
+    auto* scroll = new QScrollArea(dialog);
+    scroll->setObjectName(QStringLiteral("FitScrollBox"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroll->setWidget(body);
+
+    const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    int w = design.width(), h = design.height();
+    const bool vertical = h > room.height();
+    if (vertical)
+        w += bar;
+    if (w > room.width()) {
+        w = room.width();
+        h += bar;
+    }
+    h = qMin(h, room.height());
+    scroll->setGeometry(0, 0, w, h - rowHeight);
+    row->setGeometry(0, h - rowHeight, w, rowHeight);
+    // Scrolled sideways, the button row follows the body.
+    QObject::connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, rowInner,
+                     [rowInner](int x) { rowInner->move(-x, 0); });
+    scroll->lower();
+    dialog->setFixedSize(w, h);
+}
+
+void FitAndCentreOnScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QScreen* screen)
+{
+    if (!dialog || !screen)
+        return;
+    const QRect avail = screen->availableGeometry();
+    FitDialogToScreen(dialog, buttons, avail);
+    // The window and its title bar centred in the available area, never above it.
+    const int x = avail.x() + (avail.width() - dialog->width()) / 2;
+    const int y = avail.y() + qMax(0, (avail.height() - dialog->height() - TitleBarAllowance) / 2);
+    dialog->move(qMax(avail.x(), x), y);
 }

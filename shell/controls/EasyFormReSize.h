@@ -85,3 +85,16 @@ private:
 
 // Rounds to the nearest integer, halves to even.
 int RoundHalfEven(double v);
+
+class QDialog;
+class QScreen;
+
+// Room kept free above a window for its title bar when it is fitted to a screen.
+constexpr int TitleBarAllowance = 30;
+// Fits a dialog laid out in design coordinates into `avail` (a screen's available area; the title
+// bar's allowance is kept free). A dialog that is larger keeps its design layout: everything above
+// the row of `buttons` scrolls, and that row, with whatever stands beside it, stays at the bottom in
+// view. A dialog that fits is left as it is; a dialog is fitted once.
+void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QRect& avail);
+// Fits the dialog to the available area of `screen` and centres it there with its title bar.
+void FitAndCentreOnScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QScreen* screen);

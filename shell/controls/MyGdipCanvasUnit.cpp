@@ -115,13 +115,15 @@ void Common_ComboBoxDrawItem(QComboBox* control, int index, const QRect& rect, Q
         QFont f = base;
         QColor col = text;
         int dx = 0;
+        // On the list's highlight every character takes the highlight text colour.
+        const bool highlighted = selected && !inEdit;
         if (c >= u'0' && c <= u'9') {
             f.setBold(true);
-            col = ToQColor(clRed);
+            col = highlighted ? text : ToQColor(clRed);
             dx = 1;
         } else if (c == u'+' || c == u'-') {
             f.setBold(true);
-            col = ToQColor(clPurple);
+            col = highlighted ? text : ToQColor(clPurple);
             dx = 1;
         }
         const QFontMetrics fm(f);

@@ -1,5 +1,6 @@
 #include "shell/controls/wdHintWnd2.h"
 
+#include "device/DesignFont.h"
 #include "device/Format.h"
 #include "shell/controls/MyGdipCanvasUnit.h"
 
@@ -24,7 +25,10 @@ TwdHintWnd::TwdHintWnd(QWidget* parent)
 QFont TwdHintWnd::HintFont(int size, bool bold) const
 {
     QFont f;
-    f.setFamilies({FHintFontName, "Liberation Sans", "DejaVu Sans"});
+    QStringList families = DesignFontFamilies();
+    families.removeAll(FHintFontName);
+    families.prepend(FHintFontName);
+    f.setFamilies(families);
     f.setPointSize(size);
     f.setBold(bold);
     return f;

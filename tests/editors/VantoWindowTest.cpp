@@ -12,6 +12,7 @@
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"
 #include "shell/BtnSetUnit2.h"
+#include "shell/controls/EasyFormReSize.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "sim/SimProgrammer.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace {
@@ -188,8 +191,56 @@ TEST_F(VantoFixture, PushbuttonCodeDialogCentredOnTheScreen)
         VantoKeySetFrm->CancelBtn->click();
     });
     EXPECT_FALSE(VantoKeySetEditFunctionCode(code, form.get()));
-    const QPoint want = form->screen()->geometry().center();
+    // The window with the room for its title bar is centred; without a frame, as here, the window
+    // sits half that room above the centre.
+    const QPoint want = form->screen()->availableGeometry().center() - QPoint(0, TitleBarAllowance / 2);
     EXPECT_LE((centre - want).manhattanLength(), 8) << centre.x() << "," << centre.y();
+}
+
+TEST_F(VantoFixture, CodeDialogFitsASmallScreenWithOkAndCancelInView)
+{
+    TVantoKeySetFrm dialog;
+    ASSERT_EQ(dialog.height(), 698);
+    FitDialogToScreen(&dialog, {dialog.OkBtn, dialog.CancelBtn}, QRect(0, 0, 1024, 600));
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_LE(dialog.height(), 600 - TitleBarAllowance);
+    for (QWidget* w : {static_cast<QWidget*>(dialog.OkBtn), static_cast<QWidget*>(dialog.CancelBtn),
+                       static_cast<QWidget*>(dialog.KeyBtnMedt)}) {
+        const QRect r(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(dialog.rect().contains(r)) << w->objectName().toStdString();
+        EXPECT_EQ(w->visibleRegion().boundingRect(), w->rect()) << w->objectName().toStdString();
+    }
+    ASSERT_NE(dialog.findChild<QScrollArea*>("FitScrollBox"), nullptr);
+    // The lines beside the pushbuttons are still written in the scrolled part.
+    dialog.BtnImgSet(6, 4);
+    ASSERT_NE(dialog.Line(6, 1), nullptr);
+    EXPECT_EQ(dialog.Line(6, 1)->text(), KeyFuncText[5]);
+}
+
+TEST_F(VantoFixture, CustomTimePanelAndSelectorStepsLabelled)
+{
+    form->show();
+    form->DrawMyShutTimeFrame(true);
+    QApplication::processEvents();
+    // Each spin edit with its unit after it, on the panel's own colour.
+    const std::pair<QSpinBox*, const char*> parts[] = {
+        {form->Hour_Edt, "Hours"}, {form->Minute_Edt, "Minutes"}, {form->Second_Edt, "Seconds"}};
+    for (const auto& [box, unit] : parts) {
+        auto* label = form->ShutTimePnl->findChild<QLabel*>(box->objectName().section('_', 0, 0) + "_Lab");
+        ASSERT_NE(label, nullptr) << unit;
+        EXPECT_EQ(label->text(), unit);
+        EXPECT_GT(label->x(), box->x());
+    }
+    EXPECT_EQ(form->ShutTimePnl->findChildren<QLabel*>().size(), 3);
+    EXPECT_TRUE(form->ShutTimePnl->autoFillBackground());
+    EXPECT_EQ(form->ShutTimePnl->palette().color(QPalette::Window), ToQColor(0x99FFFF));
+
+    // "Selector total step" stands beside its box, left of it on the same line.
+    auto* steps = form->findChild<QLabel*>("SW_total_lab");
+    ASSERT_NE(steps, nullptr);
+    EXPECT_LT(steps->geometry().right(), form->SelectorSW->x());
+    EXPECT_LT(std::abs(steps->geometry().center().y() - form->SelectorSW->geometry().center().y()), 6);
 }
 
 TEST_F(VantoFixture, GrabEditorAndDialog)

@@ -5,6 +5,7 @@
 #include "device/gnugettext_Packages.h"
 #include "shell/BtnSetUnit2.h"
 #include "shell/KeySetUnit1.h"
+#include "shell/controls/EasyFormReSize.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
@@ -359,7 +360,9 @@ TEST_F(KeySet, DialogCentredOnTheScreenNotOnTheEditor)
         KeySetFrm1->CancelBtn->click();
     });
     EXPECT_FALSE(KeySetEditFunctionCode(307, code, &editor));
-    const QPoint want = editor.screen()->geometry().center();
+    // The window with the room for its title bar is centred; without a frame, as here, the window
+    // sits half that room above the centre.
+    const QPoint want = editor.screen()->availableGeometry().center() - QPoint(0, TitleBarAllowance / 2);
     EXPECT_LE((centre - want).manhattanLength(), 8) << centre.x() << "," << centre.y();  // frame margins aside
 }
 

@@ -1,10 +1,12 @@
 // The main window with the real Zorla308 editor against the simulated programmer.
 #include "ShellFixture.h"
 
+#include "device/CommFunitBoard.h"
 #include "device/GaugeUnit1.h"
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/zorla308_312/Z308CommFunit.h"
 #include "editors/zorla308_312/Zorla308Unit1.h"
+#include "shell/StatusBarUnit.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -115,9 +117,12 @@ TEST_F(MainEndToEnd, OpenFileShowsTheFilesImageThenTheBoardIsIdentifiedAgain)
     f.close();
     prompts.AnswerFile(path);
 
-    std::uint16_t eeidWhileOpen = 0;
+    QString boardTextWhileOpen;
     WhileEditorShows([&](TZorla308Frm& editor) {
-        eeidWhileOpen = ConnectedEEID;
+        // The status bar describes the 312 on the programmer, not the file's 308.
+        PollProgrammer();
+        boardTextWhileOpen = editor.StatusBar1->PanelText(1);
+        EXPECT_EQ(ConnectedEEID, 0x1212);
         EXPECT_EQ(Zorla308TxRom[136], 0x5A);
         EXPECT_EQ(Zorla308TxRom[13], 0xA8);
         EXPECT_EQ(editor.GID_Combo1->text(), "5A");
@@ -126,16 +131,14 @@ TEST_F(MainEndToEnd, OpenFileShowsTheFilesImageThenTheBoardIsIdentifiedAgain)
         editor.grab().save(QDir::tempPath() + "/zorla-editor-308.png");
     });
     Frm().OpenFileBtnClick();
-    EXPECT_EQ(eeidWhileOpen, 0x08A8);
+    EXPECT_EQ(boardTextWhileOpen, DeviceTypeName(0x1212, 0x01) + " (version: 04.24)");
     EXPECT_EQ(Zorla308Frm, nullptr);
     EXPECT_TRUE(Frm().isVisible());
     EXPECT_EQ(Frm().GetSelectZorlaItem(), RowZorla308);
 
-    // The attached 312 board is read again on the next tick.
-    s->clearLogs();
     PollProgrammer();
     EXPECT_EQ(ConnectedEEID, 0x1212);
-    EXPECT_GT(Count(s, "R24"), 0);
+    EXPECT_EQ(Frm().MsgStatusPanel->PanelText(0), boardTextWhileOpen);
 }
 
 TEST_F(MainEndToEnd, ReadChangeAndWriteABoardFromTheMainWindow)

@@ -270,7 +270,10 @@ TEST_F(MainWindow, OpenFileOpensTheFilesEditorThenForgetsTheFileEEID)
     Frm().Setlect_Zorla_chkbox(304);
     Frm().Setlect_RxTx_chkbox(false);
     Frm().show();
+    std::uint16_t eeidWhileShown = 0xFFFF;
+    editors.whileShown = [&eeidWhileShown] { eeidWhileShown = ConnectedEEID; };
     Frm().OpenFileBtnClick();
+    EXPECT_EQ(eeidWhileShown, 0); // the status texts name the attached board, not the file's model
     EXPECT_EQ(prompts.Last(PromptKind::OpenFile)->text, ProgramFolder());
     EXPECT_EQ(editors.calls, (std::vector<std::string>{"side:TX", "file:TX:8a8", "page1", "shown"}));
     EXPECT_EQ(Frm().GetSelectZorlaItem(), RowZorla308);
@@ -354,14 +357,7 @@ TEST_F(MainWindow, ResizingKeepsTheMinimumSize)
 
 TEST_F(MainWindow, LanguageBoxFollowsTheCataloguesAndTheStoredChoice)
 {
-    struct Restore {
-        ~Restore()
-        {
-            SetProgramFolder(QString());
-            ResetLanguagePack();
-            FillDefaultMessages();
-        }
-    } restore;
+    DefaultLanguageAtExit restore;
     const auto editColor = [this] { return Frm().LangCbx1->palette().color(QPalette::Active, QPalette::ButtonText); };
     // Pixels of the item's own colour in the drawn box.
     const auto itemColorPixels = [this](QColor color) {

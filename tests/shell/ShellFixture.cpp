@@ -1,5 +1,8 @@
 #include "ShellFixture.h"
 
+#include "device/TZ3hFileLibsUnit.h"
+
+#include "device/ProgramFolder.h"
 #include "device/gnugettext_Packages.h"
 
 bool FakeEditorLog::Has(const std::string& call) const
@@ -43,10 +46,17 @@ bool FakeEditor::ReadDataBtnClick()
     return log_.readResult;
 }
 
-void FakeEditor::LoadFileImage(bool isTx, const TZ3hIniFile&)
+void FakeEditor::LoadFileImage(bool isTx, const TZ3hIniFile& file)
 {
     log_.calls.push_back(std::string("file:") + (isTx ? "TX" : "RX") + ":" +
-                         QString::number(ConnectedEEID, 16).toStdString());
+                         QString::number(file.EEID, 16).toStdString());
+}
+
+DefaultLanguageAtExit::~DefaultLanguageAtExit()
+{
+    SetProgramFolder(QString());
+    ResetLanguagePack();
+    FillDefaultMessages();
 }
 
 void ShellTest::SetUp()

@@ -46,6 +46,14 @@ private:
     std::unique_ptr<QDialog> form_;
 };
 
+// Puts the program folder, the language and the message texts back to their defaults when it goes.
+struct DefaultLanguageAtExit {
+    DefaultLanguageAtExit() = default;
+    DefaultLanguageAtExit(const DefaultLanguageAtExit&) = delete;
+    DefaultLanguageAtExit& operator=(const DefaultLanguageAtExit&) = delete;
+    ~DefaultLanguageAtExit();
+};
+
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override;

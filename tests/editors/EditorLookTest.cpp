@@ -1,0 +1,158 @@
+// What the editors show: every glyph of every text, the power list wide enough for its items, the
+// selected list item readable on the highlight, the window colour and page tabs of the Kovra 304
+// and 1700, typed hours, minutes and seconds held in range in view.
+#include "common/RecordingPrompts.h"
+#include "common/WidgetTexts.h"
+#include "device/ApiUSB.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "editors/common/EditorWidgets.h"
+#include "editors/common/ModelEditorFrame.h"
+#include "shell/EditorFactory.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EditorLook : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FillDefaultMessages();
+        ResetDeviceValues();
+    }
+    void TearDown() override { ResetDeviceValues(); }
+    RecordingPrompts prompts;
+};
+
+TModelEditorFrm* Frame(IModelEditor& editor) { return qobject_cast<TModelEditorFrm*>(editor.Form()); }
+
+int CountColor(const QImage& img, QColor c)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixelColor(x, y) == c;
+    return n;
+}
+
+} // namespace
+
+TEST_F(EditorLook, EveryTextOfEveryEditorHasItsGlyphs)
+{
+    for (int row = 0; row < RowCount; ++row) {
+        std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
+        ASSERT_NE(editor, nullptr) << row;
+        const bool hasReceiver = row != RowZorla1700 && row != RowZKovra304;
+        for (bool tx : {true, false}) {
+            if (!tx && !hasReceiver)
+                continue;
+            editor->TxRx_is_Change(tx);
+            for (const ShownText& t : ShownTexts(editor->Form()))
+                EXPECT_EQ(MissingGlyphs(t.text, t.font), QString())
+                    << row << " " << t.widget->objectName().toStdString() << " \"" << t.text.toStdString() << "\"";
+        }
+    }
+}
+
+TEST_F(EditorLook, PowerListShowsItsWidestItemWhole)
+{
+    for (int row = 0; row < RowCount; ++row) {
+        std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
+        TModelEditorFrm* form = Frame(*editor);
+        ASSERT_NE(form, nullptr) << row;
+        editor->TxRx_is_Change(true);
+        form->show();
+        QApplication::processEvents();
+        TNumberComboBox* list = form->dBm_cbx;
+        if (!list->isVisibleTo(form))
+            continue;
+        QStyleOptionComboBox opt;
+        opt.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_LE(NumberItemWidth(list->font(), list->itemText(i)), field.width())
+                << row << " \"" << list->itemText(i).toStdString() << "\"";
+    }
+}
+
+TEST_F(EditorLook, SelectedListItemIsDrawnInTheHighlightTextColour)
+{
+    TNumberComboBox list;
+    list.addItems({QStringLiteral("+10 dBm")});
+    TNumberItemDelegate delegate(&list);
+    for (bool selected : {false, true}) {
+        QImage img(120, 22, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        QStyleOptionViewItem option;
+        option.rect = img.rect();
+        option.font = list.font();
+        option.state = QStyle::State_Enabled | (selected ? QStyle::State_Selected : QStyle::State_None);
+        delegate.paint(&p, option, list.model()->index(0, 0));
+        p.end();
+        EXPECT_EQ(CountColor(img, ToQColor(clRed)) > 0, !selected);
+        EXPECT_EQ(CountColor(img, ToQColor(clPurple)) > 0, !selected);
+        if (selected) {
+            EXPECT_GT(CountColor(img, QColor(Qt::white)), 20);
+        }
+    }
+}
+
+TEST_F(EditorLook, KovraAnd1700HaveTheirClientColourAndNoPageTabs)
+{
+    for (int row : {RowZKovra304, RowZorla1700}) {
+        std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
+        TModelEditorFrm* form = Frame(*editor);
+        ASSERT_NE(form, nullptr);
+        form->show();
+        QApplication::processEvents();
+        EXPECT_EQ(form->palette().color(QPalette::Window), ToQColor(clMoneyGreen)) << row;
+        EXPECT_TRUE(form->autoFillBackground());
+        EXPECT_FALSE(form->PageControl1->tabBar()->isVisible()) << row;
+        // The step buttons still reach the second page.
+        form->Next_Button1Click();
+        EXPECT_EQ(form->PageControl1->currentIndex(), 1);
+    }
+    // The other editors keep their tabs.
+    std::unique_ptr<IModelEditor> editor = CreateModelEditor(RowZorla308);
+    Frame(*editor)->show();
+    EXPECT_TRUE(Frame(*editor)->PageControl1->tabBar()->isVisible());
+}
+
+TEST_F(EditorLook, TypedTimesAreHeldInRangeInView)
+{
+    THmsEdits hms(QStringLiteral("M1"), QStringLiteral("_Edt"));
+    hms.show();
+    QApplication::setActiveWindow(&hms);
+    auto type = [](QSpinBox* box, const QString& keys) {
+        box->setFocus();
+        box->selectAll();
+        for (QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.unicode() - '0'), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    };
+    struct Case {
+        QSpinBox* box;
+        const char* typed;
+        int shown;
+    } cases[] = {{hms.Hour, "25", 18}, {hms.Hour, "19", 18}, {hms.Hour, "7", 7},
+                 {hms.Minute, "75", 59}, {hms.Minute, "60", 59}, {hms.Second, "99", 59}, {hms.Second, "42", 42}};
+    for (const Case& c : cases) {
+        type(c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->value(), c.shown) << c.box->objectName().toStdString() << " " << c.typed;
+        EXPECT_EQ(c.box->text(), QString::number(c.shown));
+    }
+    // The arrows still step one beyond the range so that the editors' handlers can wrap.
+    hms.Hour->setValue(18);
+    hms.Hour->stepUp();
+    EXPECT_EQ(hms.Hour->value(), 19);
+}

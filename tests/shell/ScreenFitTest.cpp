@@ -1,0 +1,198 @@
+// The main window and the pushbutton dialogs on small screens and on machines without the design
+// font: captions show whole (or wrap, or end in an ellipsis), every glyph is there, dialogs taller
+// than the screen scroll with OK and Cancel in view.
+#include "ShellFixture.h"
+
+#include "common/TestCatalogue.h"
+#include "common/WidgetTexts.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "device/ProgramFolder.h"
+#include "device/gnugettext_Packages.h"
+#include "shell/BtnSetUnit2.h"
+#include "shell/KeySetUnit1.h"
+#include "shell/controls/EasyFormReSize.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+namespace {
+
+class ScreenFit : public ShellTest {
+protected:
+    void TearDown() override
+    {
+        delete BtnSetFrm2;
+        BtnSetFrm2 = nullptr;
+        ShellTest::TearDown();
+    }
+};
+
+void ExpectCaptionsWhole(QWidget* window, const char* what)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const QString problem = CaptionProblem(w);
+        EXPECT_TRUE(problem.isEmpty()) << what << ": " << w->objectName().toStdString() << ": " << problem.toStdString();
+    }
+}
+
+void ExpectEveryGlyph(QWidget* window)
+{
+    for (const ShownText& t : ShownTexts(window))
+        EXPECT_EQ(MissingGlyphs(t.text, t.font), QString())
+            << t.widget->objectName().toStdString() << " \"" << t.text.toStdString() << "\" in "
+            << QFontInfo(t.font).family().toStdString();
+}
+
+// The rectangle of `w` in `window`, and whether all of it is on view there.
+bool WhollyInView(QWidget* w, QWidget* window)
+{
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    return window->rect().contains(r) && w->visibleRegion().boundingRect() == w->rect();
+}
+
+} // namespace
+
+TEST_F(ScreenFit, MainWindowCaptionsShowWholeAtDesignSize)
+{
+    Frm().show();
+    Frm().resize(887, 438); // the design size (the test screen is narrower)
+    QApplication::processEvents();
+    ExpectCaptionsWhole(&Frm(), "main window");
+    EXPECT_EQ(Frm().OpenFileBtn->ShownText(), "Open File");
+    EXPECT_EQ(Frm().OKBtn->ShownText(), "next step");
+    for (TCheckBox* box : {Frm().SelZ304_chk, Frm().Tx_chkbox, Frm().Rx_chkbox})
+        EXPECT_EQ(box->RequiredHeight(true), box->LayoutCaption(true).height) << box->objectName().toStdString();
+}
+
+TEST_F(ScreenFit, DialogCaptionsShowWholeForEveryFunction)
+{
+    TKeySetFrm1 keys;
+    keys.ShowSixButtons(true);
+    keys.show();
+    for (int digit = 0; digit <= 7; ++digit) {
+        for (int n = 1; n <= 6; ++n) {
+            CurrentKeyBtn = n;
+            keys.BtnImgSet(digit);
+        }
+        for (int model : {3040, 3073, 3082}) {
+            keys.ShowKeyPicture(model);
+            ExpectCaptionsWhole(&keys, "pushbutton dialog");
+        }
+    }
+
+    TBtnSetFrm2 pair;
+    pair.Right_RGp1_Lab->setText(KeyFuncText[12] + " U");
+    pair.Left_RGp1_Lab->setText(KeyFuncText[12] + " D");
+    pair.show();
+    for (bool interlock : {false, true}) {
+        pair.InterlockCbx->SetChecked(interlock);
+        for (int p = 0; p < pair.Left_RGp1->Items().size(); ++p) {
+            pair.Left_RGp1->SetItemIndex(p); // OFF and Safe-OFF carry the dashed trailer
+            QApplication::processEvents();
+            ExpectCaptionsWhole(&pair, "pair dialog");
+        }
+    }
+}
+
+TEST_F(ScreenFit, EveryTextHasItsGlyphs)
+{
+    Frm().show();
+    ExpectEveryGlyph(&Frm());
+    TKeySetFrm1 keys;
+    ExpectEveryGlyph(&keys);
+    TBtnSetFrm2 pair;
+    ExpectEveryGlyph(&pair);
+    // The full-width characters the hint window measures with and the texts carry.
+    for (const QString& s : {QString::fromUtf8("Mode1 Shutdown Time：   "), QString::fromUtf8("A`（）＄讚　Ｄ")})
+        EXPECT_EQ(MissingGlyphs(s, DesignFont(13, true)), QString()) << s.toStdString();
+}
+
+TEST_F(ScreenFit, DialogTallerThanTheScreenScrollsWithOkAndCancelInView)
+{
+    struct Case {
+        QRect screen;
+        bool sideways;
+    } cases[] = {{QRect(0, 0, 1024, 600), false}, {QRect(0, 0, 600, 500), true}};
+    for (const Case& c : cases) {
+        TKeySetFrm1 keys;
+        const QSize design = keys.size();
+        FitDialogToScreen(&keys, {keys.OkBtn, keys.CancelBtn}, c.screen);
+        FitDialogToScreen(&keys, {keys.OkBtn, keys.CancelBtn}, c.screen); // once only
+        keys.show();
+        QApplication::processEvents();
+        EXPECT_LE(keys.height(), c.screen.height() - TitleBarAllowance);
+        EXPECT_LE(keys.width(), c.screen.width());
+        auto* box = keys.findChild<QScrollArea*>("FitScrollBox");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(keys.findChildren<QScrollArea*>("FitScrollBox").size(), 1);
+        // The picture and labels keep their design places in the scrolled part; the whole design
+        // height is there, above the button row.
+        EXPECT_EQ(keys.KeyBtnPic->parentWidget(), box->widget());
+        EXPECT_EQ(keys.KeyBtnPic->pos(), QPoint(256, 30));
+        EXPECT_EQ(box->widget()->height() + keys.OkBtn->parentWidget()->height(), design.height());
+        EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
+        for (QWidget* b : {static_cast<QWidget*>(keys.OkBtn), static_cast<QWidget*>(keys.CancelBtn)}) {
+            if (c.sideways)
+                box->horizontalScrollBar()->setValue(box->horizontalScrollBar()->maximum());
+            QApplication::processEvents();
+            EXPECT_TRUE(WhollyInView(b, &keys)) << b->objectName().toStdString();
+        }
+        EXPECT_EQ(box->horizontalScrollBar()->maximum() > 0, c.sideways);
+        // The last "SET" can be scrolled to.
+        box->ensureWidgetVisible(keys.SetBtn56);
+        QApplication::processEvents();
+        EXPECT_FALSE(keys.SetBtn56->visibleRegion().isEmpty());
+    }
+
+    // A dialog that fits is left as it is.
+    TBtnSetFrm2 pair;
+    const QSize before = pair.size();
+    FitDialogToScreen(&pair, {pair.OkBtn, pair.CancelBtn}, QRect(0, 0, 1024, 600));
+    EXPECT_EQ(pair.size(), before);
+    EXPECT_EQ(pair.findChild<QScrollArea*>("FitScrollBox"), nullptr);
+    EXPECT_EQ(pair.OkBtn->parentWidget(), &pair);
+}
+
+TEST_F(ScreenFit, LongGermanCaptionsWrapOrEndInAnEllipsis)
+{
+    QTemporaryDir dir;
+    DefaultLanguageAtExit restore;
+    SetProgramFolder(dir.path());
+    InstallCatalogue(dir.path(), "de_DE",
+                     {{"Transmitter editing display", "Sender-Bearbeitungsanzeige"},
+                      {"Receiver editing display", "Empfänger-Bearbeitungsanzeige"},
+                      {"Open File", "Parameterdatei öffnen"},
+                      {"next step", "nächster Schritt"},
+                      {"Series Function Setting Editor ", "Editor für die Funktionseinstellungen der Baureihe "}});
+    QFile comset(dir.filePath("Comset.inc"));
+    ASSERT_TRUE(comset.open(QIODevice::WriteOnly));
+    comset.write("[LangSet]\r\nLangName=de_DE\r\n");
+    comset.close();
+    ResetLanguagePack();
+    Frm().show();
+    QApplication::processEvents();
+    ASSERT_EQ(Frm().Rx_chkbox->Caption(), "Empfänger-Bearbeitungsanzeige");
+
+    ExpectCaptionsWhole(Frm().SelAxx_Panel, "model boxes");
+    ExpectCaptionsWhole(Frm().Selector_Panel, "side boxes");
+    ExpectCaptionsWhole(Frm().TopPnl, "top panel");
+    for (TCheckBox* side : {Frm().Tx_chkbox, Frm().Rx_chkbox})
+        EXPECT_LE(side->geometry().bottom(), Frm().Selector_Panel->height()) << side->objectName().toStdString();
+    // A button caption that does not fit is cut short after a whole character, with an ellipsis,
+    // and leaves its glyph in view; its text stays whole for the translator.
+    for (TElidingButton* b : {Frm().OpenFileBtn, Frm().OKBtn}) {
+        const QString shown = b->ShownText();
+        EXPECT_TRUE(shown == b->text() || (shown.endsWith(QChar(0x2026)) && b->text().startsWith(shown.chopped(1))))
+            << shown.toStdString();
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        const int need = b->fontMetrics().horizontalAdvance(shown) + b->iconSize().width() + 4 +
+                         2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b);
+        EXPECT_LE(need, b->width()) << shown.toStdString();
+    }
+    EXPECT_EQ(Frm().OpenFileBtn->text(), "Parameterdatei öffnen");
+}
