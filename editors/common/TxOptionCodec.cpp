@@ -385,26 +385,32 @@ void UnpackSafetyWake(TTxOptionAreas& o, int mode, TShutdownTimes& time, const T
     o.ShutTimeM0_Pnl->SetTime(int(time.GetHours()), int(time.GetMinutes()), int(time.GetSeconds()));
 }
 
-void UnpackSelector(TTxOptionAreas& o, const TEeprom24lc04& img)
+void UnpackSelector(TTxOptionAreas& o, const TEeprom24lc04& img, int maxSelector)
 {
-    const quint8 s = img[Selector];
-    if (s >= 1 && s <= 3) {
-        o.SelectorSW->setCurrentIndex(s);
-        o.Set_SelectorSW_Status(s);
-        o.Set_SW_Step_ItemIndex(1, img[Steps12] >> 4);
-        o.Set_SW_Step_ItemIndex(2, img[Steps12] & 0x0F);
-        if (s >= 2)
-            o.Set_SW_Step_ItemIndex(3, img[Steps34] >> 4);
-        if (s == 3)
-            o.Set_SW_Step_ItemIndex(4, img[Steps34] & 0x0F);
-        o.SelectorSW_SafePb_Chk->show();
-        o.SelectorSW_SafePb_Chk->setChecked(img[OptionB] & OptB::SSI);
-    } else if (s == 0) {
-        o.SelectorSW->setCurrentIndex(0);
-        o.Set_SelectorSW_Status(0);
+    const quint8 s = img[Selector] <= maxSelector ? img[Selector] : 0;
+    o.SelectorSW->setCurrentIndex(s);
+    o.Set_SelectorSW_Status(s);
+    if (s == 0) {
         o.SelectorSW_SafePb_Chk->setChecked(false);
         o.SelectorSW_SafePb_Chk->hide();
+        return;
     }
+    o.Set_SW_Step_ItemIndex(1, img[Steps12] >> 4);
+    o.Set_SW_Step_ItemIndex(2, img[Steps12] & 0x0F);
+    if (s >= 2)
+        o.Set_SW_Step_ItemIndex(3, img[Steps34] >> 4);
+    if (s == 3)
+        o.Set_SW_Step_ItemIndex(4, img[Steps34] & 0x0F);
+    o.SelectorSW_SafePb_Chk->show();
+    o.SelectorSW_SafePb_Chk->setChecked(img[OptionB] & OptB::SSI);
+}
+
+bool PssrInUse(const TTxOptionAreas& o, int mode) { return mode == 0 && !o.Start_SEL2->isChecked(); }
+
+TMode1Options Mode1OptionsOf(const TEeprom24lc04& img, int kind, int mode)
+{
+    const bool rech = mode == 1 && (img[OptionB] & OptB::Rechargeable);
+    return {rech, (kind == KindEN13849 || kind == KindFhss) && mode == 1 && (img[OptionB] & OptB::Wake) && !rech};
 }
 
 void UnpackCustomMode1Time(TModelEditorFrm& f, int kind, int mode, const TEeprom24lc04& img)
@@ -568,7 +574,7 @@ void PackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEe
         PackGidAndId(f, img);
         SetBit(a, OptA::Mode1, mode == 1);
         SetBit(a, OptA::POS, o.POS_Check->isChecked());
-        SetBit(a, OptA::PSSR, o.PSSR_check->isChecked());
+        SetBit(a, OptA::PSSR, o.PSSR_check->isChecked() && PssrInUse(o, mode));
         SetBit(a, OptA::EMS, o.EMS_Check->isChecked() && mode == 1);
         b &= quint8(~(OptB::Wake | OptB::CustomMode1Time | OptB::Unused2 | OptB::FhssFixTable));
         SetBit(b, OptB::Rechargeable, rech && mode == 1);
@@ -638,7 +644,8 @@ void UnpackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, T
     } else {
         UnpackFhss(f, img);
     }
-    UnpackMode1List(f, kind, (kind == 1 || kind == 2) && (img[OptionB] & OptB::Wake), img);
+    const TMode1Options m1 = Mode1OptionsOf(img, kind, mode);
+    UnpackMode1List(f, kind, m1.wake, img);
     if (kind == 0) {
         UnpackSafetyWake(o, mode, *p.mode0Time, img);
         checkMode0();
@@ -646,16 +653,12 @@ void UnpackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, T
 
     // Options of every kind.
     UnpackStartAndInterlock(o, img);
-    o.StartBtnWakup_Chk->setChecked((kind == 1 || kind == 2) && mode == 1 && (img[OptionB] & OptB::Wake));
-    o.Mode1_rechargeable_chk->setChecked(mode == 1 && (img[OptionB] & OptB::Rechargeable));
+    o.StartBtnWakup_Chk->setChecked(m1.wake);
+    o.Mode1_rechargeable_chk->setChecked(m1.rechargeable);
 
     // Selector, where the model offers it; an unknown step count shows none.
-    const bool selector = p.selectorShown;
-    o.Selector_Gpx->setVisible(selector);
-    TEeprom24lc04 shown = img;
-    if (!selector || shown[Selector] > p.maxSelector)
-        shown[Selector] = 0;
-    UnpackSelector(o, shown);
+    o.Selector_Gpx->setVisible(p.selectorShown);
+    UnpackSelector(o, img, p.selectorShown ? p.maxSelector : -1);
 
     // The two mode-1 options exclude each other.
     {

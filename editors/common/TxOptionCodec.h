@@ -84,8 +84,19 @@ void UnpackFhss(TModelEditorFrm& f, TEeprom24lc04& img);
 void UnpackMode1List(TModelEditorFrm& f, int kind, bool wake, const TEeprom24lc04& img);
 // Kind 0: the mode-0 safety wake and its time (shown only with firmware 04.28 or later, or none read).
 void UnpackSafetyWake(TTxOptionAreas& o, int mode, TShutdownTimes& time, const TEeprom24lc04& img);
-// Selector of byte 129 1..3 or 0; other values leave the controls as they are.
-void UnpackSelector(TTxOptionAreas& o, const TEeprom24lc04& img);
+// Selector of byte 129: 1 to `maxSelector` its steps; 0 or a step count the box does not offer
+// "Not in use".
+void UnpackSelector(TTxOptionAreas& o, const TEeprom24lc04& img, int maxSelector = 3);
+// PSSR is packed only while its box is offered: kind 0, mode 0, power start.
+bool PssrInUse(const TTxOptionAreas& o, int mode);
+// The two mode-1 options of byte 133 as the boxes show them: rechargeable in mode 1 (bit 5), and
+// the pushbutton wake of kinds 1 and 2 in mode 1 (bit 0) unless rechargeable is set, which
+// clears it.
+struct TMode1Options {
+    bool rechargeable;
+    bool wake;
+};
+TMode1Options Mode1OptionsOf(const TEeprom24lc04& img, int kind, int mode);
 // The custom mode-1 time of byte 133 bit 1 in mode 1.
 void UnpackCustomMode1Time(TModelEditorFrm& f, int kind, int mode, const TEeprom24lc04& img);
 // Repair dates and memo.

@@ -96,7 +96,7 @@ void ZorlaVantoFrm_To_TxRom(TZorlaVantoFrm* form)
     if (mode == 0 || mode == 1)
         SetBit(a, OptA::Mode1, mode == 1);
     SetBit(a, OptA::POS, form->POS_Check->isChecked());
-    SetBit(a, OptA::PSSR, form->PSSR_check->isChecked());
+    SetBit(a, OptA::PSSR, form->PSSR_check->isChecked() && TxCodec::PssrInUse(*form, mode));
     SetBit(a, OptA::EMS, form->EMS_Check->isChecked());
     SetBit(a, OptA::Start7th, form->Start_SEL2->isChecked());
     TxCodec::PackInterlock(*form, a, b);
@@ -161,15 +161,14 @@ void ZorlaVantoTxRom_To_Frm(TZorlaVantoFrm* form)
     TxCodec::UnpackBand(*form, Model, QStringLiteral("Vanto readback data..."), img);
 
     // Selector: 0 none, 1 two steps, 2 three steps, 3 all three steps without a step count.
+    // A larger value shows no step count and no steps.
     const quint8 s = img[Selector];
-    if (s <= 3) {
-        form->Selector_Gpx->show();
-        form->SelectorSW->setCurrentIndex(s <= 2 ? s : -1);
-        form->ShowSteps(s == 0 ? 0 : s == 1 ? 2 : 3);
-        const int steps[] = {img[Steps12] >> 4, img[Steps12] & 0x0F, img[Steps34] >> 4};
-        for (int i = 0; i < 3; ++i)
-            form->SW_Step[size_t(i)]->setCurrentIndex(s == 0 ? -1 : TZorlaVantoFrm::StepIndexOfValue(quint8(steps[i])));
-    }
+    form->Selector_Gpx->show();
+    form->SelectorSW->setCurrentIndex(s <= 2 ? s : -1);
+    form->ShowSteps(s == 0 || s > 3 ? 0 : s == 1 ? 2 : 3);
+    const int steps[] = {img[Steps12] >> 4, img[Steps12] & 0x0F, img[Steps34] >> 4};
+    for (int i = 0; i < 3; ++i)
+        form->SW_Step[size_t(i)]->setCurrentIndex(s == 0 || s > 3 ? -1 : TZorlaVantoFrm::StepIndexOfValue(quint8(steps[i])));
 
     TxCodec::UnpackCustomMode1Time(*form, 0, mode, img);
     TxCodec::FillTxRecordGrid(*form, {&RecordLabels307, PressingTimesCount, LockTimesCount, TxCodec::TxSelectorRow::DecimalReadAsHex},

@@ -113,7 +113,7 @@ void Zorla312Frm_To_TxRom(TZorla312Frm* form)
         TxCodec::PackGidAndId(*form, img);
         SetBit(a, OptA::Mode1, mode == 1);
         SetBit(a, OptA::POS, form->POS_Check->isChecked());
-        SetBit(a, OptA::PSSR, form->PSSR_check->isChecked());
+        SetBit(a, OptA::PSSR, form->PSSR_check->isChecked() && TxCodec::PssrInUse(*form, mode));
         SetBit(a, OptA::EMS, form->EMS_Check->isChecked() && mode == 1);
         b &= quint8(~(OptB::Wake | OptB::CustomMode1Time | OptB::Unused2 | OptB::FhssFixTable));
         SetBit(b, OptB::Rechargeable, rech && mode == 1);
@@ -168,8 +168,9 @@ void Zorla312TxRom_To_Frm(TZorla312Frm* form)
     const int mode = form->Mode();
     TxCodec::UnpackSafetyFlags(*form, kind, img);
     TxCodec::UnpackStartAndInterlock(*form, img);
-    form->StartBtnWakup_Chk->setChecked(kind != 0 && (img[OptionB] & OptB::Wake));
-    form->Mode1_rechargeable_chk->setChecked(mode == 1 && (img[OptionB] & OptB::Rechargeable));
+    const TxCodec::TMode1Options m1 = TxCodec::Mode1OptionsOf(img, kind, mode);
+    form->StartBtnWakup_Chk->setChecked(m1.wake);
+    form->Mode1_rechargeable_chk->setChecked(m1.rechargeable);
     if (kind == 0 || kind == 1)
         TxCodec::UnpackBand(*form, Model, QStringLiteral("Zorla 312 readback data..."), img);
     else

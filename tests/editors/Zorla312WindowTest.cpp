@@ -298,3 +298,32 @@ TEST_F(Zorla312Fixture, RechargeableListIsThePackedOne)
 {
     ExpectRechargeableListIsThePackedOne(0x12);
 }
+
+// A step count the selector does not offer shows "Not in use", whatever board was read before:
+// writing board B unchanged after reading board A gives B no selector of A's.
+TEST_F(Zorla312Fixture, UnknownSelectorStepCountShowsNotInUseAfterAnotherBoard)
+{
+    sim::Board a = sim::Board::tx24(0x1212, 0x0428);
+    a.bytes[129] = 2;
+    a.bytes[130] = 0x12;
+    a.bytes[131] = 0x30;
+    a.bytes[133] = 0x40; // SSI
+    auto s = sim::installSimulator(a);
+    ASSERT_TRUE(form->ReadDataBtnClick());
+    ASSERT_EQ(form->SelectorSW->currentIndex(), 2);
+
+    sim::Board b = sim::Board::tx24(0x1212, 0x0428);
+    b.bytes[129] = 5;
+    b.bytes[130] = 0x21;
+    b.bytes[131] = 0x03;
+    s->insertBoard(b);
+    ASSERT_TRUE(form->ReadDataBtnClick());
+    EXPECT_EQ(form->SelectorSW->currentIndex(), 0);
+    EXPECT_FALSE(form->SelectorSW_SafePb_Chk->isChecked());
+    prompts.Answer(mrOk);
+    ASSERT_TRUE(form->SendDataBtnClick()) << AllPrompts().toStdString();
+    EXPECT_EQ(s->board().bytes[129], 0);
+    EXPECT_EQ(s->board().bytes[130], 0);
+    EXPECT_EQ(s->board().bytes[131], 0);
+    EXPECT_EQ(s->board().bytes[133] & 0x40, 0);
+}

@@ -1,0 +1,164 @@
+// Every editor's transmitter unpack sets what it shows from the image alone: unpacking an image on a
+// form that showed another one packs exactly as unpacking it on a fresh form (or fails the same way).
+#include "common/RecordingPrompts.h"
+#include "device/ApiUSB.h"
+#include "device/CommOptionUnit.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "editors/common/FrameEditorAdapter.h"
+#include "editors/common/TxMemoryMap.h"
+#include "editors/vanto_kovra_1700/Z1700MemoryMap.h"
+#include "editors/vanto_kovra_1700/Z1700CommFunit.h"
+#include "editors/vanto_kovra_1700/ZKovra304CommFunit.h"
+#include "editors/vanto_kovra_1700/ZorlaVantoCommFunit.h"
+#include "editors/zorla304_307/Z304CommFunit.h"
+#include "editors/zorla304_307/Z307CommFunit.h"
+#include "editors/zorla308_312/Z308CommFunit.h"
+#include "editors/zorla308_312/Z312CommFunit.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct ModelCase {
+    const char* name;
+    int row;
+    quint8 family;
+    std::vector<quint8> modelBytes; // byte 13 of the images generated
+};
+
+// A transmitter image with random settings, biased towards values the editors can show.
+TEeprom24lc04 RandomImage(std::mt19937& rng, const ModelCase& m)
+{
+    auto pick = [&rng](std::initializer_list<int> values) {
+        return quint8(*(values.begin() + std::uniform_int_distribution<size_t>(0, values.size() - 1)(rng)));
+    };
+    auto byte = [&rng](int lo = 0, int hi = 255) { return quint8(std::uniform_int_distribution<int>(lo, hi)(rng)); };
+    auto often = [&rng](double p) { return std::bernoulli_distribution(p)(rng); };
+    TEeprom24lc04 img{};
+    for (int a = 0; a < 8; ++a)
+        img[size_t(a)] = quint8(byte(0, 9) << 4 | byte(0, 9)); // BCD serial and date
+    img[TxMap::EEIDHigh] = m.family;
+    img[TxMap::EEIDLow] = m.modelBytes[std::uniform_int_distribution<size_t>(0, m.modelBytes.size() - 1)(rng)];
+    for (int a = 128; a < 146; ++a)
+        img[size_t(a)] = byte();
+    img[TxMap::ModelCode] = often(0.8) ? 0 : byte();
+    img[TxMap::Selector] = often(0.8) ? byte(0, 3) : byte();
+    img[TxMap::Steps12] = often(0.8) ? quint8(byte(0, 3) << 4 | byte(0, 3)) : byte();
+    img[TxMap::Steps34] = often(0.8) ? quint8(byte(0, 3) << 4 | byte(0, 3)) : byte();
+    img[TxMap::Band] = often(0.85) ? pick({2, 4, 6, 7, 8}) : byte();
+    img[TxMap::ChannelLimit] = often(0.85) ? byte(0, 68) : byte();
+    img[TxMap::Channel] = often(0.85) ? byte(1, 50) : byte(0, 70);
+    img[TxMap::Power] = often(0.85) ? pick({0, 1, 5, 10, 13, 128, 131, 138, 148}) : byte();
+    img[TxMap::Mode1Shutdown] = often(0.85) ? pick({0, 1, 2, 3, 4, 5, 6, 7, 8, 255}) : byte();
+    for (int a = 192; a < 208; ++a)
+        img[size_t(a)] = often(0.5) ? byte(0x20, 0x7E) : 0;
+    img[TxMap::FirmwareVersion] = pick({0x04, 0x05});
+    img[TxMap::FirmwareVersion + 1] = pick({0x10, 0x15, 0x24, 0x30});
+    return img;
+}
+
+TEeprom24lc04 Random1700Image(std::mt19937& rng)
+{
+    using namespace Z1700Map;
+    auto byte = [&rng](int lo = 0, int hi = 255) { return quint8(std::uniform_int_distribution<int>(lo, hi)(rng)); };
+    TEeprom24lc04 img{};
+    for (int a = 0; a < 8; ++a)
+        img[size_t(a)] = quint8(byte(0, 9) << 4 | byte(0, 9));
+    img[EEIDHigh] = EEIDHighValue;
+    img[EEIDLow] = EEIDLowValue;
+    for (int a = 128; a < 146; ++a)
+        img[size_t(a)] = byte();
+    img[Type] = byte(0, 3);
+    img[TxMap::Band] = byte(0, 2) ? 2 : byte(0, 9);
+    img[TxMap::ChannelLimit] = byte(0, 68);
+    img[TxMap::Channel] = byte(1, 60);
+    img[TxMap::Power] = byte(0, 3) ? byte(0, 10) : byte();
+    return img;
+}
+
+// The pack of `image` unpacked on `form`: the packed image, or the text of what stopped it.
+QString PackAfterUnpack(TModelEditorFrm& form, TEeprom24lc04& globalImage, const TEeprom24lc04& image, bool* unpacked)
+{
+    globalImage = image;
+    try {
+        form.UnpackSide(true);
+    } catch (const std::exception&) {
+        *unpacked = false;
+        return {};
+    }
+    *unpacked = true;
+    try {
+        form.PackSide(true);
+    } catch (const std::exception& e) {
+        return QStringLiteral("error: ") + QString::fromUtf8(e.what());
+    }
+    QString bytes;
+    for (quint8 b : globalImage)
+        bytes += QString::asprintf("%02X", b);
+    return bytes;
+}
+
+// The differing bytes of two packs ("address: fresh -> used"), or both texts.
+QString Difference(const QString& fresh, const QString& used)
+{
+    if (fresh.startsWith(QLatin1String("error")) || used.startsWith(QLatin1String("error")))
+        return fresh.left(80) + QStringLiteral(" / ") + used.left(80);
+    QString out;
+    for (int a = 0; a + 1 < fresh.size(); a += 2)
+        if (fresh.mid(a, 2) != used.mid(a, 2))
+            out += QStringLiteral("%1: %2 -> %3  ").arg(a / 2).arg(fresh.mid(a, 2), used.mid(a, 2));
+    return out;
+}
+
+} // namespace
+
+TEST(UnpackIndependence, EveryEditorPacksAnImageAsAFreshFormWould)
+{
+    FillDefaultMessages();
+    RecordingPrompts prompts;
+    const std::vector<ModelCase> models = {
+        {"304", RowZorla304, 0x04, {0x04, 0x04, 0xA4, 0xB4, 0x05}},
+        {"307", RowZorla307, 0x07, {0x07, 0x07, 0xA7, 0xB7}},
+        {"308", RowZorla308, 0x08, {0x08, 0x08, 0xA8, 0xB8}},
+        {"312", RowZorla312, 0x12, {0x12, 0x12, 0xA2, 0xB2}},
+        {"Vanto", RowZorlaVanto, 0x07, {0x06}},
+        {"Kovra 304", RowZKovra304, 0x04, {0x05}},
+        {"1700", RowZorla1700, 0x0A, {0x01}},
+    };
+    std::mt19937 rng(1404);
+    for (const ModelCase& m : models) {
+        SCOPED_TRACE(m.name);
+        ResetDeviceValues();
+        ResetGroupIdBookkeeping();
+        TxFirmwareVersion = 0;
+        const std::unique_ptr<IModelEditor> used = MakeFrameEditor(m.row);
+        TModelEditorFrm& form = *static_cast<TFrameEditorAdapter*>(used.get())->Editor();
+        form.TxRx_is_Change(true);
+        TEeprom24lc04& image = *form.BoardModel().txImage;
+        int compared = 0;
+        for (int i = 0; i < 60; ++i) {
+            const bool z1700 = m.row == RowZorla1700;
+            const TEeprom24lc04 before = z1700 ? Random1700Image(rng) : RandomImage(rng, m);
+            const TEeprom24lc04 shown = z1700 ? Random1700Image(rng) : RandomImage(rng, m);
+
+            const std::unique_ptr<IModelEditor> fresh = MakeFrameEditor(m.row);
+            TModelEditorFrm& freshForm = *static_cast<TFrameEditorAdapter*>(fresh.get())->Editor();
+            freshForm.TxRx_is_Change(true);
+            bool unpacked = false;
+            const QString expected = PackAfterUnpack(freshForm, image, shown, &unpacked);
+            if (!unpacked)
+                continue;
+
+            bool ignored = false;
+            PackAfterUnpack(form, image, before, &ignored);
+            const QString actual = PackAfterUnpack(form, image, shown, &unpacked);
+            ASSERT_TRUE(unpacked);
+            if (actual != expected)
+                ADD_FAILURE() << "image " << i << ": " << Difference(expected, actual).toStdString();
+            ++compared;
+        }
+        EXPECT_GT(compared, 20);
+    }
+}
