@@ -376,6 +376,21 @@ void TModelEditorFrm::BuildControls()
     GID_Combo1->installEventFilter(this);
     ID_Combo1->installEventFilter(this);
 
+    // What write and save need of the shared controls while they are shown.
+    OwnSetting(GID_Combo1, QStringLiteral("GID"));
+    OwnSetting(ID_Combo1, QStringLiteral("ID"));
+    for (TMaskEdit* e : {IDH_Edt, IDM_Edt, IDL_Edt})
+        OwnSetting(e, QStringLiteral("ID"));
+    OwnSetting(Ch_Limit1, QStringLiteral("Channel limit"));
+    OwnSetting(CH_Combo, QStringLiteral("Channel"));
+    OwnSetting(dBm_cbx, QStringLiteral("RF power"));
+    OwnSetting(Frequency_Options_cbb, QStringLiteral("[Frequency options]"));
+    OwnSetting(FHSS_Table_cbb, QStringLiteral("[Frequency options]"));
+    OwnSetting(FHSS_dbm_cbb, QStringLiteral("RF power"));
+    // In mode 1 while it is the time packed (rechargeable disables it).
+    OwnSetting(Mode1_Shutdown_Cbx, QStringLiteral("Mode1 Shutdown Time"),
+               [this] { return Mode() == 1 && Mode1_Shutdown_Cbx->isEnabledTo(Pnl_Body); });
+
     connect(Next_Button1, &QPushButton::clicked, this, [this] { Next_Button1Click(); });
     connect(Pre_Button1, &QPushButton::clicked, this, [this] { Pre_Button1Click(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
@@ -971,6 +986,8 @@ void TModelEditorFrm::Save1Click()
         AppMessageBox(ModelText() + MsgText[48], windowTitle());
         return;
     }
+    if (!SettingsShown())
+        return;
     const QString file = PromptSaveFile(IniRequest());
     if (file.isEmpty())
         return;
@@ -978,6 +995,58 @@ void TModelEditorFrm::Save1Click()
     QString error;
     if (!SaveRomFile(file, &error))
         ShowErrMsg(ModelText(), error, 999);
+}
+
+// ---- Settings that write and save need
+
+void TModelEditorFrm::OwnSetting(QWidget* control, const QString& name, std::function<bool()> applies)
+{
+    m_settings.push_back({control, name, std::move(applies)});
+}
+
+void TModelEditorFrm::ForgetSetting(QWidget* control)
+{
+    std::erase_if(m_settings, [control](const TOwnedSetting& s) { return s.control == control; });
+}
+
+QString TModelEditorFrm::UnshownSettingText() const
+{
+    const QString kind = UnshownKind();
+    if (!kind.isEmpty())
+        return Format(Translate(QStringLiteral("This editor cannot show a \"%s\" board.\r\nIt is not written or saved.")),
+                      {Translate(kind)});
+    for (const TOwnedSetting& s : m_settings) {
+        // The settings page counts as shown whichever page is in front.
+        const QWidget* page = Pnl_Body->isAncestorOf(s.control) ? Pnl_Body : this;
+        if (!s.control->isVisibleTo(page) || (s.applies && !s.applies()))
+            continue;
+        if (const auto* box = qobject_cast<const QComboBox*>(s.control); box && box->currentIndex() < 0)
+            return NotInListText(s.name);
+        if (const auto* edit = qobject_cast<const QLineEdit*>(s.control); edit && Trim(edit->text()).isEmpty())
+            return EmptyFieldText(s.name);
+    }
+    return {};
+}
+
+QString TModelEditorFrm::NotInListText(const QString& name)
+{
+    return Format(Translate(QStringLiteral("\"%s\": the board holds a value that is not in the list.\r\n"
+                                           "Choose a value before writing or saving.")),
+                  {Translate(name)});
+}
+
+QString TModelEditorFrm::EmptyFieldText(const QString& name)
+{
+    return Format(Translate(QStringLiteral("\"%s\" is empty.\r\nEnter it before writing or saving.")), {Translate(name)});
+}
+
+bool TModelEditorFrm::SettingsShown()
+{
+    const QString text = UnshownSettingText();
+    if (text.isEmpty())
+        return true;
+    AppMessageBox(text, windowTitle());
+    return false;
 }
 
 // ---- Closing
@@ -1083,7 +1152,7 @@ TFirmwareGate TModelEditorFrm::CustomMode1TimeGate()
 }
 
 bool TModelEditorFrm::ReadDataBtnClick() { return BoardReadDataBtnClick(BoardModel()); }
-bool TModelEditorFrm::SendDataBtnClick() { return BoardSendDataBtnClick(BoardModel()); }
+bool TModelEditorFrm::SendDataBtnClick() { return SettingsShown() && BoardSendDataBtnClick(BoardModel()); }
 bool TModelEditorFrm::ReadTxRom() { return BoardReadTxRom(BoardModel()); }
 bool TModelEditorFrm::ReadRxRom() { return BoardReadRxRom(BoardModel()); }
 bool TModelEditorFrm::WriteTxRom() { return BoardWriteTxRom(BoardModel()); }

@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 class QGridLayout;
 class TZ3hIniFile;
@@ -168,6 +169,19 @@ public:
         bool m_started = false;
     };
 
+    // ---- Nothing written or saved that the form does not show. A setting the form owns counts
+    // while it is shown (on the settings page) and its condition holds: a list without a selection
+    // (the board's value is not in it) or an emptied ID field stops the write and the save before
+    // anything happens, with a box that names it, until the user picks a value.
+    // The box's text for the first such setting, or for a kind the editor cannot show; empty when
+    // the form may be written or saved.
+    QString UnshownSettingText() const;
+    // Shows UnshownSettingText's box; true when the form may be written or saved.
+    bool SettingsShown();
+    // The boxes' texts for a list without a selection and for an empty field (`name` translated).
+    static QString NotInListText(const QString& name);
+    static QString EmptyFieldText(const QString& name);
+
     // ---- Handlers (public so that the main window and tests can run them as the form would).
     void FormShow();
     void UpdateStepButtons();
@@ -250,6 +264,14 @@ public:
     bool WriteRxRom();
 
 protected:
+    // A list (missing without a selection) or an edit (missing when empty) that write and save
+    // need while it is shown and `applies` (when given) holds; `name` is a caption of the form.
+    void OwnSetting(QWidget* control, const QString& name, std::function<bool()> applies = {});
+    // A setting whose own check the model keeps (its texts) leaves the shared list.
+    void ForgetSetting(QWidget* control);
+    // The name of a type kind of the image that the editor cannot show, or empty.
+    virtual QString UnshownKind() const { return {}; }
+
     // A model's codec: its images and the routines of its codec unit, which take the model's form.
     // The hooks above (side defaults, pack, unpack, files, board images) run through them. A
     // transmitter-only model leaves the receiver's image and routines null.
@@ -328,6 +350,12 @@ private:
         QString (*txUnpackError)(const TEeprom24lc04&) = nullptr;
     };
     TCodecCalls m_codec;
+    struct TOwnedSetting {
+        QWidget* control;
+        QString name;
+        std::function<bool()> applies;
+    };
+    std::vector<TOwnedSetting> m_settings;
     bool m_locked = false;
     bool m_savedPollBusy = false;
     bool m_inOperation = false;

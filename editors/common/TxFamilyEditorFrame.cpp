@@ -19,6 +19,8 @@ TTxFamilyEditorFrm::TTxFamilyEditorFrm(QWidget* parent, const QString& pb, quint
     BodyRight->addWidget(Pnl_M1);
     BodyRight->addStretch(1);
     BodyLeft->addStretch(1);
+    for (const auto& [list, name] : SettingLists())
+        OwnSetting(list, name);
 
     connect(Mode_RGp, &TRadioGroup::Click, this, [this] { Mode_RGpClick(); });
     connect(Start_SEL1, &TRadioButton::Click, this, [this] { Start_SEL1Click(); });

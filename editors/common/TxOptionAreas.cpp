@@ -1,6 +1,7 @@
 #include "editors/common/TxOptionAreas.h"
 
 #include "device/ApiUSB.h"
+#include "device/Format.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -132,6 +133,14 @@ void TTxOptionAreas::Build(QWidget* parent, QVBoxLayout* layout, const QString& 
     lay->addWidget(Selector_Gpx);
 
     layout->addWidget(TxOptions);
+}
+
+std::vector<std::pair<QWidget*, QString>> TTxOptionAreas::SettingLists() const
+{
+    std::vector<std::pair<QWidget*, QString>> lists{{SelectorSW, QStringLiteral("Selector Area")}};
+    for (size_t i = 0; i < SW_Step.size(); ++i)
+        lists.emplace_back(SW_Step[i], Trim(SW_StepLab[i]->text()));
+    return lists;
 }
 
 void TTxOptionAreas::StyleAreas()

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -66,6 +68,10 @@ struct TTxOptionAreas {
 
     // Whether the user may choose a step's relay (false: the steps only show the image).
     bool StepsEditable = true;
+
+    // The lists of the areas that writing and saving need while they are shown, with their
+    // captions (the selector and its steps).
+    std::vector<std::pair<QWidget*, QString>> SettingLists() const;
 
     // Builds every part into `layout` (parents under `parent`).
     void Build(QWidget* parent, QVBoxLayout* layout, const QString& pb);

@@ -27,6 +27,14 @@ namespace {
 
 ErrorMessage FormError(const QString& text) { return ErrorMessage(QStringLiteral("Error Message: \r\n") + text); }
 
+// The index of a list the pack needs; throws when it has no selection.
+int Chosen(const QComboBox* box, const char* name)
+{
+    if (box->currentIndex() < 0)
+        throw FormError(TModelEditorFrm::NotInListText(QString::fromLatin1(name)));
+    return box->currentIndex();
+}
+
 quint8 StepValue(const TNumberComboBox* box) { return TTxOptionAreas::Get_SW_StepValue_By_StepIdx(box->currentIndex()); }
 
 // The mode-0 safety-wake times of list items 0 to 5.
@@ -84,7 +92,7 @@ void PackInterlock(const TTxOptionAreas& o, quint8& a, quint8& b)
     SetBit(b, OptB::InterlockOneAtATime, i == 3);
 }
 
-void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img, bool powerRequired)
+void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img)
 {
     const int bandIdx = f.Band_Combo->currentIndex();
     if (bandIdx < 0 || bandIdx > 5) {
@@ -92,10 +100,7 @@ void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img, bool powe
         img[Power] = 0;
     } else {
         img[Band] = quint8(TZorlaFreqRec::_Get_Band_Value(model, bandIdx));
-        const int p = f.dBm_cbx->currentIndex();
-        if (p < 0 && powerRequired)
-            throw RangeError(); // no power chosen
-        img[Power] = TZorlaFreqRec::_Get_dBm_Value(model, img[Band], p);
+        img[Power] = TZorlaFreqRec::_Get_dBm_Value(model, img[Band], Chosen(f.dBm_cbx, "RF power"));
     }
     if (f.Ch_Limit1->currentIndex() < 0)
         throw ErrorMessage(QStringLiteral("Error Message: Channel limit error!!"));
@@ -117,8 +122,8 @@ void PackFhss(const TModelEditorFrm& f, TEeprom24lc04& img, quint8& a, quint8& b
     img[ChannelLimit] = quint8(HexTextToInt(f.IDH_Edt->text()));
     img[GID] = quint8(HexTextToInt(f.IDM_Edt->text()));
     img[ID] = quint8(HexTextToInt(f.IDL_Edt->text()));
-    img[Channel] = CheckedByte(f.FHSS_Table_cbb->currentIndex() + 1);
-    img[Power] = TZorlaFreqFHSS_Rec::GetFHSS_dbmValue(f.FHSS_dbm_cbb->currentIndex());
+    img[Channel] = CheckedByte(Chosen(f.FHSS_Table_cbb, "[Frequency options]") + 1);
+    img[Power] = TZorlaFreqFHSS_Rec::GetFHSS_dbmValue(Chosen(f.FHSS_dbm_cbb, "RF power"));
 }
 
 void PackMode1Time(TModelEditorFrm& f, const TTxOptionAreas& o, int kind, bool wake, TEeprom24lc04& img, quint8& b)
@@ -133,7 +138,8 @@ void PackMode1Time(TModelEditorFrm& f, const TTxOptionAreas& o, int kind, bool w
         SetWord(img, ShutdownTime, f.MyShutTime_M1.GetW9091());
     } else {
         const bool wl = (kind == 1 || kind == 2) && wake;
-        img[Mode1Shutdown] = TTXMode1_ShutdownTimes::GetValueOfIndex(kind, wl, f.Mode1_Shutdown_Cbx->currentIndex());
+        const int index = f.Mode() == 1 ? Chosen(f.Mode1_Shutdown_Cbx, "Mode1 Shutdown Time") : f.Mode1_Shutdown_Cbx->currentIndex();
+        img[Mode1Shutdown] = TTXMode1_ShutdownTimes::GetValueOfIndex(kind, wl, index);
         SetWord(img, ShutdownTime, 0);
     }
 }

@@ -26,7 +26,8 @@ void SetDefaultBand(TEeprom24lc04& img, int model, quint8 band);
 // byte 128 = 0 and band 4 with its channel limit and the model's power.
 void SetTxDefault(TEeprom24lc04& img, quint8 family, quint8 modelByte, int model);
 
-// ---- Packing. Blocks that find an inconsistent form throw ("Error Message ...", RangeError).
+// ---- Packing. Blocks that find an inconsistent form throw ("Error Message ..."); a list the block
+// packs without a selection throws too: nothing is packed from a missing choice.
 
 // The kind and mode checks that come before anything is packed.
 void CheckKindAndMode(quint8 kind, quint8 mode);
@@ -35,12 +36,13 @@ void CheckKindAndMode(quint8 kind, quint8 mode);
 void PackGidAndId(const TModelEditorFrm& f, TEeprom24lc04& img, bool hexDigitsOnly = false);
 // Byte 132 bits 5, 7 and byte 133 bit 3 from the interlock box.
 void PackInterlock(const TTxOptionAreas& o, quint8& a, quint8& b);
-// Bytes 138-141 of kinds 0 and 1: band, channel limit, channel, power. Without a power choice
-// RangeError (powerRequired) or the band's default code.
-void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img, bool powerRequired = true);
-// Frequency hopping: byte 132 bit 0, byte 133 bit 4, bytes 136-141.
+// Bytes 138-141 of kinds 0 and 1: band, channel limit, channel, power (none chosen throws).
+void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img);
+// Frequency hopping: byte 132 bit 0, byte 133 bit 4, bytes 136-141 (no table, channel or power
+// chosen throws).
 void PackFhss(const TModelEditorFrm& f, TEeprom24lc04& img, quint8& a, quint8& b);
-// Bytes 142, 144-145 and byte 133 bit 1 of mode 1 (`wake`: the wake-up list).
+// Bytes 142, 144-145 and byte 133 bit 1 of mode 1 (`wake`: the wake-up list); in mode 1 a list
+// without a selection throws.
 void PackMode1Time(TModelEditorFrm& f, const TTxOptionAreas& o, int kind, bool wake, TEeprom24lc04& img, quint8& b);
 // Mode 0 of kind 0: bytes 142, 144-145 and the safety wake (byte 133 bit 0) with its time.
 void PackMode0Time(const TTxOptionAreas& o, TShutdownTimes& time, TEeprom24lc04& img, quint8& b);

@@ -74,7 +74,7 @@ void ZKovra304Frm_To_TxRom(TZKovra304Frm* form)
     TxCodec::PackGidAndId(*form, img, true);
     img[EEIDHigh] = ZKovra304_Family;
     img[EEIDLow] = ZKovra304_ModelByte;
-    TxCodec::PackBand(*form, Model, img, false);
+    TxCodec::PackBand(*form, Model, img);
     TxCodec::PackMode1Time(*form, *form, listKind, false, img, b);
     img[OptionB] = b;
     for (int addr : {Selector, Steps12, Steps34})

@@ -2,6 +2,7 @@
 
 #include "device/ApiUSB.h"
 #include "device/CommFunit.h"
+#include "device/CommFunitBoard.h"
 #include "device/CommFunitMsg.h"
 #include "device/CommOptionUnit.h"
 #include "device/Errors.h"
@@ -93,6 +94,11 @@ bool TZKovra304Frm::IsTxFlag() const { return ZKovra304_IsTxFlag; }
 void TZKovra304Frm::SetIsTxFlag(bool) { ZKovra304_IsTxFlag = true; }
 
 // ---- Type kind and rechargeable
+
+QString TZKovra304Frm::UnshownKind() const
+{
+    return m_listKind == 0 ? QString() : TypeKindNames(2).value(m_listKind);
+}
 
 void TZKovra304Frm::TypeKind_Change(int idx)
 {

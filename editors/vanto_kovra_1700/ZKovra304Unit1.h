@@ -28,6 +28,8 @@ public:
     // The kind of the last TypeKind_Change: an EN13849 or FHSS board shows its kind's list while
     // the one-item type list has no selection.
     int Mode1ListKind() const override { return m_listKind; }
+    // EN13849 and FHSS boards: the type list offers "Normal" only.
+    QString UnshownKind() const override;
     void Mode1_rechargeable_chkClick();
 
     // Model hooks.

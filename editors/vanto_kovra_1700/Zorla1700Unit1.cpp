@@ -89,6 +89,9 @@ TZorla1700Frm::TZorla1700Frm(QWidget* parent) : TModelEditorFrm(parent)
     BodyLeft->addStretch(1);
 
     connect(Type_Combo, &QComboBox::activated, this, [this] { Type_ComboChange(); });
+    // The 1700's own selection check names its lists; the shared one keeps the ID.
+    for (QWidget* w : std::initializer_list<QWidget*>{Ch_Limit1, CH_Combo, dBm_cbx})
+        ForgetSetting(w);
 
     UseModelRoutines<TZorla1700Frm, TEeprom93lc46>(
         this, {.txImage = &Zorla1700TxRom,

@@ -104,7 +104,7 @@ void ZorlaVantoFrm_To_TxRom(TZorlaVantoFrm* form)
     SetBit(a, OptA::Straight, false);
 
     TxCodec::PackGidAndId(*form, img, true);
-    TxCodec::PackBand(*form, Model, img, false);
+    TxCodec::PackBand(*form, Model, img);
     TxCodec::PackMode1Time(*form, *form, 0, false, img, b);
 
     img[Selector] = 0;

@@ -39,6 +39,8 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent), TShut
     BodyRight->addWidget(Pnl_M1);
     BodyRight->addStretch(1);
     BodyLeft->addStretch(1);
+    for (const auto& [list, name] : SettingLists())
+        OwnSetting(list, name);
     BtnInterlock_Lab->setObjectName(QStringLiteral("Label1"));
     Start_SEL2->setToolTip(QStringLiteral("7th pushbutton is set as start pushbutton"));
     PSSR_check->setToolTip(QStringLiteral("release e-stop pushbutton and automatically enter power start procedure"));

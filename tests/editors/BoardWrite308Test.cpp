@@ -196,7 +196,7 @@ TEST_F(BoardWrite308, SerialQuestionDecides)
 TEST_F(BoardWrite308, PackErrorStopsTheWrite)
 {
     auto s = ReadBoard();
-    form->CH_Combo->setCurrentIndex(-1);
+    form->ID_Combo1->setText("0102"); // not 8 binary digits
 
     EXPECT_THROW(Write(), ErrorMessage);
 

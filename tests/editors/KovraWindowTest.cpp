@@ -260,24 +260,11 @@ TEST_F(KovraFixture, WriteChecksOfTheBoard)
         ASSERT_EQ(prompts.log.size(), 1u);
         EXPECT_TRUE(prompts.log[0].text.startsWith("BAND Diffence!!")) << AllPrompts().toStdString();
     }
-    // A read FHSS board of the model: the band check still runs and refuses its 915 MHz band.
+    // The custom entry of the list (position 8) needs firmware 04.24.
     {
-        Board fhss = Board::tx24(0x04B5, 0x0424, 9);
-        auto s = installSimulator(fhss);
+        auto s = installSimulator(Board::tx24(0x0405, 0x0423, 4));
         ASSERT_TRUE(form->ReadDataBtnClick());
-        EXPECT_EQ(form->GetEEID_MEdit(), 0x04B5);
-        const auto before = s->board().bytes;
-        prompts.Clear();
-        prompts.Answer(mrOk);
-        EXPECT_FALSE(form->SendDataBtnClick());
-        EXPECT_TRUE(prompts.log.back().text.startsWith("BAND Diffence!!")) << AllPrompts().toStdString();
-        EXPECT_EQ(s->board().bytes, before);
-    }
-    // The custom entry of an FHSS board's list (position 7) needs firmware 04.24 too.
-    {
-        auto s = installSimulator(Board::tx24(0x04B5, 0x0423, 4));
-        ASSERT_TRUE(form->ReadDataBtnClick());
-        form->Mode1_Shutdown_Cbx->setCurrentIndex(7);
+        form->Mode1_Shutdown_Cbx->setCurrentIndex(8);
         form->Mode1_Shutdown_CbxChange();
         const auto before = s->board().bytes;
         prompts.Clear();

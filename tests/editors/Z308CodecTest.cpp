@@ -256,7 +256,7 @@ TEST_F(Zorla308Fixture, PackRefusesInconsistentForms)
     EXPECT_EQ(Zorla308TxRom, before); // nothing half-packed
     form->ID_Combo1->setText("00000001");
     form->dBm_cbx->setCurrentIndex(-1);
-    EXPECT_THROW(Zorla308Frm_To_TxRom(form.get()), RangeError);
+    EXPECT_THROW(Zorla308Frm_To_TxRom(form.get()), ErrorMessage);
 }
 
 TEST_F(Zorla308Fixture, ErasedRepairDatesStayAsTheyAre)
