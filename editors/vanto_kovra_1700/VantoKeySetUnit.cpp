@@ -3,11 +3,11 @@
 #include "device/AnsiCodec.h"
 #include "device/CommFunit.h"
 #include "device/CommOptionUnit.h"
-#include "device/Errors.h"
 #include "device/Format.h"
 #include "device/PromptService.h"
 #include "device/gnugettext_Packages.h"
 #include "shell/BtnSetUnit2.h"
+#include "shell/KeySetUnit1.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyGdipCanvasUnit.h"
 #include "shell/controls/MyRadioGroup.h"
@@ -216,12 +216,9 @@ bool VantoKeySetEditFunctionCode(QString& code, QWidget* parent)
         AppMessageBox(Format(QStringLiteral("%d"), {length}), QString());
         return false;
     }
-    for (int n = 1; n <= 6; ++n) {
-        const QChar ch = c.at(n - 1);
-        if (!ch.isDigit() || ch.unicode() > '9')
-            throw ErrorMessage(Format(QStringLiteral("'%s' is not a valid integer value"), {QString(ch)}));
-        f->BtnImgSet(n, ch.digitValue());
-    }
+    // A character that is no digit (an erased board's "F") shows "error " until its pair is set.
+    for (int n = 1; n <= 6; ++n)
+        f->BtnImgSet(n, KeyDigitOf(c.at(n - 1)));
     f->_KeySet_Result = false;
     CentreOnScreen(f, parent, {f->OkBtn, f->CancelBtn});
     f->exec();

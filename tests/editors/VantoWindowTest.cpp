@@ -130,6 +130,10 @@ TEST_F(VantoFixture, PushbuttonCodeDialog)
          },
          "004400"},
         {"000080", {N, N, N, N, "error ", N}, "", 5, false, 0, 0, [](TBtnSetFrm2*) {}, "000000"},
+        // Codes that are not decimal open too: such digits show "error ", the pair's OK repairs them.
+        {"0A0000", {N, "error ", N, N, N, N}, "", 1, false, 0, 0, [](TBtnSetFrm2*) {}, "000000"},
+        {"FFFFFF", {"error ", "error ", "error ", "error ", "error ", "error "}, "", 3, false, 0, 0,
+         [](TBtnSetFrm2*) {}, "FF00FF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toStdString() + " pair " + std::to_string(c.pair));
@@ -452,4 +456,32 @@ TEST_F(VantoFixture, ReceiverReadAndWrite)
     prompts.Clear();
     EXPECT_FALSE(form->SendDataBtnClick());
     EXPECT_TRUE(prompts.Texts().join("\n").contains(MsgText[52] + "Vanto " + MsgText[126]));
+}
+
+// An erased receiver's code "FFFFFF" is repaired through the dialog: the pair set by OK goes to
+// the board, the pairs not set keep their characters.
+TEST_F(VantoFixture, ErasedReceiverCodeRepairedThroughTheDialog)
+{
+    sim::Board board = sim::Board::rx93(0x12);
+    board.words[7] = 0xFFFF;
+    board.words[8] = 0xFF00;
+    auto s = sim::installSimulator(board);
+    form->TxRx_is_Change(false);
+    ASSERT_TRUE(form->ReadDataBtnClick());
+    ASSERT_EQ(form->DecodeFun_Edit1->text(), QStringLiteral("FFFFFF"));
+    OnNextModal([](QWidget* w) {
+        auto* d = qobject_cast<TVantoKeySetFrm*>(w);
+        ASSERT_NE(d, nullptr);
+        QTimer::singleShot(0, [d] {
+            OnNextModal([](QWidget* p) { qobject_cast<TBtnSetFrm2*>(p)->OkBtn->click(); });
+            d->SetBtn12->click();
+            d->OkBtn->click();
+        });
+    });
+    form->DecodeFun_BtnClick();
+    EXPECT_EQ(form->DecodeFun_Edit1->text(), QStringLiteral("00FFFF"));
+    prompts.Answer(mrOk);
+    ASSERT_TRUE(form->SendDataBtnClick()) << AllPrompts().toStdString();
+    EXPECT_EQ(s->board().words[7], 0x00FF);
+    EXPECT_EQ(s->board().words[8], 0xFF00);
 }
