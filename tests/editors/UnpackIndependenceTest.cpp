@@ -1,10 +1,12 @@
-// Every editor's transmitter unpack sets what it shows from the image alone: unpacking an image on a
-// form that showed another one packs exactly as unpacking it on a fresh form (or fails the same way).
+// Every editor's unpack sets what it shows from the image alone: unpacking an image on a form that
+// showed another one packs exactly as unpacking it on a fresh form (or fails the same way), on both
+// sides.
 #include "common/RecordingPrompts.h"
 #include "device/ApiUSB.h"
 #include "device/CommOptionUnit.h"
 #include "device/LangDefaultMsgUnit1.h"
 #include "editors/common/FrameEditorAdapter.h"
+#include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/vanto_kovra_1700/Z1700MemoryMap.h"
 #include "editors/vanto_kovra_1700/Z1700CommFunit.h"
@@ -16,6 +18,7 @@
 #include "editors/zorla308_312/Z312CommFunit.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -78,39 +81,105 @@ TEeprom24lc04 Random1700Image(std::mt19937& rng)
     return img;
 }
 
-// The pack of `image` unpacked on `form`: the packed image, or the text of what stopped it.
-QString PackAfterUnpack(TModelEditorFrm& form, TEeprom24lc04& globalImage, const TEeprom24lc04& image, bool* unpacked)
+// The differing bytes of two packs ("address: fresh -> used"), or both texts.
+QString Difference(const QString& fresh, const QString& used, int digits)
+{
+    if (fresh.startsWith(QLatin1String("error")) || used.startsWith(QLatin1String("error")))
+        return fresh.left(80) + QStringLiteral(" / ") + used.left(80);
+    QString out;
+    for (int a = 0; a + digits - 1 < fresh.size(); a += digits)
+        if (fresh.mid(a, digits) != used.mid(a, digits))
+            out += QStringLiteral("%1: %2 -> %3  ").arg(a / digits).arg(fresh.mid(a, digits), used.mid(a, digits));
+    return out;
+}
+
+// A receiver image with random settings: a 93LC46 (the words, EEID bytes 0xAA, mostly listed
+// mode-0 codes) or the Zorla312's 24LC04.
+TEeprom93lc46 RandomRx93(std::mt19937& rng)
+{
+    auto word = [&rng] { return quint16(std::uniform_int_distribution<int>(0, 0xFFFF)(rng)); };
+    TEeprom93lc46 img{};
+    for (quint16& w : img)
+        w = word();
+    img[RxMap::GidWord] = quint16((img[RxMap::GidWord] & 0xFF00) | RxMap::EEIDByte);
+    img[RxMap::EEIDLowWord] = quint16((img[RxMap::EEIDLowWord] & 0xFF00) | RxMap::EEIDByte);
+    if (std::bernoulli_distribution(0.8)(rng))
+        img[RxMap::RelayShutdown] = quint16((img[RxMap::RelayShutdown] & 0xFF00)
+                                            | RxMap::Mode0Codes[std::uniform_int_distribution<int>(0, 8)(rng)]);
+    return img;
+}
+
+TEeprom24lc04 RandomRx312(std::mt19937& rng)
+{
+    TEeprom24lc04 img{};
+    for (quint8& b : img)
+        b = quint8(std::uniform_int_distribution<int>(0, 255)(rng));
+    img[9] = img[13] = 0xAA;
+    if (std::bernoulli_distribution(0.8)(rng))
+        img[19] = quint8(std::uniform_int_distribution<int>(0, 5)(rng));
+    return img;
+}
+
+template <class Image> QString Hex(const Image& image)
+{
+    QString out;
+    for (auto v : image)
+        out += QString::asprintf(sizeof(v) == 1 ? "%02X" : "%04X", unsigned(v));
+    return out;
+}
+
+// The pack of `image` unpacked on `form`'s side `tx`: the packed image, or the text of what stopped it.
+template <class Image>
+QString PackAfterUnpack(TModelEditorFrm& form, bool tx, Image& globalImage, const Image& image, bool* unpacked)
 {
     globalImage = image;
     try {
-        form.UnpackSide(true);
+        form.UnpackSide(tx);
     } catch (const std::exception&) {
         *unpacked = false;
         return {};
     }
     *unpacked = true;
     try {
-        form.PackSide(true);
+        form.PackSide(tx);
     } catch (const std::exception& e) {
         return QStringLiteral("error: ") + QString::fromUtf8(e.what());
     }
-    QString bytes;
-    for (quint8 b : globalImage)
-        bytes += QString::asprintf("%02X", b);
-    return bytes;
+    return Hex(globalImage);
 }
 
-// The differing bytes of two packs ("address: fresh -> used"), or both texts.
-QString Difference(const QString& fresh, const QString& used)
+// Unpacks `before` then `shown` on one form, and `shown` on fresh forms; the packs agree. Returns
+// how many images were compared.
+template <class Image>
+int CompareWithFreshForms(const ModelCase& m, bool tx, const std::function<Image*(TModelEditorFrm&)>& imageOf,
+                          const std::function<Image()>& random)
 {
-    if (fresh.startsWith(QLatin1String("error")) || used.startsWith(QLatin1String("error")))
-        return fresh.left(80) + QStringLiteral(" / ") + used.left(80);
-    QString out;
-    for (int a = 0; a + 1 < fresh.size(); a += 2)
-        if (fresh.mid(a, 2) != used.mid(a, 2))
-            out += QStringLiteral("%1: %2 -> %3  ").arg(a / 2).arg(fresh.mid(a, 2), used.mid(a, 2));
-    return out;
+    const std::unique_ptr<IModelEditor> used = MakeFrameEditor(m.row);
+    TModelEditorFrm& form = *static_cast<TFrameEditorAdapter*>(used.get())->Editor();
+    form.TxRx_is_Change(tx);
+    Image& image = *imageOf(form);
+    int compared = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Image before = random();
+        const Image shown = random();
+        const std::unique_ptr<IModelEditor> fresh = MakeFrameEditor(m.row);
+        TModelEditorFrm& freshForm = *static_cast<TFrameEditorAdapter*>(fresh.get())->Editor();
+        freshForm.TxRx_is_Change(tx);
+        bool unpacked = false;
+        const QString expected = PackAfterUnpack(freshForm, tx, image, shown, &unpacked);
+        if (!unpacked)
+            continue;
+        bool ignored = false;
+        PackAfterUnpack(form, tx, image, before, &ignored);
+        const QString actual = PackAfterUnpack(form, tx, image, shown, &unpacked);
+        EXPECT_TRUE(unpacked);
+        if (actual != expected)
+            ADD_FAILURE() << "image " << i << ": " << Difference(expected, actual, sizeof(image[0]) * 2).toStdString();
+        ++compared;
+    }
+    return compared;
 }
+
 
 } // namespace
 
@@ -133,32 +202,31 @@ TEST(UnpackIndependence, EveryEditorPacksAnImageAsAFreshFormWould)
         ResetDeviceValues();
         ResetGroupIdBookkeeping();
         TxFirmwareVersion = 0;
-        const std::unique_ptr<IModelEditor> used = MakeFrameEditor(m.row);
-        TModelEditorFrm& form = *static_cast<TFrameEditorAdapter*>(used.get())->Editor();
-        form.TxRx_is_Change(true);
-        TEeprom24lc04& image = *form.BoardModel().txImage;
-        int compared = 0;
-        for (int i = 0; i < 60; ++i) {
-            const bool z1700 = m.row == RowZorla1700;
-            const TEeprom24lc04 before = z1700 ? Random1700Image(rng) : RandomImage(rng, m);
-            const TEeprom24lc04 shown = z1700 ? Random1700Image(rng) : RandomImage(rng, m);
-
-            const std::unique_ptr<IModelEditor> fresh = MakeFrameEditor(m.row);
-            TModelEditorFrm& freshForm = *static_cast<TFrameEditorAdapter*>(fresh.get())->Editor();
-            freshForm.TxRx_is_Change(true);
-            bool unpacked = false;
-            const QString expected = PackAfterUnpack(freshForm, image, shown, &unpacked);
-            if (!unpacked)
-                continue;
-
-            bool ignored = false;
-            PackAfterUnpack(form, image, before, &ignored);
-            const QString actual = PackAfterUnpack(form, image, shown, &unpacked);
-            ASSERT_TRUE(unpacked);
-            if (actual != expected)
-                ADD_FAILURE() << "image " << i << ": " << Difference(expected, actual).toStdString();
-            ++compared;
-        }
-        EXPECT_GT(compared, 20);
+        const bool z1700 = m.row == RowZorla1700;
+        const int compared = CompareWithFreshForms<TEeprom24lc04>(
+            m, true, [](TModelEditorFrm& f) { return f.BoardModel().txImage; },
+            [&] { return z1700 ? Random1700Image(rng) : RandomImage(rng, m); });
+        EXPECT_GT(compared, 30);
     }
+}
+
+TEST(UnpackIndependence, EveryReceiverPacksAnImageAsAFreshFormWould)
+{
+    FillDefaultMessages();
+    RecordingPrompts prompts;
+    std::mt19937 rng(1405);
+    for (const ModelCase& m : std::vector<ModelCase>{{"304", RowZorla304, 0, {}},
+                                                     {"307", RowZorla307, 0, {}},
+                                                     {"308", RowZorla308, 0, {}},
+                                                     {"Vanto", RowZorlaVanto, 0, {}}}) {
+        SCOPED_TRACE(m.name);
+        const int compared = CompareWithFreshForms<TEeprom93lc46>(
+            m, false, [](TModelEditorFrm& f) { return f.BoardModel().rx93Image; }, [&] { return RandomRx93(rng); });
+        EXPECT_GT(compared, 30);
+    }
+    SCOPED_TRACE("312");
+    const int compared = CompareWithFreshForms<TEeprom24lc04>(
+        {"312", RowZorla312, 0, {}}, false, [](TModelEditorFrm& f) { return f.BoardModel().rx24Image; },
+        [&] { return RandomRx312(rng); });
+    EXPECT_GT(compared, 30);
 }
