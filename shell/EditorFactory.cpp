@@ -1,6 +1,6 @@
 #include "shell/EditorFactory.h"
 
-#include "editors/common/FrameEditorAdapter.h"
+#include "editors/ModelEditors.h"
 
 namespace {
 

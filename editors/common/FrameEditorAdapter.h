@@ -21,6 +21,3 @@ public:
 private:
     std::unique_ptr<TModelEditorFrm> m_form;
 };
-
-// The editor of a model row built on the frame; nullptr for a model that has none yet.
-std::unique_ptr<IModelEditor> MakeFrameEditor(int row);

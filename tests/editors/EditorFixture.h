@@ -10,6 +10,7 @@
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/EEPROMLibs.h"
 #include "device/TZ3hFileLibsUnit.h"
+#include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 
 #include "device/TTxMode1ShutdwonTimeUnit.h"

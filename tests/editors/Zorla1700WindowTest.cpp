@@ -6,6 +6,7 @@
 #include "device/CommFunit.h"
 #include "device/Pump.h"
 #include "device/TZ3hFileLibsUnit.h"
+#include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "shell/SelectEditorUnit1.h"
 #include "shell/UsbStatusTimerUnit.h"

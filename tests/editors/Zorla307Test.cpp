@@ -9,6 +9,7 @@
 #include "device/ProgramFolder.h"
 #include "device/TTxMode1ShutdwonTimeUnit.h"
 #include "device/TZ3hFileLibsUnit.h"
+#include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/zorla304_307/Z307CommFunit.h"
 #include "editors/zorla304_307/Zorla307Unit1.h"

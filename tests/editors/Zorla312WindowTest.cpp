@@ -4,6 +4,7 @@
 
 #include "device/GaugeUnit1.h"
 #include "device/TZ3hFileLibsUnit.h"
+#include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "sim/SimProgrammer.h"
