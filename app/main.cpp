@@ -1,7 +1,10 @@
-// Program entry: the program block lives in the shell; the two builds differ only in ZORLA_BUILD_W64.
+// Program entry: the editors register with the main window's factory, then the program block runs;
+// the two builds differ only in ZORLA_BUILD_W64.
+#include "editors/ModelEditors.h"
 #include "shell/ProgramBlock.h"
 
 int main(int argc, char** argv)
 {
+    RegisterModelEditors();
     return ProgramMain(argc, argv, ZORLA_BUILD_W64 != 0);
 }

@@ -9,24 +9,38 @@
 #include "editors/zorla308_312/Zorla308Unit1.h"
 #include "editors/zorla308_312/Zorla312Unit1.h"
 
+namespace {
+
+template <class TForm>
+std::unique_ptr<IModelEditor> Make()
+{
+    return std::make_unique<TFrameEditorAdapter>(std::make_unique<TForm>());
+}
+
+struct TEditorEntry {
+    int row;
+    ModelEditorMaker make;
+};
+
+constexpr TEditorEntry Editors[] = {
+    {RowZorla304, &Make<TZorla304Frm>},     {RowZorla307, &Make<TZorla307Frm>},
+    {RowZorla308, &Make<TZorla308Frm>},     {RowZorla312, &Make<TZorla312Frm>},
+    {RowZorlaVanto, &Make<TZorlaVantoFrm>}, {RowZKovra304, &Make<TZKovra304Frm>},
+    {RowZorla1700, &Make<TZorla1700Frm>},
+};
+
+} // namespace
+
 std::unique_ptr<IModelEditor> MakeFrameEditor(int row)
 {
-    switch (row) {
-    case RowZorla304:
-        return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla304Frm>());
-    case RowZorla307:
-        return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla307Frm>());
-    case RowZorla308:
-        return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla308Frm>());
-    case RowZorla312:
-        return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla312Frm>());
-    case RowZorlaVanto:
-        return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorlaVantoFrm>());
-    case RowZKovra304:
-        return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZKovra304Frm>());
-    case RowZorla1700:
-        return std::make_unique<TFrameEditorAdapter>(std::make_unique<TZorla1700Frm>());
-    default:
-        return nullptr;
-    }
+    for (const TEditorEntry& e : Editors)
+        if (e.row == row)
+            return e.make();
+    return nullptr;
+}
+
+void RegisterModelEditors()
+{
+    for (const TEditorEntry& e : Editors)
+        RegisterModelEditor(e.row, e.make);
 }

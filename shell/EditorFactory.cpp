@@ -1,6 +1,6 @@
 #include "shell/EditorFactory.h"
 
-#include "editors/ModelEditors.h"
+#include <array>
 
 namespace {
 
@@ -10,24 +10,33 @@ EditorMaker& TestMaker()
     return maker;
 }
 
+std::array<ModelEditorMaker, RowCount>& Registry()
+{
+    static std::array<ModelEditorMaker, RowCount> makers {};
+    return makers;
+}
+
 IModelEditor*& OpenEditor()
 {
     static IModelEditor* editor = nullptr;
     return editor;
 }
 
-std::unique_ptr<IModelEditor> ProgramEditor(int row)
-{
-    return MakeFrameEditor(row); // nullptr while a model's editor is not available yet
-}
-
 } // namespace
+
+void RegisterModelEditor(int row, ModelEditorMaker make)
+{
+    if (row >= 0 && row < RowCount)
+        Registry()[row] = make;
+}
 
 std::unique_ptr<IModelEditor> CreateModelEditor(int row)
 {
     if (TestMaker())
         return TestMaker()(row);
-    return ProgramEditor(row);
+    if (row < 0 || row >= RowCount || !Registry()[row])
+        return nullptr;
+    return Registry()[row]();
 }
 
 EditorMaker SetEditorMakerForTests(EditorMaker maker)

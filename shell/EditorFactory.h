@@ -1,8 +1,9 @@
 #pragma once
-// The main window opens every model editor through this interface and one factory, so each model's
-// editor plugs in when it is there. An adapter per model maps the calls onto the editor window and
-// its codec unit (TxRx_is_Change, ReadDataBtnClick, the default loaders, the unpack routines and
-// the status-text routine).
+// The main window opens every model editor through this interface and one registry of editors,
+// filled from the program's main (and the test mains) through RegisterModelEditors; the editors sit
+// above this unit and the main window does not include them. An adapter maps the calls onto the
+// editor window and its codec unit (TxRx_is_Change, ReadDataBtnClick, the default loaders, the
+// unpack routines and the status-text routine).
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -44,10 +45,13 @@ public:
 };
 
 using EditorMaker = std::function<std::unique_ptr<IModelEditor>(int row)>;
+using ModelEditorMaker = std::unique_ptr<IModelEditor> (*)();
 
-// A new editor for the model row; nullptr while that model's editor is not available yet.
+// Registers the editor of a model row (before any window opens); rows outside the table are ignored.
+void RegisterModelEditor(int row, ModelEditorMaker make);
+// A new editor for the model row; nullptr when none is registered for it.
 std::unique_ptr<IModelEditor> CreateModelEditor(int row);
-// Replaces the factory (tests); an empty maker restores the program's own.
+// Replaces the registry (tests); an empty maker restores the registered editors.
 EditorMaker SetEditorMakerForTests(EditorMaker maker);
 
 // The editor the main window has open (nullptr when none); the status monitor writes its bar.
