@@ -243,6 +243,7 @@ TSelectEditorFrm::TSelectEditorFrm(QWidget* parent) : QWidget(parent, Qt::Window
     setMinimumSize(640, 400);
     BuildControls();
     SelectEditorFrm = this;
+    SetStatusMonitorWindow(this);
     FormCreate();
 }
 
@@ -250,6 +251,8 @@ TSelectEditorFrm::~TSelectEditorFrm()
 {
     if (SelectEditorFrm == this)
         SelectEditorFrm = nullptr;
+    if (StatusMonitorWindow() == this)
+        SetStatusMonitorWindow(nullptr);
 }
 
 void TSelectEditorFrm::BuildControls()

@@ -2,6 +2,8 @@
 // The main window: model and side selection (by hand or following the attached board), the
 // language box, the status bars, "next step" into the model's editor after the EEPROM-ID check and
 // the read offer, "Open File" into the right editor, and leaving the program.
+#include "shell/UsbStatusTimerUnit.h"
+
 #include <QPushButton>
 #include <QWidget>
 #include <array>
@@ -46,7 +48,7 @@ QString ModelPairText(int row);
 // Row and side of a selection number 3 to 14; false for any other number.
 bool SelectionToRow(int slectNum, int& row, bool& isTx);
 
-class TSelectEditorFrm : public QWidget {
+class TSelectEditorFrm : public QWidget, public IStatusMonitorWindow {
     Q_OBJECT
 public:
     explicit TSelectEditorFrm(QWidget* parent = nullptr);
@@ -58,7 +60,7 @@ public:
     int GetSelectZorlaItem() const;
     void SetSelectZorlaItem(std::uint8_t aSlectNum);
     // Follows the attached board; called by the status monitor only.
-    void AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aStatus);
+    void AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aStatus) override;
     bool AutoSelectBusy() const { return autoSelectBusy_; }
 
     // Opening editors.
@@ -77,6 +79,12 @@ public:
     void OpenFileBtnClick();
     void CancelBtnClick();
     void LangCbx1Change();
+
+    // What the status monitor writes to.
+    TPanelStatusBar* CodeStatusBar() const override { return StatusCodeBar; }
+    TPanelStatusBar* BoardStatusBar() const override { return MsgStatusPanel; }
+    TPanelStatusBar* DeviceStatusBar() const override { return zDevInfoStatusBar; }
+    bool IsShowing() const override { return isVisible(); }
 
     // From a second copy of the program.
     void ActivateFromOtherCopy();

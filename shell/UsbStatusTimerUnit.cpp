@@ -7,7 +7,6 @@
 #include "device/Pump.h"
 #include "device/myusbhid.h"
 #include "shell/EditorFactory.h"
-#include "shell/SelectEditorUnit1.h"
 #include "shell/StatusBarUnit.h"
 
 #include <climits>
@@ -21,6 +20,12 @@ bool HidSettleDone = false;
 bool AutoSelectDone = false;
 
 namespace {
+
+IStatusMonitorWindow*& MonitorWindow()
+{
+    static IStatusMonitorWindow* window = nullptr;
+    return window;
+}
 
 // Holds StatusPollBusy for one tick, also when the tick ends by an exception.
 class TPollBusyGuard {
@@ -99,12 +104,12 @@ QString NoBoardText(std::uint8_t status)
     return QStringLiteral("unknown status code error~!");
 }
 
-void WriteMainWindowBars(TSelectEditorFrm& frm, const QString& programmerText, const QString& boardText,
+void WriteMainWindowBars(IStatusMonitorWindow& frm, const QString& programmerText, const QString& boardText,
                          std::uint8_t status)
 {
     if (ProgrammerVersion == 0xFF)
         ProgrammerVersion = 0;
-    TPanelStatusBar* codes = frm.StatusCodeBar;
+    TPanelStatusBar* codes = frm.CodeStatusBar();
     codes->SetPanelText(0, programmerText + Format(QStringLiteral(" (Ver%d)"), {ProgrammerVersion}));
     const int side = status & 0x03;
     codes->SetPanelText(1, side == 1 ? QStringLiteral("TX") : side == 3 ? QStringLiteral("RX") : QString());
@@ -112,11 +117,14 @@ void WriteMainWindowBars(TSelectEditorFrm& frm, const QString& programmerText, c
     codes->SetPanelText(3, Format(QStringLiteral("%4.4x"), {ConnectedEEID}));
     codes->SetPanelText(4, GetVersionText());
     codes->SetPanelText(5, GetSerialText());
-    frm.MsgStatusPanel->SetPanelText(0, boardText);
-    frm.zDevInfoStatusBar->SetPanelText(0, GetDevicePath());
+    frm.BoardStatusBar()->SetPanelText(0, boardText);
+    frm.DeviceStatusBar()->SetPanelText(0, GetDevicePath());
 }
 
 } // namespace
+
+IStatusMonitorWindow* StatusMonitorWindow() { return MonitorWindow(); }
+void SetStatusMonitorWindow(IStatusMonitorWindow* window) { MonitorWindow() = window; }
 
 void CreateStatusMonitor()
 {
@@ -245,14 +253,15 @@ void PollProgrammer()
         boardText += Format(QStringLiteral(" (version: %2.2x.%2.2x)"),
                             {TxFirmwareVersion >> 8, TxFirmwareVersion & 0xFF});
 
-    if (SelectEditorFrm)
-        WriteMainWindowBars(*SelectEditorFrm, programmerText, boardText, status);
+    IStatusMonitorWindow* frm = StatusMonitorWindow();
+    if (frm)
+        WriteMainWindowBars(*frm, programmerText, boardText, status);
 
     if (IModelEditor* editor = OpenModelEditor())
         editor->SetStatusText({programmerText, boardText});
 
-    if (status != 0 && SelectEditorFrm && SelectEditorFrm->isVisible())
-        SelectEditorFrm->AutoSelectZorlaItem(ConnectedEEID, status);
+    if (status != 0 && frm && frm->IsShowing())
+        frm->AutoSelectZorlaItem(ConnectedEEID, status);
 
     PumpNoInput();
 }

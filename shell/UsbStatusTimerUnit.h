@@ -2,9 +2,29 @@
 // The status monitor: every 250 ms it connects to the programmer when needed, asks its status,
 // identifies a newly attached board, sounds the connect and board beeps, writes the status bars of
 // the main window and of the open editor, and lets the main window follow the attached board.
+// It reaches the main window through IStatusMonitorWindow and the open editor through IModelEditor.
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+
+class TPanelStatusBar;
+
+// The main window as the monitor writes to it; the main window registers itself while it exists.
+class IStatusMonitorWindow {
+public:
+    virtual ~IStatusMonitorWindow() = default;
+    // Programmer and board codes (six panels), the board text, the programmer's device path.
+    virtual TPanelStatusBar* CodeStatusBar() const = 0;
+    virtual TPanelStatusBar* BoardStatusBar() const = 0;
+    virtual TPanelStatusBar* DeviceStatusBar() const = 0;
+    virtual bool IsShowing() const = 0;
+    // Follows the attached board (called only while the window is showing and a status came).
+    virtual void AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aStatus) = 0;
+};
+
+// The main window the monitor writes to (nullptr: none).
+IStatusMonitorWindow* StatusMonitorWindow();
+void SetStatusMonitorWindow(IStatusMonitorWindow* window);
 
 class TMyTimer : public QTimer {
     Q_OBJECT
