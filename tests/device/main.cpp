@@ -1,0 +1,3 @@
+#include "common/TestMain.h"
+
+int main(int argc, char** argv) { return RunAllTests(argc, argv); }
