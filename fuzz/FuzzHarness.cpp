@@ -1,0 +1,91 @@
+#include "fuzz/FuzzHarness.h"
+
+#include "device/ApiUSB.h"
+#include "device/CommOptionUnit.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "device/ProgramFolder.h"
+#include "editors/common/FrameEditorAdapter.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+QTemporaryDir* folder = nullptr;
+RecordingPrompts* prompts = nullptr;
+} // namespace
+
+void FuzzInit(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("ZORLA_SIMULATOR", "none"); // a link that finds no programmer, never a real one
+    // Kept to the end of the process, as the program keeps its own.
+    auto* app = new QApplication(*argc, *argv);
+    app->setQuitOnLastWindowClosed(false);
+    folder = new QTemporaryDir;
+    if (!folder->isValid())
+        FuzzFail("no temporary folder");
+    SetProgramFolder(folder->path());
+    SetClock([] { return QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)); });
+    FillDefaultMessages();
+    prompts = new RecordingPrompts;
+}
+
+RecordingPrompts& FuzzPrompts() { return *prompts; }
+
+QString FuzzPath(const QString& name) { return folder->filePath(name); }
+
+QString FuzzWriteFile(const QString& name, const uint8_t* data, size_t size)
+{
+    const QString path = FuzzPath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+        FuzzFail("cannot write the input file");
+    return path;
+}
+
+void FuzzFail(const char* what)
+{
+    std::fprintf(stderr, "==fuzz== %s\n", what);
+    std::fflush(stderr);
+    std::abort();
+}
+
+void FuzzReset()
+{
+    ResetDeviceValues();
+    ResetGroupIdBookkeeping();
+    prompts->Clear();
+}
+
+std::unique_ptr<IModelEditor> FuzzEditor(int row)
+{
+    std::unique_ptr<IModelEditor> editor = MakeFrameEditor(row);
+    if (!editor)
+        FuzzFail("no editor for the model");
+    return editor;
+}
+
+TModelEditorFrm* FuzzForm(const IModelEditor& editor)
+{
+    return static_cast<const TFrameEditorAdapter&>(editor).Editor();
+}
+
+TImageSnapshot::TImageSnapshot(TModelEditorFrm* form) : model(form->BoardModel())
+{
+    tx = *model.txImage;
+    if (model.rx93Image)
+        rx93 = *model.rx93Image;
+    if (model.rx24Image)
+        rx24 = *model.rx24Image;
+}
+
+bool TImageSnapshot::Same() const
+{
+    return *model.txImage == tx && (!model.rx93Image || *model.rx93Image == rx93) &&
+        (!model.rx24Image || *model.rx24Image == rx24);
+}
