@@ -10,6 +10,8 @@ public:
     static QByteArray encode(const QString& text);
     static QString decode(const QByteArray& bytes);
     static QString decode(const char* bytes, qsizetype count);
+    // encode(text) holds every character of text (decode gives text back).
+    static bool canEncode(const QString& text) { return decode(encode(text)) == text; }
     // The number of bytes encode(text) gives.
     static qsizetype byteCount(const QString& text) { return encode(text).size(); }
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 FormatError::FormatError(const QString& format)
     : std::runtime_error(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(format).toStdString())
@@ -56,6 +59,135 @@ QString scientific(double v, int prec)
 
 } // namespace
 
+namespace {
+
+constexpr int Star = -2;
+
+// One conversion after a "%": [index ":"] ["-"] [width] ["." prec] type. Width and precision are
+// -1 when absent and Star for "*"; index is -1 when absent.
+struct Spec {
+    int index = -1;
+    bool left = false;
+    int width = -1;
+    int prec = -1;
+    char16_t type = 0; // lower case; '%' for "%%"
+};
+
+int readDecimal(const QString& fmt, qsizetype& i)
+{
+    qint64 v = 0;
+    while (i < fmt.size() && IsAsciiDigit(fmt.at(i))) {
+        v = std::min<qint64>(v * 10 + (fmt.at(i).unicode() - '0'), 1 << 20);
+        ++i;
+    }
+    return int(v);
+}
+
+// A number, "*" or nothing at fmt[i].
+int readWidth(const QString& fmt, qsizetype& i)
+{
+    if (i < fmt.size() && fmt.at(i) == QLatin1Char('*')) {
+        ++i;
+        return Star;
+    }
+    if (i >= fmt.size() || !IsAsciiDigit(fmt.at(i)))
+        return -1;
+    return readDecimal(fmt, i);
+}
+
+// Reads the conversion that starts after the "%" at fmt[i - 1]; false when the text ends first.
+bool readSpec(const QString& fmt, qsizetype& i, Spec& spec)
+{
+    const qsizetype n = fmt.size();
+    spec = Spec();
+    if (i >= n)
+        return false;
+    if (fmt.at(i) == QLatin1Char('%')) {
+        spec.type = u'%';
+        ++i;
+        return true;
+    }
+    qsizetype j = i;
+    while (j < n && IsAsciiDigit(fmt.at(j)))
+        ++j;
+    if (j < n && fmt.at(j) == QLatin1Char(':')) {
+        spec.index = j > i ? readDecimal(fmt, i) : 0;
+        i = j + 1;
+    }
+    if (i < n && fmt.at(i) == QLatin1Char('-')) {
+        spec.left = true;
+        ++i;
+    }
+    spec.width = readWidth(fmt, i);
+    if (i < n && fmt.at(i) == QLatin1Char('.')) {
+        ++i;
+        spec.prec = readWidth(fmt, i);
+        if (spec.prec == -1)
+            spec.prec = 0;
+    }
+    if (i >= n)
+        return false;
+    spec.type = fmt.at(i++).toLower().unicode();
+    return true;
+}
+
+// The kind of argument a conversion type takes: 'i' integer, 's' text, 'f' floating point, 0 none.
+char argClass(char16_t type)
+{
+    switch (type) {
+    case 'd': case 'u': case 'x': return 'i';
+    case 's': return 's';
+    case 'f': case 'n': case 'e': case 'g': return 'f';
+    default: return 0;
+    }
+}
+
+// Every (argument index, kind) a format takes, in order; nullopt for a format Format refuses
+// whatever the arguments.
+std::optional<std::vector<std::pair<int, char>>> argumentUses(const QString& fmt)
+{
+    std::vector<std::pair<int, char>> uses;
+    int next = 0;
+    qsizetype i = 0;
+    while (i < fmt.size()) {
+        if (fmt.at(i++) != QLatin1Char('%'))
+            continue;
+        Spec spec;
+        if (!readSpec(fmt, i, spec))
+            return std::nullopt;
+        if (spec.type == u'%')
+            continue;
+        if (spec.index >= 0)
+            next = spec.index;
+        if (spec.width == Star)
+            uses.emplace_back(next++, 'i');
+        if (spec.prec == Star)
+            uses.emplace_back(next++, 'i');
+        const char kind = argClass(spec.type);
+        if (kind == 0)
+            return std::nullopt;
+        uses.emplace_back(next++, kind);
+    }
+    return uses;
+}
+
+} // namespace
+
+bool FormatFitsArgumentsOf(const QString& format, const QString& original)
+{
+    if (!original.contains(QLatin1Char('%')))
+        return true;
+    const auto known = argumentUses(original);
+    if (!known)
+        return true;
+    const auto uses = argumentUses(format);
+    if (!uses)
+        return false;
+    return std::all_of(uses->begin(), uses->end(), [&](const std::pair<int, char>& use) {
+        return std::find(known->begin(), known->end(), use) != known->end();
+    });
+}
+
 QString Format(const QString& fmt, std::initializer_list<FormatArg> argList)
 {
     const FormatArg* args = argList.begin();
@@ -72,25 +204,15 @@ QString Format(const QString& fmt, std::initializer_list<FormatArg> argList)
             fail();
         return args[next++];
     };
-    // Reads a number or "*" (taken from the arguments); -1 when absent.
-    auto readNumber = [&]() -> int {
-        if (i < n && fmt.at(i) == QLatin1Char('*')) {
-            ++i;
-            const FormatArg& a = takeArg();
-            if (a.kind() == FormatArg::Kind::Signed)
-                return int(std::clamp<qint64>(a.signedValue(), 0, 1 << 20));
-            if (a.kind() == FormatArg::Kind::Unsigned)
-                return int(std::min<quint64>(a.unsignedValue(), 1 << 20));
-            fail();
-        }
-        if (i >= n || !IsAsciiDigit(fmt.at(i)))
-            return -1;
-        qint64 v = 0;
-        while (i < n && IsAsciiDigit(fmt.at(i))) {
-            v = std::min<qint64>(v * 10 + (fmt.at(i).unicode() - '0'), 1 << 20);
-            ++i;
-        }
-        return int(v);
+    // A width or precision given as "*" is taken from the arguments.
+    auto starArg = [&]() -> int {
+        const FormatArg& a = takeArg();
+        if (a.kind() == FormatArg::Kind::Signed)
+            return int(std::clamp<qint64>(a.signedValue(), 0, 1 << 20));
+        if (a.kind() == FormatArg::Kind::Unsigned)
+            return int(std::min<quint64>(a.unsignedValue(), 1 << 20));
+        fail();
+        return 0;
     };
 
     while (i < n) {
@@ -99,39 +221,19 @@ QString Format(const QString& fmt, std::initializer_list<FormatArg> argList)
             out += c;
             continue;
         }
-        if (i >= n)
+        Spec spec;
+        if (!readSpec(fmt, i, spec))
             fail();
-        if (fmt.at(i) == QLatin1Char('%')) {
+        if (spec.type == u'%') {
             out += QLatin1Char('%');
-            ++i;
             continue;
         }
-        // [index ":"] ["-"] [width] ["." prec] type
-        {
-            qsizetype j = i;
-            while (j < n && IsAsciiDigit(fmt.at(j)))
-                ++j;
-            if (j < n && fmt.at(j) == QLatin1Char(':')) {
-                next = j > i ? readNumber() : 0;
-                i = j + 1;
-            }
-        }
-        bool left = false;
-        if (i < n && fmt.at(i) == QLatin1Char('-')) {
-            left = true;
-            ++i;
-        }
-        const int width = readNumber();
-        int prec = -1;
-        if (i < n && fmt.at(i) == QLatin1Char('.')) {
-            ++i;
-            prec = readNumber();
-            if (prec < 0)
-                prec = 0;
-        }
-        if (i >= n)
-            fail();
-        const char16_t type = fmt.at(i++).toLower().unicode();
+        if (spec.index >= 0)
+            next = spec.index;
+        const bool left = spec.left;
+        const int width = spec.width == Star ? starArg() : spec.width;
+        const int prec = spec.prec == Star ? starArg() : spec.prec;
+        const char16_t type = spec.type;
         const FormatArg& a = takeArg();
         QString field;
         switch (type) {

@@ -61,6 +61,12 @@ private:
 
 QString Format(const QString& fmt, std::initializer_list<FormatArg> args);
 
+// True when every argument `format` takes is one `original` takes, at the same position and of the
+// same kind (integer, text, floating point), so that arguments that suit `original` suit `format`.
+// A translation of a format must fit its original. An original without "%", or one Format refuses
+// whatever the arguments, gives no rule: true.
+bool FormatFitsArgumentsOf(const QString& format, const QString& original);
+
 // Strips every character up to U+0020 (NUL and control characters included) at both ends.
 QString Trim(const QString& s);
 QString TrimLeft(const QString& s);

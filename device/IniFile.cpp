@@ -25,17 +25,185 @@ QString Fold(const QString& name)
     return name.toCaseFolded();
 }
 
-QString DecodeText(const QByteArray& bytes)
+// A value in matching quotes is read without them.
+QString Unquoted(const QString& value)
 {
-    static const QByteArray bom("\xEF\xBB\xBF");
-    if (bytes.startsWith(bom))
-        return QString::fromUtf8(bytes.constData() + bom.size(), bytes.size() - bom.size());
-    return AnsiCodec::decode(bytes);
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        return value.mid(1, value.size() - 2);
+    return value;
 }
 
-QByteArray EncodeText(const QString& text)
+// The text encoding of ini bytes, told by the byte-order mark, and where the text after it begins.
+IniFile::Encoding DetectEncoding(const QByteArray& bytes, qsizetype& start)
 {
-    return AnsiCodec::encode(text);
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        start = 3;
+        return IniFile::Encoding::Utf8;
+    }
+    if (bytes.startsWith("\xFF\xFE")) {
+        start = 2;
+        return IniFile::Encoding::Utf16LE;
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        start = 2;
+        return IniFile::Encoding::Utf16BE;
+    }
+    start = 0;
+    return IniFile::Encoding::Ansi;
+}
+
+bool IsUtf16(IniFile::Encoding enc)
+{
+    return enc == IniFile::Encoding::Utf16LE || enc == IniFile::Encoding::Utf16BE;
+}
+
+QByteArray ByteOrderMark(IniFile::Encoding enc)
+{
+    switch (enc) {
+    case IniFile::Encoding::Utf8: return QByteArray("\xEF\xBB\xBF");
+    case IniFile::Encoding::Utf16LE: return QByteArray("\xFF\xFE");
+    case IniFile::Encoding::Utf16BE: return QByteArray("\xFE\xFF");
+    case IniFile::Encoding::Ansi: break;
+    }
+    return {};
+}
+
+// Text in an encoding, without a mark.
+QByteArray Encode(const QString& text, IniFile::Encoding enc)
+{
+    switch (enc) {
+    case IniFile::Encoding::Ansi:
+        return AnsiCodec::encode(text);
+    case IniFile::Encoding::Utf8:
+        return text.toUtf8();
+    case IniFile::Encoding::Utf16LE:
+    case IniFile::Encoding::Utf16BE: {
+        const bool le = enc == IniFile::Encoding::Utf16LE;
+        QByteArray out;
+        out.reserve(text.size() * 2);
+        for (QChar c : text) {
+            const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+            out += le ? lo : hi;
+            out += le ? hi : lo;
+        }
+        return out;
+    }
+    }
+    return {};
+}
+
+// The ini text of bytes: their lines (ended by CR LF, LF or CR) as byte ranges and decoded text.
+class IniText
+{
+public:
+    struct Line
+    {
+        qsizetype begin; // first byte of the line
+        qsizetype end;   // first byte of its line end
+        qsizetype next;  // first byte after its line end
+        QString text;    // the line, decoded, untrimmed
+    };
+
+    explicit IniText(const QByteArray& bytes) : m_bytes(bytes)
+    {
+        qsizetype start = 0;
+        m_encoding = DetectEncoding(bytes, start);
+        m_unit = IsUtf16(m_encoding) ? 2 : 1;
+        // A last odd byte of UTF-16 text is no character: it is left where it is.
+        m_textEnd = start + (bytes.size() - start) / m_unit * m_unit;
+        qsizetype pos = start;
+        while (pos < m_textEnd) {
+            qsizetype end = pos;
+            while (end < m_textEnd && !IsBreak(end))
+                end += m_unit;
+            qsizetype next = end;
+            if (next < m_textEnd) {
+                const bool cr = UnitAt(next) == u'\r';
+                next += m_unit;
+                if (cr && next < m_textEnd && UnitAt(next) == u'\n')
+                    next += m_unit;
+            }
+            m_lines.push_back(Line{pos, end, next, Decode(pos, end)});
+            pos = next;
+        }
+    }
+
+    IniFile::Encoding encoding() const { return m_encoding; }
+    const std::vector<Line>& lines() const { return m_lines; }
+    qsizetype textEnd() const { return m_textEnd; }
+
+    // The byte after the first "=" of a line (the line holds one).
+    qsizetype AfterEquals(const Line& line) const
+    {
+        qsizetype at = line.begin;
+        while (UnitAt(at) != u'=')
+            at += m_unit;
+        return at + m_unit;
+    }
+
+private:
+    char16_t UnitAt(qsizetype at) const
+    {
+        const auto b = [&](qsizetype i) { return char16_t(quint8(m_bytes[i])); };
+        switch (m_encoding) {
+        case IniFile::Encoding::Utf16LE: return char16_t(b(at) | b(at + 1) << 8);
+        case IniFile::Encoding::Utf16BE: return char16_t(b(at) << 8 | b(at + 1));
+        default: return b(at);
+        }
+    }
+    // CR and LF are never part of a longer character in the single- and multi-byte encodings.
+    bool IsBreak(qsizetype at) const
+    {
+        const char16_t u = UnitAt(at);
+        return u == u'\r' || u == u'\n';
+    }
+    QString Decode(qsizetype begin, qsizetype end) const
+    {
+        const char* p = m_bytes.constData() + begin;
+        const qsizetype n = end - begin;
+        switch (m_encoding) {
+        case IniFile::Encoding::Ansi:
+            return AnsiCodec::decode(p, n);
+        case IniFile::Encoding::Utf8:
+            return QString::fromUtf8(p, n);
+        default: {
+            QString text(n / 2, Qt::Uninitialized);
+            for (qsizetype i = 0; i < n / 2; ++i)
+                text[i] = QChar(UnitAt(begin + 2 * i));
+            return text;
+        }
+        }
+    }
+
+    const QByteArray& m_bytes;
+    IniFile::Encoding m_encoding;
+    qsizetype m_unit;
+    qsizetype m_textEnd;
+    std::vector<Line> m_lines;
+};
+
+// What a line of ini text is: a section header "[name]" (a "[" without "]" makes none), a
+// "key=value" entry with a key, or nothing (any other line is skipped).
+enum class LineKind { Header, Entry, Other };
+
+LineKind ReadLine(const QString& rawLine, QString& name, QString& value)
+{
+    const QString line = Trim(rawLine);
+    if (line.startsWith(u'[')) {
+        const qsizetype close = line.indexOf(u']');
+        if (close >= 0) {
+            name = Trim(line.mid(1, close - 1));
+            return LineKind::Header;
+        }
+    }
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq <= 0)
+        return LineKind::Other;
+    name = Trim(line.left(eq));
+    if (name.isEmpty())
+        return LineKind::Other;
+    value = Trim(line.mid(eq + 1));
+    return LineKind::Entry;
 }
 
 } // namespace
@@ -43,22 +211,13 @@ QByteArray EncodeText(const QString& text)
 IniFile IniFile::Parse(const QByteArray& bytes)
 {
     IniFile ini;
-    const QString text = DecodeText(bytes);
+    const IniText text(bytes);
+    ini.m_encoding = text.encoding();
     Section* current = nullptr;
-    qsizetype pos = 0;
-    const qsizetype n = text.size();
-    while (pos < n) {
-        qsizetype end = pos;
-        while (end < n && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        const QString line = Trim(text.mid(pos, end - pos));
-        if (end < n && text[end] == u'\r' && end + 1 < n && text[end + 1] == u'\n')
-            ++end;
-        pos = end + 1;
-
-        if (line.startsWith(u'[')) {
-            qsizetype close = line.indexOf(u']');
-            const QString name = Trim(line.mid(1, close < 0 ? -1 : close - 1));
+    QString name, value;
+    for (const IniText::Line& line : text.lines()) {
+        switch (ReadLine(line.text, name, value)) {
+        case LineKind::Header: {
             const QString folded = Fold(name);
             if (!ini.m_sectionIndex.contains(folded)) {
                 ini.m_sectionIndex.insert(folded, int(ini.m_sections.size()));
@@ -68,17 +227,69 @@ IniFile IniFile::Parse(const QByteArray& bytes)
                 // A repeated section is not read: the first one wins.
                 current = nullptr;
             }
-            continue;
+            break;
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (current == nullptr || eq <= 0)
-            continue;
-        const QString key = Trim(line.left(eq));
-        if (key.isEmpty())
-            continue;
-        AddEntry(*current, key, Trim(line.mid(eq + 1)));
+        case LineKind::Entry:
+            if (current != nullptr)
+                AddEntry(*current, name, value);
+            break;
+        case LineKind::Other:
+            break;
+        }
     }
     return ini;
+}
+
+std::optional<QByteArray> IniFile::SetValueInText(const QByteArray& bytes, const QString& section, const QString& key,
+                                                  const QString& value)
+{
+    const IniText text(bytes);
+    const IniFile::Encoding enc = text.encoding();
+    const QString foldedSection = Fold(Trim(section));
+    const QString foldedKey = Fold(Trim(key));
+    const QString newValue = Trim(value);
+    if (enc == Encoding::Ansi && !AnsiCodec::canEncode(Trim(section) + Trim(key) + newValue))
+        return std::nullopt;
+
+    enum { Before, Inside, After } state = Before;
+    const IniText::Line* last = nullptr; // the header or last entry of the section
+    QString name, ignored;
+    for (const IniText::Line& line : text.lines()) {
+        const LineKind kind = ReadLine(line.text, name, ignored);
+        if (kind == LineKind::Header) {
+            if (state == Inside)
+                state = After;
+            else if (state == Before && Fold(name) == foldedSection) {
+                state = Inside;
+                last = &line;
+            }
+        } else if (kind == LineKind::Entry && state == Inside) {
+            if (Fold(name) == foldedKey) {
+                const qsizetype at = text.AfterEquals(line);
+                return bytes.left(at) + Encode(newValue, enc) + bytes.mid(line.end);
+            }
+            last = &line;
+        }
+    }
+
+    const QString crlf = QStringLiteral("\r\n");
+    const QString entry = Trim(key) + u'=' + newValue;
+    if (last != nullptr) {
+        // After the section's last entry, with that line's own line end.
+        const QByteArray lineEnd = last->next > last->end ? bytes.mid(last->end, last->next - last->end)
+                                                          : Encode(crlf, enc);
+        const QByteArray head = last->next > last->end ? bytes.left(last->next) : bytes.left(last->end) + lineEnd;
+        return head + Encode(entry, enc) + lineEnd + bytes.mid(last->next);
+    }
+    // A new section at the end, after a blank line.
+    const QByteArray head = bytes.left(text.textEnd());
+    QString added;
+    if (!text.lines().empty()) {
+        const IniText::Line& tail = text.lines().back();
+        added = tail.next > tail.end ? crlf : crlf + crlf;
+    }
+    added += u'[' + Trim(section) + u']' + crlf + entry + crlf;
+    return head + Encode(added, enc) + bytes.mid(text.textEnd());
 }
 
 void IniFile::AddEntry(Section& s, const QString& key, const QString& value)
@@ -112,7 +323,9 @@ QByteArray IniFile::ToBytes() const
         for (const auto& [key, value] : s.entries)
             text += key + u'=' + value + QStringLiteral("\r\n");
     }
-    return EncodeText(text);
+    // Never a "?" for a character the code page cannot hold: such text is written as UTF-8.
+    const Encoding enc = m_encoding == Encoding::Ansi && !AnsiCodec::canEncode(text) ? Encoding::Utf8 : m_encoding;
+    return ByteOrderMark(enc) + Encode(text, enc);
 }
 
 bool IniFile::SaveToFile(const QString& path, QString* error) const
@@ -124,6 +337,7 @@ void IniFile::Clear()
 {
     m_sections.clear();
     m_sectionIndex.clear();
+    m_encoding = Encoding::Ansi;
 }
 
 QStringList IniFile::Sections() const
@@ -172,7 +386,7 @@ std::optional<QString> IniFile::Value(const QString& section, const QString& key
     const auto it = s->index.constFind(Fold(Trim(key)));
     if (it == s->index.constEnd())
         return std::nullopt;
-    return s->entries[size_t(*it)].second;
+    return Unquoted(s->entries[size_t(*it)].second);
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
@@ -290,19 +504,33 @@ bool ParseIniInteger(const QString& text, int& value)
 
 bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error)
 {
+    const auto fail = [&](const QString& reason) {
+        if (error)
+            *error = Format(Translate("Cannot write the file \"%s\": %s"), {path, reason});
+        return false;
+    };
+    // Only a regular file (or a link to one, whose file is written) is replaced: a FIFO, a device or
+    // a folder is left alone.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return fail(Translate("it is not a regular file"));
     QSaveFile file(path);
     // Keep the rename: never fall back to writing the target in place.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = Format(Translate("Cannot write the file \"%s\": %s"), {path, file.errorString()});
-        return false;
+    // Unbuffered, so that every write error shows here and none is lost in a flush inside commit().
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    qint64 written = 0;
+    while (written < data.size()) {
+        const qint64 n = file.write(data.constData() + written, data.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
     }
-    if (file.write(data) != data.size() || !file.commit()) {
-        if (error)
-            *error = Format(Translate("Cannot write the file \"%s\": %s"), {path, file.errorString()});
+    if (written != data.size() || file.error() != QFileDevice::NoError || !file.commit()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return false;
+        return fail(reason);
     }
     return true;
 }

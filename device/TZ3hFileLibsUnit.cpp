@@ -166,8 +166,12 @@ bool SaveParamFile(const QString& fileName, int modelCode, bool isTx, const TEep
 
 std::uint64_t ParamHexValue(const QString& text)
 {
+    // The class library's hex text: a "$" before the digits is read as well.
+    QString digits = Trim(text);
+    if (digits.startsWith(u'$'))
+        digits.remove(0, 1);
     std::uint64_t value = 0;
-    return ParseHexDigits(Trim(text), value) ? value : 0;
+    return ParseHexDigits(digits, value) ? value : 0;
 }
 
 bool ReadParamCells(const IniFile& ini, const QString& section, TEeprom24lc04& image, QString* error)

@@ -58,7 +58,8 @@ bool SaveParamFile(const QString& fileName, int modelCode, bool isTx, const TEep
 bool SaveParamFile(const QString& fileName, int modelCode, bool isTx, const TEeprom93lc46& image,
                    QString* error = nullptr);
 
-// A cell value as the format reads it: trimmed hex digits; 0 when the text is no hex number.
+// A cell value as the format reads it: trimmed hex digits, "$" before them allowed ("$1F" is 31);
+// 0 when the text is no hex number.
 // Saturates at UINT64_MAX, so an over-long number still counts as too large for its cell.
 std::uint64_t ParamHexValue(const QString& text);
 // Reads every cell of a data section into image (a missing key reads as 0). A value that does not

@@ -231,7 +231,8 @@ QString Translate(const QString& text)
     if (!cat)
         return text;
     const QString t = cat->lookup(text);
-    return Trim(t).isEmpty() ? text : t;
+    // A translated format that takes other arguments than the English one would fail when used.
+    return Trim(t).isEmpty() || !FormatFitsArgumentsOf(t, text) ? text : t;
 }
 
 // ---- Comset.inc ------------------------------------------------------------------------------------
@@ -250,14 +251,14 @@ std::optional<QString> readIniValue(const QString& path, const QString& section,
     return ini.Value(section, key);
 }
 
-// Sets the key and keeps the rest of the file; the file is replaced as a whole or not at all.
+// Sets the key and keeps every other byte of the file; the file is replaced as a whole or not at all.
 bool writeIniValue(const QString& path, const QString& section, const QString& key, const QString& value)
 {
-    IniFile ini;
-    if (QFileInfo::exists(path) && !ini.LoadFromFile(path))
+    QByteArray old;
+    if (QFileInfo::exists(path) && !ReadRegularFile(path, IniFile::MaxFileSize, old))
         return false; // there but unreadable: do not replace what we cannot see
-    ini.WriteString(section, key, value);
-    return ini.SaveToFile(path);
+    const std::optional<QByteArray> text = IniFile::SetValueInText(old, section, key, value);
+    return text && WriteFileAtomically(path, *text);
 }
 
 } // namespace

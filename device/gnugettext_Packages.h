@@ -25,8 +25,8 @@ private:
     QHash<QString, QString> m_map;
 };
 
-// The translation of text in the current catalogue; the text itself when there is none or it is blank.
-// Translate("") is "".
+// The translation of text in the current catalogue; the text itself when there is none, it is blank,
+// or it takes other Format arguments than the text (see FormatFitsArgumentsOf). Translate("") is "".
 QString Translate(const QString& text);
 
 // Forms: objects of these classes (and what they hold) are never translated. QTableWidget (the record

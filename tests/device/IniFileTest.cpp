@@ -1,7 +1,9 @@
+#include "common/FileSizeLimit.h"
 #include "device/IniFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,18 @@ bool WriteAll(const QString& path, const QByteArray& data)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+// Text as UTF-16 with its byte-order mark.
+QByteArray Utf16(const QString& text, bool littleEndian = true)
+{
+    QByteArray out = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (QChar c : text) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        out += littleEndian ? lo : hi;
+        out += littleEndian ? hi : lo;
+    }
+    return out;
 }
 
 } // namespace
@@ -62,6 +76,90 @@ TEST(IniFile, LineEndsAndByteOrderMark)
     // Without a mark the text is in the ANSI code page; with one it is UTF-8.
     EXPECT_EQ(IniFile::Parse("[s]\nk=\xE9\n").ReadString("s", "k", ""), QString(QChar(0xE9)));
     EXPECT_EQ(IniFile::Parse("\xEF\xBB\xBF[s]\nk=\xC3\xA9\n").ReadString("s", "k", ""), QString(QChar(0xE9)));
+}
+
+TEST(IniFile, HandEditedTextReadsAsTheProfileApiReadsIt)
+{
+    // Matching quotes around a value are not part of it.
+    const IniFile quoted = IniFile::Parse("[s]\r\n"
+                                          "a=\"Zorla308TX\"\r\n"
+                                          "b= 'de_DE' \r\n"
+                                          "c=\" x \"\r\n"
+                                          "d=\"\"\r\n"
+                                          "e=\"\r\n"
+                                          "f=\"a'\r\n"
+                                          "g=a\"b\"\r\n");
+    const std::pair<const char*, const char*> values[] = {{"a", "Zorla308TX"}, {"b", "de_DE"}, {"c", " x "}, {"d", ""},
+                                                          {"e", "\""},         {"f", "\"a'"},  {"g", "a\"b\""}};
+    for (const auto& [key, value] : values)
+        EXPECT_EQ(quoted.ReadString("s", key, "-"), value) << key;
+
+    // UTF-16 with a mark, either byte order; a last odd byte is no character.
+    const QString text = QString::fromUtf8("[s]\r\nk=\xC3\xA9\xCE\xB1\r\n[t]\nn=024\n");
+    for (const QByteArray& bytes : {Utf16(text), Utf16(text, false), Utf16(text) + '\x01'}) {
+        const IniFile ini = IniFile::Parse(bytes);
+        EXPECT_EQ(ini.ReadString("s", "k", ""), QString::fromUtf8("\xC3\xA9\xCE\xB1"));
+        EXPECT_EQ(ini.ReadInteger("t", "n", -1), 24);
+    }
+    EXPECT_EQ(IniFile::Parse(Utf16("[s]\r\nk=1\r\n", false)).ToBytes(), Utf16("[s]\r\nk=1\r\n", false));
+
+    // "[" without "]" makes no section: the lines after it stay in theirs.
+    const IniFile broken = IniFile::Parse("[a]\r\nk=1\r\n[broken\r\nm=2\r\n[x=5\r\n");
+    EXPECT_EQ(broken.Sections(), QStringList({"a"}));
+    EXPECT_EQ(broken.ReadSection("a"), QStringList({"k", "m", "[x"}));
+    EXPECT_EQ(broken.ReadInteger("a", "m", -1), 2);
+}
+
+TEST(IniFile, TextTheCodePageCannotHoldIsWrittenSoThatItReadsBackTheSame)
+{
+    // Read as UTF-8: two keys that the code page would both write as "?".
+    const QByteArray utf8 = "\xEF\xBB\xBF[s]\r\n\xCE\xB1=1\r\n\xCE\xB2=2\r\n";
+    const IniFile ini = IniFile::Parse(utf8);
+    EXPECT_EQ(ini.ReadSection("s"), QStringList({QString::fromUtf8("\xCE\xB1"), QString::fromUtf8("\xCE\xB2")}));
+    EXPECT_EQ(ini.ToBytes(), utf8);
+
+    // Read in the code page: stays there while it can hold the text, becomes UTF-8 with its mark when not.
+    IniFile ansi = IniFile::Parse("[s]\r\nk=\xE9\r\n");
+    EXPECT_EQ(ansi.ToBytes(), "[s]\r\nk=\xE9\r\n");
+    ansi.WriteString("s", QString::fromUtf8("\xCE\xB3"), "3");
+    EXPECT_EQ(ansi.ToBytes(), "\xEF\xBB\xBF[s]\r\nk=\xC3\xA9\r\n\xCE\xB3=3\r\n");
+    EXPECT_EQ(IniFile::Parse(ansi.ToBytes()).ReadString("s", QString::fromUtf8("\xCE\xB3"), ""), "3");
+}
+
+TEST(IniFile, SettingOneValueKeepsEveryOtherByte)
+{
+    struct Case
+    {
+        QByteArray before;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        // the first key of the first section; comments, stray lines and a repeated section kept
+        {"; comment\r\n[Other]\r\nKeep=1\r\nno equals\r\n\r\n[LangSet]\r\n  langname = \"en_US\" \r\nX=1\r\n[LangSet]\r\nLangName=it_IT",
+         "; comment\r\n[Other]\r\nKeep=1\r\nno equals\r\n\r\n[LangSet]\r\n  langname =de_DE\r\nX=1\r\n[LangSet]\r\nLangName=it_IT"},
+        // a missing key goes after the section's last entry, with that line's own line end
+        {"[LangSet]\r\nOther=1\r\n; note\r\n\r\n[LangSet]\r\nLangName=it_IT\r\n",
+         "[LangSet]\r\nOther=1\r\nLangName=de_DE\r\n; note\r\n\r\n[LangSet]\r\nLangName=it_IT\r\n"},
+        {"[a]\nk=1\n[langset]\n", "[a]\nk=1\n[langset]\nLangName=de_DE\n"},
+        {"[LangSet]", "[LangSet]\r\nLangName=de_DE\r\n"},
+        // a missing section goes at the end
+        {"[a]\r\nk=1", "[a]\r\nk=1\r\n\r\n[LangSet]\r\nLangName=de_DE\r\n"},
+        {"[a]\r\nk=1\r\n", "[a]\r\nk=1\r\n\r\n[LangSet]\r\nLangName=de_DE\r\n"},
+        {"[LangSet\r\nLangName=en_US\r\n", "[LangSet\r\nLangName=en_US\r\n\r\n[LangSet]\r\nLangName=de_DE\r\n"},
+        {"", "[LangSet]\r\nLangName=de_DE\r\n"},
+        {"\xEF\xBB\xBF", "\xEF\xBB\xBF[LangSet]\r\nLangName=de_DE\r\n"},
+        {"\xEF\xBB\xBF[\xCE\xB1]\r\nLangName=en_US\r\n", "\xEF\xBB\xBF[\xCE\xB1]\r\nLangName=en_US\r\n\r\n[LangSet]\r\nLangName=de_DE\r\n"},
+        {Utf16("[LangSet]\r\nLangName=en_US\r\nx=\u00E9\r\n", false), Utf16("[LangSet]\r\nLangName=de_DE\r\nx=\u00E9\r\n", false)},
+        {Utf16("[a]\r\n") + '\x01', Utf16("[a]\r\n\r\n[LangSet]\r\nLangName=de_DE\r\n") + '\x01'},
+    };
+    for (const Case& c : cases) {
+        const auto after = IniFile::SetValueInText(c.before, "LangSet", "LangName", "de_DE");
+        ASSERT_TRUE(after) << c.before.toStdString();
+        EXPECT_EQ(*after, c.after) << c.before.toStdString();
+        EXPECT_EQ(IniFile::Parse(*after).ReadString("LangSet", "LangName", ""), "de_DE") << c.before.toStdString();
+    }
+    // The code page cannot hold the value: nothing is written in its place.
+    EXPECT_FALSE(IniFile::SetValueInText("[s]\r\n", "s", "k", QString::fromUtf8("\xCE\xB1")));
 }
 
 TEST(IniFile, Numbers)
@@ -140,6 +238,56 @@ TEST(IniFile, SaveFailureIsReported)
     ini.WriteString("s", "k", "v");
     EXPECT_FALSE(ini.SaveToFile(dir.filePath("missing/folder/x.ini"), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(IniFile, SaveLeavesWhatIsNotARegularFileAlone)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath("folder.ini");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));
+    const QString linkToFifo = dir.filePath("link.ini");
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    for (const QString& path : {fifo, folder, linkToFifo}) {
+        QString error;
+        EXPECT_FALSE(WriteFileAtomically(path, "[s]\r\n", &error)) << path.toStdString();
+        EXPECT_TRUE(error.contains("not a regular file")) << error.toStdString();
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QFileInfo(linkToFifo).symLinkTarget(), fifo);
+
+    // Through a link to a regular file, the file it points to is written; the link stays.
+    const QString file = dir.filePath("file.ini");
+    const QString link = dir.filePath("file-link.ini");
+    ASSERT_TRUE(WriteAll(file, "old"));
+    ASSERT_TRUE(QFile::link(file, link));
+    ASSERT_TRUE(WriteFileAtomically(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(file), "new");
+}
+
+TEST(IniFile, AWriteThatRunsOutOfSpaceKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.ini");
+    const QByteArray old = "[s]\r\nk=old\r\n";
+    const QByteArray data = "[s]\r\n" + QByteArray(5000, 'k') + "=v\r\n";
+    for (rlim_t limit : {rlim_t(0), rlim_t(1000)}) {
+        ASSERT_TRUE(WriteAll(path, old));
+        EXPECT_TRUE(RunWithFileSizeLimit(limit, [&] {
+            QString error;
+            return !WriteFileAtomically(path, data, &error) && error.contains("x.ini");
+        })) << limit;
+        EXPECT_EQ(ReadAll(path), old) << limit;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"x.ini"}));
+    }
+    // Within the limit the same write succeeds.
+    EXPECT_TRUE(RunWithFileSizeLimit(1000, [&] { return WriteFileAtomically(path, data.left(900)); }));
+    EXPECT_EQ(ReadAll(path), data.left(900));
 }
 
 TEST(IniFile, ReadsOnlyRegularFilesUpToOneMebibyte)
