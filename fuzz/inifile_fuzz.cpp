@@ -1,11 +1,33 @@
-// Ini parsing and the parameter-file checks on arbitrary bytes: no crash, no hang, and what is
-// accepted survives a write and a second read unchanged.
+// Ini parsing and the parameter-file checks on arbitrary bytes: no crash, no hang, what is read
+// survives a write and a second read unchanged, setting one value in the text keeps every other,
+// and an accepted parameter file writes back to the same image.
 #include "device/IniFile.h"
 #include "device/TZ3hFileLibsUnit.h"
 
 #include <QCoreApplication>
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// The same sections, keys and values in the same order.
+bool SameContents(const IniFile& a, const IniFile& b)
+{
+    if (a.Sections() != b.Sections())
+        return false;
+    for (const QString& section : a.Sections()) {
+        if (a.ReadSection(section) != b.ReadSection(section))
+            return false;
+        for (const QString& key : a.ReadSection(section))
+            if (a.Value(section, key) != b.Value(section, key))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -15,12 +37,33 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const IniFile ini = IniFile::Parse(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const IniFile ini = IniFile::Parse(bytes);
 
-    // Writing is stable after one normalisation.
+    // Writing loses nothing: the text written reads back the same, and writing is stable.
     const QByteArray once = ini.ToBytes();
-    if (IniFile::Parse(once).ToBytes() != once)
+    const IniFile back = IniFile::Parse(once);
+    if (back.ToBytes() != once || !SameContents(ini, back))
         std::abort();
+
+    // Setting one value changes only that value.
+    const QStringList sections = ini.Sections();
+    const QStringList firstKeys = sections.isEmpty() ? QStringList() : ini.ReadSection(sections.first());
+    for (const auto& [section, key] : {std::pair(QStringLiteral("LangSet"), QStringLiteral("LangName")),
+                                       std::pair(sections.value(0), firstKeys.value(0))}) {
+        if (key.isEmpty())
+            continue;
+        const std::optional<QByteArray> set = IniFile::SetValueInText(bytes, section, key, QStringLiteral("de_DE"));
+        if (!set)
+            continue;
+        const IniFile after = IniFile::Parse(*set);
+        if (after.ReadString(section, key, QString()) != QStringLiteral("de_DE"))
+            std::abort();
+        IniFile expected = ini;
+        expected.WriteString(section, key, QStringLiteral("de_DE"));
+        if (!SameContents(expected, after))
+            std::abort();
+    }
 
     for (const QString& section : ini.Sections())
         for (const QString& key : ini.ReadSection(section)) {

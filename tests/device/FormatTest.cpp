@@ -61,6 +61,31 @@ TEST(Format, MismatchedArgumentsThrow)
     EXPECT_THROW(Format("%3:d", {1}), FormatError);
 }
 
+TEST(Format, ATranslationFitsWhenItTakesNoOtherArguments)
+{
+    struct Case {
+        const char* format;
+        const char* original;
+        bool fits;
+    } cases[] = {
+        {"Datei \"%s\": %s", "File \"%s\": %s", true},
+        {"%1:s <- %0:s", "%s -> %s", true},          // reordered
+        {"Fehler", "Error %d", true},               // fewer arguments
+        {"%4.4X", "%2.2x", true},                   // another width, the same kind
+        {"%*d", "%d %d", true},
+        {"Datei %d", "File %s", false},             // another kind
+        {"%s %s %s", "%s %s", false},               // one more
+        {"%2:d", "%d", false},
+        {"100 %", "%d items", false},               // refused by Format
+        {"%f", "%d", false},
+        {"100 % %d", "100 %", true},                // the original is no format
+        {"%d", "plain text", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFitsArgumentsOf(QString::fromUtf8(c.format), QString::fromUtf8(c.original)), c.fits)
+            << c.format << " / " << c.original;
+}
+
 TEST(Format, TrimAndAsciiDigits)
 {
     EXPECT_EQ(Trim(QString::fromUtf16(u"\0\t 1f \r\n\0", 10)), "1f");

@@ -1,4 +1,8 @@
+#include "common/FileSizeLimit.h"
+#include "common/TestCatalogue.h"
+#include "device/IniFile.h"
 #include "device/ProgramFolder.h"
+#include "device/TZ3hFileLibsUnit.h"
 #include "device/gnugettext_Packages.h"
 
 #include <QComboBox>
@@ -13,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 // A control that keeps its own item texts, as the radio group does.
 class ItemsBox : public QWidget {
@@ -242,6 +248,63 @@ TEST_F(Lang, ChoiceIsStoredInComset)
     EXPECT_TRUE(comset().contains("Keep=1"));
     ResetLanguagePack();
     EXPECT_EQ(LanguagePack().Get_LangIdx_By_LangIni(), 1);
+}
+
+TEST_F(Lang, ChoosingALanguageChangesOnlyTheLangNameLine)
+{
+    install("de_DE");
+    TLanguagePack& lp = LanguagePack();
+    const QByteArray before = "; settings of the service PC\r\n[Other]\r\nKeep=1\r\nno equals sign\r\n\r\n"
+                              "[LangSet]\r\nLangName = \"en_US\"\r\n[LangSet]\r\nLangName=it_IT\r\n";
+    writeComset(before);
+    EXPECT_EQ(lp.Get_LangCode_By_LangIni(), "en_US"); // quotes are not part of the value
+    ASSERT_TRUE(lp.Set_LangIdx_By_LangIni(1));
+    EXPECT_EQ(comset(), QByteArray(before).replace("LangName = \"en_US\"", "LangName =de_DE"));
+
+    writeComset("[Other]\r\nKeep=1\r\n");
+    ASSERT_TRUE(lp.Set_LangIdx_By_LangIni(1));
+    EXPECT_EQ(comset(), "[Other]\r\nKeep=1\r\n\r\n[LangSet]\r\nLangName=de_DE\r\n");
+
+    // Saved as UTF-16 by an editor: read, and kept UTF-16.
+    QByteArray utf16("\xFF\xFE");
+    for (char c : QByteArray("[LangSet]\r\nLangName=de_DE\r\n"))
+        utf16 += QByteArray(1, c) + '\0';
+    writeComset(utf16);
+    ResetLanguagePack();
+    EXPECT_EQ(LanguagePack().Get_LangIdx_By_LangIni(), 1);
+    ASSERT_TRUE(LanguagePack().Set_LangIdx_By_LangIni(0));
+    EXPECT_EQ(comset(), QByteArray(utf16).replace(QByteArray("d\0e\0_\0D\0E", 9), QByteArray("e\0n\0_\0U\0S", 9)));
+}
+
+TEST_F(Lang, AFullDiskKeepsComset)
+{
+    install("de_DE");
+    const QByteArray before = "[LangSet]\r\nLangName=en_US\r\n";
+    writeComset(before);
+    for (rlim_t limit : {rlim_t(0), rlim_t(10)})
+        EXPECT_TRUE(RunWithFileSizeLimit(limit, [&] { return !LanguagePack().Set_LangIdx_By_LangIni(1); })) << limit;
+    EXPECT_EQ(comset(), before);
+}
+
+TEST_F(Lang, ATranslatedFormatThatTakesOtherArgumentsFallsBackToTheEnglishOne)
+{
+    InstallCatalogue(dir.path(), "de_DE",
+                     {{"Cannot write the file \\\"%s\\\": %s", "Datei %d nicht geschrieben: %s"},
+                      {"it is not a regular file", "keine normale Datei"},
+                      {"\\\"%s\\\" names no known memory (rom %d).", "\\\"%s\\\": Speicher %d unbekannt."}});
+    LanguagePack().Change_UseLanguage("de_DE");
+    EXPECT_EQ(Translate("Cannot write the file \"%s\": %s"), "Cannot write the file \"%s\": %s");
+    EXPECT_EQ(Translate("\"%s\" names no known memory (rom %d)."), "\"%s\": Speicher %d unbekannt.");
+
+    const QString fifo = dir.path() + "/fifo.ini";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString error;
+    EXPECT_FALSE(WriteFileAtomically(fifo, "x", &error));
+    EXPECT_EQ(error, "Cannot write the file \"" + fifo + "\": keine normale Datei");
+
+    TZ3hIniFile reader;
+    EXPECT_FALSE(reader.LoadFromIni(IniFile::Parse("[fileComm]\r\nmType=Zorla308TX\r\ntxrx=1\r\nrom=25\r\n"), "a.ini"));
+    EXPECT_EQ(reader.ErrMsg, "\"a.ini\": Speicher 25 unbekannt.");
 }
 
 TEST_F(Lang, UnwritableComsetStillAppliesTheChoiceForThisRun)

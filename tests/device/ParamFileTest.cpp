@@ -1,9 +1,11 @@
+#include "common/FileSizeLimit.h"
 #include "device/ProgramFolder.h"
 #include "device/Format.h"
 #include "device/TZ3hFileLibsUnit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -180,20 +182,76 @@ TEST_F(ParamFile, CellValues)
     }
     EXPECT_TRUE(Z3hIniFile.ErrMsg.contains("10000")) << Z3hIniFile.ErrMsg.toStdString();
 
-    // Missing keys and text that is no hex number read as 0; the first of two equal keys wins; values are trimmed.
+    // Missing keys and text that is no hex number read as 0; the first of two equal keys wins; values are
+    // trimmed; hex text with "$" and values in quotes read as the number.
+    struct Cell
+    {
+        const char* from;
+        const char* to;
+        int address;
+        std::uint8_t value;
+    };
+    const Cell cells[] = {
+        {"0x010=", "0x010x=", 0x10, 0},
+        {"0x011=80", "0x011=zz", 0x11, 0},
+        {"0x012=A5", "0x012=", 0x12, 0},
+        {"0x013=CA", "0x013= 5a \r\n0x013=CA", 0x13, 0x5A},
+        {"0x014=EF", "0x014=0x1", 0x14, 0},
+        {"0x015=", "0x015=$1f\r\n0x015=", 0x15, 0x1F},
+        {"0x016=", "0x016='2C'\r\n0x016=", 0x16, 0x2C},
+        {"0x017=", "0x017=$\r\n0x017=", 0x17, 0},
+        {"0x018=", "0x018=1$F\r\n0x018=", 0x18, 0},
+    };
     TEeprom24lc04 expected = Fixture24();
-    expected[0x10] = 0;
-    expected[0x11] = 0;
-    expected[0x12] = 0;
-    expected[0x13] = 0x5A;
-    expected[0x14] = 0;
-    QByteArray text = Replace(tx, "0x010=", "0x010x=");
-    text = Replace(text, "0x011=80", "0x011=zz");
-    text = Replace(text, "0x012=A5", "0x012=");
-    text = Replace(text, "0x013=CA", "0x013= 5a \r\n0x013=CA");
-    text = Replace(text, "0x014=EF", "0x014=0x1");
+    QByteArray text = tx;
+    for (const Cell& c : cells) {
+        text = Replace(text, c.from, c.to);
+        expected[size_t(c.address)] = c.value;
+    }
     ASSERT_TRUE(Load(text)) << Z3hIniFile.ErrMsg.toStdString();
     EXPECT_EQ(Z3hIniFile.Buf24, expected);
+}
+
+TEST_F(ParamFile, HandEditedFilesLoadAsWritten)
+{
+    const QByteArray tx = ReadAll(DataDir + "zorla308tx.ini");
+    QByteArray text = Replace(tx, "mType=Zorla308TX", "mType=\"Zorla308TX\"");
+    text = Replace(text, "0x100=", "[note: from board 7\r\n0x100=");
+    ASSERT_TRUE(Load(text)) << Z3hIniFile.ErrMsg.toStdString();
+    EXPECT_EQ(Z3hIniFile.Buf24, Fixture24());
+
+    // Saved as UTF-16 (either byte order), with its mark.
+    for (bool le : {true, false}) {
+        QByteArray utf16 = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (char c : tx) {
+            utf16 += le ? c : '\0';
+            utf16 += le ? '\0' : c;
+        }
+        ASSERT_TRUE(Load(utf16)) << Z3hIniFile.ErrMsg.toStdString();
+        EXPECT_EQ(Z3hIniFile.Buf24, Fixture24());
+    }
+}
+
+TEST_F(ParamFile, AFailedSaveKeepsTheOldFileAndSaysSo)
+{
+    const QString path = m_dir.filePath("kept.ini");
+    const QByteArray old = ReadAll(DataDir + "zorla308tx.ini");
+    for (rlim_t limit : {rlim_t(0), rlim_t(1000)}) {
+        Write("kept.ini", old);
+        EXPECT_TRUE(RunWithFileSizeLimit(limit, [&] {
+            QString error;
+            return !SaveParamFile(path, 308, true, TEeprom24lc04{}, &error) && !error.isEmpty();
+        })) << limit;
+        EXPECT_EQ(ReadAll(path), old) << limit;
+    }
+
+    // Over something that is not a file: refused, left alone.
+    const QString fifo = m_dir.filePath("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString error;
+    EXPECT_FALSE(SaveParamFile(fifo, 308, true, Fixture24(), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
 TEST_F(ParamFile, OnlyRegularIniFiles)

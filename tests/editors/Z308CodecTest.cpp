@@ -1,6 +1,7 @@
 // The Zorla308 codec through the real form: defaults, pack and unpack of every option group, the
 // edge cases of the images, write lists and parameter files.
 #include "Zorla308Fixture.h"
+#include "common/FileSizeLimit.h"
 
 #include "device/CommFunit.h"
 #include "device/CommFunitBoard.h"
@@ -508,6 +509,23 @@ TEST_F(Zorla308FileTest, SaveThroughTheEditorPacksAndReportsAFailure)
     form->Save1Click();
     ASSERT_NE(prompts.Last(PromptKind::TimedDialog), nullptr);
     EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, Zorla308Text);
+}
+
+TEST_F(Zorla308FileTest, ASaveThatRunsOutOfSpaceKeepsTheOldFileAndShowsTheErrorBox)
+{
+    form->GID_Combo1->setText("5A");
+    form->ID_Combo1->setText("00000011");
+    const QByteArray old = "[fileComm]\r\nmType=Zorla308TX\r\n";
+    for (rlim_t limit : {rlim_t(0), rlim_t(1000)}) {
+        Write(Path("full.ini"), old);
+        EXPECT_TRUE(RunWithFileSizeLimit(limit, [&] {
+            prompts.AnswerFile(Path("full.ini"));
+            form->Save1Click();
+            const PromptRecord* box = prompts.Last(PromptKind::TimedDialog);
+            return box != nullptr && box->title == Zorla308Text && box->text.contains("full.ini");
+        })) << limit;
+        EXPECT_EQ(Read(Path("full.ini")), old) << limit;
+    }
 }
 
 // Bytes -> the record-area grid, row by row.
