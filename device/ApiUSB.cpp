@@ -396,21 +396,27 @@ std::uint8_t ReadBandByte()
     return 0xFF;
 }
 
-std::uint16_t ReadTxFirmwareVersion()
+std::optional<std::uint16_t> ReadTxFirmwareVersion()
 {
-    auto readWord = []() -> std::uint16_t {
+    auto readWord = []() -> std::optional<std::uint16_t> {
         std::uint8_t h = 0, l = 0;
         if (!Read24(0xF0, h) || !Read24(0xF1, l))
-            return 0;
+            return std::nullopt;
         return std::uint16_t(h << 8 | l);
     };
-    std::uint16_t w = readWord();
-    if (w == 0)
-        w = readWord();
+    std::optional<std::uint16_t> w = readWord();
+    if (w.value_or(0) == 0) {
+        // A failed try and a word of 0 are both tried once more; a 0 that was read stays known.
+        const std::optional<std::uint16_t> again = readWord();
+        if (again)
+            w = again;
+    }
+    if (!w)
+        return std::nullopt;
     // A BCD version prints as decimal digits only.
-    for (QChar c : Format(QStringLiteral("%0.4x"), {w}))
+    for (QChar c : Format(QStringLiteral("%0.4x"), {*w}))
         if (!IsAsciiDigit(c))
-            return 0;
+            return std::uint16_t(0);
     return w;
 }
 

@@ -5,7 +5,7 @@
 // Every command is one request report and up to N reply reports; a reply that does not echo the
 // request (a late or stray reply of another request, a foreign report) is skipped, never taken
 // for the answer. No command throws or shows anything: failures come back as false, a status of
-// 0xFF, an EEID of 0xFFFE / 0xFFFF, a band byte of 0xFF, a firmware version of 0 or an empty text.
+// 0xFF, an EEID of 0xFFFE / 0xFFFF, a band byte of 0xFF, no firmware version or an empty text.
 // Commands pump events (user input excluded) between their steps. Only one exchange runs at a
 // time: a command reached through that pumping while another waits for its replies is refused
 // (its failure value), except the buzzer, whose pattern is sent after the outer command.
@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 constexpr std::uint16_t UsbVID = 0x04D8;
 constexpr std::uint16_t UsbPID = 0x0066;
@@ -64,7 +65,9 @@ std::uint16_t ReadBoardEEID();  // by status; up to 3 tries while 0xFFFF; 0xFFFF
 bool ReadSN8Text(QString& text);  // "%2.2X" of bytes 0-3; empty on failure
 bool ReadSN6Text(QString& text);  // "%2.2X" of bytes 1-3 (bytes 0-3 read, 1 ms apart)
 std::uint8_t ReadBandByte();      // byte 0x8A, one retry; 0xFF when unreadable
-std::uint16_t ReadTxFirmwareVersion();  // bytes 0xF0, 0xF1 as BCD; 0 when unreadable or not decimal
+// Bytes 0xF0 (high) and 0xF1 as a BCD word, 0 when the word is not decimal (a board's 00.00 is
+// asked twice); nothing when neither of the two tries could read both bytes.
+std::optional<std::uint16_t> ReadTxFirmwareVersion();
 
 // The text explaining a status byte ("Satus: %2.2x  \r\n" and a line per error bit).
 QString StatusText(std::uint8_t status);

@@ -67,7 +67,7 @@ void IdentifyBoard(std::uint8_t status)
         if (!IsValidEEID(ConnectedEEID))
             ConnectedEEID = ReadEEID24();
         if (IsValidEEID(ConnectedEEID) && status == 0x01)
-            TxFirmwareVersion = ReadTxFirmwareVersion();
+            TxFirmwareVersion = ReadTxFirmwareVersion().value_or(0);
     } else if (status == 0x13) {
         if (!IsValidEEID(ConnectedEEID))
             ConnectedEEID = ReadEEID93();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -57,9 +58,10 @@ bool ReadCells(const TBoardModel& model, Buffer& buffer, ReadCell readCell, cons
     return false;
 }
 
-// Puts the image in place and unpacks it; an unpack that throws puts the previous image back.
+// Puts the image in place and unpacks it. An unpack that throws puts the previous image back; an
+// image the editor refuses puts it back into the image and the form: false then.
 template <class Image, class Fill>
-void Commit(const TBoardModel& model, bool tx, Image& image, Fill fill)
+bool Commit(const TBoardModel& model, bool tx, Image& image, Fill fill)
 {
     const Image previous = image;
     try {
@@ -71,6 +73,19 @@ void Commit(const TBoardModel& model, bool tx, Image& image, Fill fill)
         image = previous;
         throw;
     }
+    if (!model.imageAccepted || model.imageAccepted(tx))
+        return true;
+    image = previous;
+    model.unpack(tx);
+    return false;
+}
+
+// The read of a cell before the loop (device type, firmware version) failed: the read ends
+// unfinished, with the loop's text.
+void ReportUnreadCell(const TBoardModel& model, bool tx, const QString& line)
+{
+    ReportReadError(model, TReadError::Incomplete, tx ? model.txReadTitle : model.rxReadTitle,
+                    MsgText[139] + "\r\n" + line);
 }
 
 void ReportSuccess(const TBoardModel& model, bool tx)
@@ -106,15 +121,24 @@ bool BoardReadDataBtnClick(const TBoardModel& model)
     ConnectedEEID = ReadBoardEEID();
     if (ConnectedEEID >= EEIDReadFailed)
         ConnectedEEID = ReadBoardEEID();
-    if (ConnectedEEID >= EEIDReadFailed)
+    if (ConnectedEEID >= EEIDReadFailed) {
+        // No device type (board or programmer gone, cells unreadable): said, never a silent end.
+        ReportUnreadCell(model, tx, IsProgrammerAttached() ? MsgText[128] : MsgText[124]);
         return false;
+    }
     if (tx) {
         if (!Contains(model.txEEIDs, ConnectedEEID)) {
             ReportReadError(model, TReadError::Refused, model.txReadRefusalTitle, model.TxReadForeignText());
             return false;
         }
-        if (model.readFirmwareOnRead)
-            TxFirmwareVersion = ReadTxFirmwareVersion();
+        if (model.readFirmwareOnRead) {
+            const std::optional<quint16> firmware = ReadTxFirmwareVersion();
+            TxFirmwareVersion = firmware.value_or(0);
+            if (!firmware) {
+                ReportUnreadCell(model, tx, Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}));
+                return false;
+            }
+        }
         return BoardReadTxRom(model);
     }
     if (LastBoardStatus != model.rxStatus) {
@@ -133,11 +157,13 @@ bool BoardReadTxRom(const TBoardModel& model)
     TEeprom24lc04 buffer{};
     if (!ReadCells(model, buffer, Read24, model.txReadTitle))
         return false;
-    Commit(model, true, *model.txImage, [&](TEeprom24lc04& image) {
+    const bool accepted = Commit(model, true, *model.txImage, [&](TEeprom24lc04& image) {
         image = buffer;
         if (model.firmwareFix && TxFirmwareVersion == BuggyTxFirmware)
             Fix_Tx_Firmware0424_Flags(image);
     });
+    if (!accepted)
+        return false;
     const TEeprom24lc04& image = *model.txImage;
     LastGID = image[TxMap::GID];
     LastID = image[TxMap::ID];
@@ -153,14 +179,16 @@ bool BoardReadRxRom(const TBoardModel& model)
         TEeprom24lc04 buffer{};
         if (!ReadCells(model, buffer, Read24, model.rxReadTitle))
             return false;
-        Commit(model, false, *model.rx24Image, [&](TEeprom24lc04& image) { image = buffer; });
+        if (!Commit(model, false, *model.rx24Image, [&](TEeprom24lc04& image) { image = buffer; }))
+            return false;
         LastGID = (*model.rx24Image)[8];
         LastID = (*model.rx24Image)[11];
     } else {
         TEeprom93lc46 buffer{};
         if (!ReadCells(model, buffer, Read93, model.rxReadTitle))
             return false;
-        Commit(model, false, *model.rx93Image, [&](TEeprom93lc46& image) { image = buffer; });
+        if (!Commit(model, false, *model.rx93Image, [&](TEeprom93lc46& image) { image = buffer; }))
+            return false;
         LastGID = RxMap::High(*model.rx93Image, RxMap::GidWord);
         LastID = RxMap::Low(*model.rx93Image, RxMap::PrevGidIdWord);
     }

@@ -42,6 +42,9 @@ struct TBoardModel {
     std::function<void(bool tx)> setDefaults;
     // Image into the form. May throw: the read then puts the previous image back.
     std::function<void(bool tx)> unpack;
+    // After the unpack of a read: false when the editor refused the image (it has said why); the
+    // read then puts the previous image back into the image and the form. Empty: accepted.
+    std::function<bool(bool tx)> imageAccepted;
     // Form into the image. May throw ("Error Message ..."): nothing is written then.
     std::function<void(bool tx)> pack;
     // The fixed write lists built from the images; false (or an empty list) for "function error".
@@ -61,7 +64,9 @@ struct TBoardModel {
     std::function<void(TReadError kind, const QString& title, const QString& text)> readError;
     // How a complete read is reported; empty: ShowSuccessMsg with the side's title and ticks.
     std::function<void(bool tx)> readSuccess;
-    bool readFirmwareOnRead = true;       // TxFirmwareVersion := ReadTxFirmwareVersion before the loop
+    // TxFirmwareVersion := ReadTxFirmwareVersion before the loop; a version that cannot be read
+    // ends the read unfinished (the 04.24 fix and the unpack depend on it).
+    bool readFirmwareOnRead = true;
     bool firmwareFix = true;              // the 04.24 fix on read and write
     QString txReadRefusalTitle;           // "Zorla 308 Reading "
     QString rxReadRefusalTitle;

@@ -8,8 +8,10 @@
 #include "device/RF_dBm_Lib1.h"
 #include "device/gnugettext_Packages.h"
 #include "editors/common/Transmitter_firmware_bug_Fix.h"
+#include "editors/common/TxMemoryMap.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -41,10 +43,12 @@ private:
     bool m_keep = false;
 };
 
-// Builds the list, writes it, reads it back and reports under `title`.
-template <class List>
+// Builds the list, writes it, reads it back and reports under `title`. After a verified write the
+// image holds what the board holds in the written cells: the list's history cells (previous group
+// ID and ID, ID-change counter) too, so the next write carries them on instead of the older ones.
+template <class List, class Image>
 bool TransferList(const std::function<bool(List&)>& build, const QString& listName, const QString& title,
-                  int successTicks)
+                  int successTicks, Image& image)
 {
     BookkeepingGuard bookkeeping;
     List list;
@@ -63,6 +67,8 @@ bool TransferList(const std::function<bool(List&)>& build, const QString& listNa
         return false;
     }
     bookkeeping.Keep();
+    for (const auto& cell : list.Datas)
+        image[cell.ep_adr] = cell.ep_dat;
     ShowSuccessMsg(title, MsgText[16], successTicks);
     return true;
 }
@@ -79,6 +85,13 @@ bool IsNullSerial(const QString& serial, int digits)
     return serial == QString(digits, '0') || serial.toUpper() == QString(digits, 'F');
 }
 
+// A firmware version the write needs could not be read: nothing is written.
+void ReportUnreadFirmware(const TBoardModel& model)
+{
+    ShowErrMsg(model.txWriteTitle, MsgText[14] + CrLf + Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}),
+               ErrorTicks);
+}
+
 // Steps 4.1 to 4.6 of the transmitter side: gates, device type, band, serial.
 bool TxChecksPass(const TBoardModel& model)
 {
@@ -86,9 +99,18 @@ bool TxChecksPass(const TBoardModel& model)
     const int mode = model.mode();
     // A model without gates that keeps no version (the Zorla1700) reads none.
     if (!model.gates.empty() || model.firmwareToGlobal) {
-        const quint16 firmware = ReadTxFirmwareVersion();
+        const std::optional<quint16> read = ReadTxFirmwareVersion();
+        const quint16 firmware = read.value_or(0);
         if (model.firmwareToGlobal)
             TxFirmwareVersion = firmware;
+        // The version matters to a model with the 04.24 fix and to every gate that applies.
+        bool needed = model.firmwareFix;
+        for (const TFirmwareGate& gate : model.gates)
+            needed = needed || gate.applies(kind, mode);
+        if (!read && needed) {
+            ReportUnreadFirmware(model);
+            return false;
+        }
         for (const TFirmwareGate& gate : model.gates) {
             if (gate.applies(kind, mode) && firmware < gate.minimum) {
                 ShowErrMsg(model.gateTitle, FirmwareGateText(gate, firmware), ErrorTicks);
@@ -181,12 +203,13 @@ bool BoardSendDataBtnClick(const TBoardModel& model)
         if (!TxChecksPass(model))
             return false;
         if (model.firmwareRereadBeforeWrite) {
-            // A re-read that fails gives 0: keep the version the gates saw, so a 04.24 board
-            // still gets its flag fix.
-            const quint16 gateFirmware = TxFirmwareVersion;
-            TxFirmwareVersion = ReadTxFirmwareVersion();
-            if (TxFirmwareVersion == 0 && model.firmwareToGlobal)
-                TxFirmwareVersion = gateFirmware;
+            // The 04.24 fix follows this version: unread, nothing is written.
+            const std::optional<quint16> firmware = ReadTxFirmwareVersion();
+            TxFirmwareVersion = firmware.value_or(0);
+            if (!firmware && model.firmwareFix) {
+                ReportUnreadFirmware(model);
+                return false;
+            }
         }
         return model.txWriteTransfer ? model.txWriteTransfer() : BoardWriteTxRom(model);
     }
@@ -200,7 +223,8 @@ bool BoardWriteTxRom(const TBoardModel& model)
     model.pack(true);
     if (model.firmwareFix && TxFirmwareVersion == BuggyTxFirmware)
         Fix_Tx_Firmware0424_Flags(*model.txImage);
-    return TransferList(model.txWriteList, model.txWriteListName, model.txWriteTitle, model.writeSuccessTicks);
+    return TransferList(model.txWriteList, model.txWriteListName, model.txWriteTitle, model.writeSuccessTicks,
+                        *model.txImage);
 }
 
 bool BoardWriteRxRom(const TBoardModel& model)
@@ -208,6 +232,8 @@ bool BoardWriteRxRom(const TBoardModel& model)
     TransferCancel = 0;
     model.pack(false);
     if (model.rx24Image)
-        return TransferList(model.rx24WriteList, model.rxWriteListName, model.rxWriteTitle, model.writeSuccessTicks);
-    return TransferList(model.rx93WriteList, model.rxWriteListName, model.rxWriteTitle, model.writeSuccessTicks);
+        return TransferList(model.rx24WriteList, model.rxWriteListName, model.rxWriteTitle, model.writeSuccessTicks,
+                            *model.rx24Image);
+    return TransferList(model.rx93WriteList, model.rxWriteListName, model.rxWriteTitle, model.writeSuccessTicks,
+                        *model.rx93Image);
 }

@@ -5,11 +5,13 @@
 
 // Side and device-type checks, firmware gates, band and serial checks, the questions, then
 // BoardWriteTxRom or BoardWriteRxRom, inside the editor's device-operation frame. True only when
-// the list was written and read back equal.
+// the list was written and read back equal. A firmware version that the write needs (the 04.24
+// fix, a gate that applies) and that cannot be read refuses the write before anything is written.
 bool BoardSendDataBtnClick(const TBoardModel& model);
 
 // Pack, (transmitter) the 04.24 fix, the write list, WriteToUSB, ReadComparisonForUSB and the
 // report. A pack exception leaves before anything is written. LastGID, LastID and IDChangeCount
-// keep their values unless the write and its readback succeeded.
+// keep their values unless the write and its readback succeeded; then the image takes every
+// written cell (the history cells of the list included).
 bool BoardWriteTxRom(const TBoardModel& model);
 bool BoardWriteRxRom(const TBoardModel& model);

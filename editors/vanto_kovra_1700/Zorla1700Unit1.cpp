@@ -239,10 +239,9 @@ TBoardModel TZorla1700Frm::BoardModel()
     m.firmwareFix = false;
     m.txReadRefusalTitle = Zorla1700Text;
     m.txReadTitle = QStringLiteral("Zorla1700 TX Reading");
-    // Success only for an image that passed the unpack's checks.
+    // An image that fails the unpack's checks (each reported by the unpack) is no read.
+    m.imageAccepted = [this](bool) { return ImageValid; };
     m.readSuccess = [this](bool) {
-        if (!ImageValid)
-            return;
         const QString title = QStringLiteral("Zorla1700 TX Reading ");
         if (!isVisible()) {
             ShowSuccessMsg(title, MsgText[15], 4);

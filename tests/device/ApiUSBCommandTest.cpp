@@ -358,17 +358,26 @@ TEST(ApiUSBCommand, SerialBandAndFirmware)
 
     EXPECT_EQ(ReadTxFirmwareVersion(), 0x0424);
     s->board().bytes[0xF1] = 0x2A;
-    EXPECT_EQ(ReadTxFirmwareVersion(), 0);
+    EXPECT_EQ(ReadTxFirmwareVersion(), 0);  // read, but not decimal
     // A word of 0 is read once more.
     s->board().bytes[0xF0] = 0;
     s->board().bytes[0xF1] = 0;
     s->clearLogs();
     EXPECT_EQ(ReadTxFirmwareVersion(), 0);
     EXPECT_EQ(s->requests().size(), 4u);
-    // A failed read counts as 0: the second try can still succeed.
+    // A 00.00 that was read stays known when its second reading fails.
+    s->addFault(Fault::noReply("R24").at(0xF0).after(1));
+    EXPECT_EQ(ReadTxFirmwareVersion(), 0);
+    // A failed try is tried once more; two failed tries give no version, not 0.
     s->board().bytes[0xF0] = 0x04;
     s->board().bytes[0xF1] = 0x28;
     s->addFault(Fault::noReply("R24").at(0xF1));
+    EXPECT_EQ(ReadTxFirmwareVersion(), 0x0428);
+    s->addFault(Fault::noReply("R24").at(0xF0));
+    s->addFault(Fault::noReply("R24").at(0xF1));
+    EXPECT_EQ(ReadTxFirmwareVersion(), std::nullopt);
+    s->addFault(Fault::noReply("R24").at(0xF1).times(2));
+    EXPECT_EQ(ReadTxFirmwareVersion(), std::nullopt);
     EXPECT_EQ(ReadTxFirmwareVersion(), 0x0428);
 }
 

@@ -98,16 +98,54 @@ TEST_F(BoardWrite, EditedTransmitterWritesOnlyTheListCells)
 
 TEST_F(BoardWrite, FirmwareFixAppliedToTheWrittenImage)
 {
-    for (const bool rereadFails : {false, true}) {
-        SCOPED_TRACE(rereadFails ? "firmware re-read before the write fails" : "plain");
-        auto s = Attach(Board::tx24(0x0808, 0x0424));
-        if (rereadFails)  // the gates read the version; every later read of it goes unanswered
-            s->addFault(Fault::noReply("R24").at(0xF0).after(1).always());
-        editor.txForm[132] = 0x40;
+    auto s = Attach(Board::tx24(0x0808, 0x0424));
+    editor.txForm[132] = 0x40;
 
-        ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
-        EXPECT_EQ(s->board().bytes[132], 0x80);
-        EXPECT_EQ(TxFirmwareVersion, 0x0424);
+    ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
+    EXPECT_EQ(s->board().bytes[132], 0x80);
+    EXPECT_EQ(TxFirmwareVersion, 0x0424);
+}
+
+// A version that cannot be read (both tries fail) is no version: a write that needs it (the 04.24
+// fix, a gate that applies) writes nothing; one that does not goes on.
+TEST_F(BoardWrite, UnreadableFirmwareVersion)
+{
+    struct Case {
+        const char* name;
+        int skip;         // version reads let through before the replies to byte 0xF0 are lost
+        bool fix;         // the model has the 04.24 fix
+        bool customTime;  // the 04.24 gate applies
+        bool written;
+    };
+    const Case cases[] = {
+        {"at the gates", 0, true, false, false},
+        {"before the write", 1, true, false, false},
+        {"gates only, none applies", 0, false, false, true},
+        {"gates only, one applies", 0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.Clear();
+        ResetGroupIdBookkeeping();
+        editor = BoardTestEditor();
+        auto s = Attach(Board::tx24(0x0808, 0x0424));
+        editor.txForm[132] = 0x40;
+        editor.mode = 1;
+        editor.customMode1 = c.customTime;
+        s->addFault(Fault::noReply("R24").at(0xF0).after(c.skip).times(2));
+        TBoardModel model = editor.Model();
+        model.firmwareFix = c.fix;
+        model.firmwareToGlobal = c.fix;
+        const TEeprom24lc04 before = s->board().bytes;
+
+        EXPECT_EQ(BoardSendDataBtnClick(model), c.written);
+
+        if (c.written) {
+            EXPECT_EQ(TimedBoxes(prompts).last(), "ok|Zorla308 TX Writing|write-in data successfully|10");
+            continue;
+        }
+        EXPECT_EQ(s->board().bytes, before);
+        EXPECT_EQ(TimedBoxes(prompts).last(), "err|Zorla308 TX Writing|write-in error\r\nRead for ox00F0 error...|999");
     }
 }
 

@@ -381,25 +381,29 @@ TEST_F(Zorla1700Fixture, RefusedAndStoppedReads)
         EXPECT_EQ(prompts.Texts().last(), "TimedDialog|Zorla1700 TX Reading|" + MsgText[139] + "\r\nRead for ox00C8 error...");
         EXPECT_LT(GaugePercent, 100);
     }
-    // A board that cannot be identified twice ends the read without a word.
+    // A board that cannot be identified twice: the read did not happen, and says so.
     {
         auto s = installSimulator(Board1700());
         s->addFault(Fault::noReply("R24").at(9).always());
         prompts.Clear();
         EXPECT_FALSE(form->ReadDataBtnClick());
-        EXPECT_EQ(prompts.log.size(), 0u);
+        EXPECT_EQ(prompts.Texts(), QStringList{"TimedDialog|Zorla1700 TX Reading|" + MsgText[139] + "\r\n" + MsgText[128]});
     }
     EXPECT_EQ(Zorla1700TxRom, before);
 
-    // A complete read of an image that fails the checks: its errors, no success box; shown.
+    // A complete read of an image that fails the checks: its errors, no success box, and no read:
+    // the image and the form keep what they showed.
     Board bad = Board1700();
-    bad.bytes[0x80] = 7;
+    bad.bytes[0x80] = 5;
     auto s = installSimulator(bad);
     form->show();
+    const QString type = form->Type_Combo->currentText();
     prompts.Clear();
-    EXPECT_TRUE(form->ReadDataBtnClick());
-    EXPECT_EQ(GaugePercent, 100);
-    EXPECT_EQ(prompts.Texts(), QStringList{"TimedDialog|Zorla 1700 Type|z1700 type=0x07  Invalid!!  Setting to default"});
+    EXPECT_FALSE(form->ReadDataBtnClick());
+    EXPECT_LT(GaugePercent, 100);
+    EXPECT_EQ(prompts.Texts(), QStringList{"TimedDialog|Zorla 1700 Type|z1700 type=0x05  Invalid!!  Setting to default"});
+    EXPECT_EQ(Zorla1700TxRom, before);
+    EXPECT_EQ(form->Type_Combo->currentText(), type);
     // A good one while showing: the shorter box.
     s->board().bytes[0x80] = 1;
     prompts.Clear();
