@@ -201,6 +201,47 @@ TEST_F(BoardRead, RefusedBoards)
     }
 }
 
+// The device type or the firmware version unread: the read did not happen, and says so under the
+// read's title; a version read on its second try is a version.
+TEST_F(BoardRead, UnreadIdentityEndsWithAnErrorBox)
+{
+    struct Case {
+        const char* name;
+        Fault fault;
+        QString text;  // empty: the read completes
+    };
+    const QString incomplete = "err|Zorla308 TX Reading|Data incompleted!\r\n";
+    const std::vector<Case> cases = {
+        {"version: one lost reply", Fault::noReply("R24").at(0xF0), ""},
+        {"version: two lost replies", Fault::noReply("R24").at(0xF0).times(2), incomplete + "Read for ox00F0 error...|999"},
+        {"version: every reply lost", Fault::noReply("R24").at(0xF1).always(), incomplete + "Read for ox00F0 error...|999"},
+        {"device type unreadable", Fault::noReply("R24").at(13).always(), incomplete + "eeprom ID error!!|999"},
+        {"programmer unplugged", Fault::unplugged("R24").at(9), incomplete + "USB programmer is not connected.|999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.Clear();
+        editor = BoardTestEditor();
+        editor.txImage.fill(0xEE);
+        Board board = Tx(0x0808, 0x0424);
+        board.bytes[132] = 0x40;
+        auto s = installSimulator(board);
+        s->addFault(c.fault);
+
+        EXPECT_EQ(BoardReadDataBtnClick(editor.Model()), c.text.isEmpty());
+
+        if (c.text.isEmpty()) {
+            EXPECT_EQ(editor.txImage[132], 0x80);  // the 04.24 fix
+            EXPECT_EQ(GaugePercent, 100);
+            continue;
+        }
+        EXPECT_EQ(TimedBoxes(prompts), QStringList({c.text}));
+        EXPECT_EQ(editor.txImage[132], 0xEE);
+        EXPECT_EQ(editor.unpacks, 0);
+        EXPECT_LT(GaugePercent, 100);
+    }
+}
+
 TEST_F(BoardRead, UnpackFailurePutsThePreviousImageBack)
 {
     auto s = installSimulator(Tx());

@@ -61,13 +61,21 @@ struct BoardTestEditor {
             else
                 rxForm = rxImage;
         };
+        // As the codecs do, the pack leaves the history cells (previous group ID and ID, the
+        // ID-change counter) as the image holds them: the form does not show them.
         m.pack = [this](bool isTx) {
             if (packThrows)
                 throw ErrorMessage("Error Message: Channel error!!");
-            if (isTx)
-                txImage = txForm;
-            else
+            if (isTx) {
+                TEeprom24lc04 packed = txForm;
+                for (const int a : {10, 11, 38, 39})
+                    packed[size_t(a)] = txImage[size_t(a)];
+                txImage = packed;
+            } else {
+                const quint16 history = rxImage[5];
                 rxImage = rxForm;
+                rxImage[5] = history;
+            }
         };
         m.txWriteList = [this](TEp24DataList& list) { return TxList(txImage, list); };
         m.rx93WriteList = [this](TEp93DataList& list) { return RxList(rxImage, list); };

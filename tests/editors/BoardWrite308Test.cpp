@@ -223,6 +223,22 @@ TEST_F(BoardWrite308, ReceiverWritten)
     EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, "Zorla308 RX Writing");
 }
 
+// A second write of the same form (the next unit with the same settings) keeps the history the
+// first one wrote: previous ID 07 and one ID change, not the board's older values.
+TEST_F(BoardWrite308, SecondWriteKeepsTheWrittenHistory)
+{
+    auto s = ReadBoard();
+    form->ID_Combo1->setText("00000001");
+    ASSERT_TRUE(Write());
+    ASSERT_EQ(s->board().bytes[TxMap::PrevID], 0x07);
+
+    ASSERT_TRUE(Write());
+
+    EXPECT_EQ(s->board().bytes[TxMap::PrevID], 0x07);
+    EXPECT_EQ(s->board().bytes[TxMap::ID], 0x01);
+    EXPECT_EQ(s->board().bytes[TxMap::IDChangeTimes + 1], 0x0A);
+}
+
 // Unplugged during the write, or a readback that differs: the error, never the success box; the
 // history bookkeeping stays, so the retry writes the same previous-ID and counter bytes.
 TEST_F(BoardWrite308, FailedWriteReportedAndRetried)

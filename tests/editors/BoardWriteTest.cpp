@@ -54,6 +54,23 @@ protected:
         return installSimulator(board);
     }
 
+    // A fresh editor on one side with its board attached: a transmitter as Attach gives it, a
+    // receiver whose image and form hold the board's words.
+    std::optional<SimInstall> AttachSide(bool tx, const Board& receiver = Board::rx93())
+    {
+        ResetGroupIdBookkeeping();
+        editor = BoardTestEditor();
+        editor.tx = tx;
+        std::optional<SimInstall> s;
+        if (tx) {
+            s.emplace(Attach(Board::tx24(0x0808, 0x0428)));
+        } else {
+            s.emplace(installSimulator(receiver));
+            editor.rxImage = editor.rxForm = (*s)->board().words;
+        }
+        return s;
+    }
+
     static int Writes(const SimProgrammer& s)
     {
         int n = 0;
@@ -146,6 +163,37 @@ TEST_F(BoardWrite, UnreadableFirmwareVersion)
         }
         EXPECT_EQ(s->board().bytes, before);
         EXPECT_EQ(TimedBoxes(prompts).last(), "err|Zorla308 TX Writing|write-in error\r\nRead for ox00F0 error...|999");
+    }
+}
+
+// After a verified write the image holds the history the board now has: a second write of the
+// same form keeps it instead of putting the board's older history back.
+TEST_F(BoardWrite, SecondWriteKeepsTheWrittenHistory)
+{
+    for (const bool tx : {true, false}) {
+        SCOPED_TRACE(tx ? "transmitter" : "receiver");
+        std::optional<SimInstall> s = AttachSide(tx, Board::rx93(0x12));
+        if (tx) {
+            editor.txForm[136] = 0x21;  // new group ID and ID
+            editor.txForm[137] = 0x07;
+        } else {
+            LastGID = 0x12;
+            editor.rxForm[4] = quint16(0x66 << 8 | 0xAA);
+        }
+        ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
+        const Board first = (*s)->board();
+
+        ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
+
+        EXPECT_EQ((*s)->board().bytes, first.bytes);
+        EXPECT_EQ((*s)->board().words, first.words);
+        if (tx) {
+            EXPECT_EQ(editor.txImage[10], 0x12);
+            EXPECT_EQ(editor.txImage[11], 0x34);
+            EXPECT_EQ(editor.txImage[39], first.bytes[39]);
+        } else {
+            EXPECT_EQ(editor.rxImage[5] >> 8, 0x12);
+        }
     }
 }
 
@@ -398,17 +446,11 @@ TEST_F(BoardWrite, WireFaultsNeverReportedAsSuccess)
             SCOPED_TRACE(QString("%1 kind %2 %3 x%4").arg(tx ? "tx" : "rx").arg(int(fault.kind)).arg(fault.command)
                              .arg(fault.count).toStdString());
             prompts.Clear();
-            ResetGroupIdBookkeeping();
-            editor = BoardTestEditor();
-            editor.tx = tx;
-            std::optional<SimInstall> s;
+            std::optional<SimInstall> s = AttachSide(tx);
             if (tx) {
-                s.emplace(Attach(Board::tx24(0x0808, 0x0428)));
                 editor.txForm[140] ^= 0x5A;
                 editor.txForm[200] ^= 0x5A;
             } else {
-                s.emplace(installSimulator(Board::rx93()));
-                editor.rxForm = (*s)->board().words;
                 editor.rxForm[41] = 0x4142;
                 editor.rxForm[45] = 0x8001;
             }

@@ -1,0 +1,305 @@
+// A fault at every exchange of a board read and of a board write, through every model's editor and
+// side against the simulated programmer: the reply lost once, twice in a row, at every later try,
+// and the programmer unplugged. Each operation ends in exactly one way: its success, with the
+// board read exactly (and written back unchanged) or written exactly, or an error box, with the
+// image and the form of a read as they were.
+#include "common/RecordingPrompts.h"
+#include "device/ApiUSB.h"
+#include "device/CommFunit.h"
+#include "device/CommOptionUnit.h"
+#include "device/Errors.h"
+#include "device/GaugeUnit1.h"
+#include "device/LangDefaultMsgUnit1.h"
+#include "editors/common/FrameEditorAdapter.h"
+#include "sim/SimProgrammer.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace sim;
+
+namespace {
+
+struct Side {
+    const char* name;
+    int row;
+    bool tx;
+    bool firmwareFix;  // the 04.24 fix of byte 132
+};
+
+const Side Sides[] = {
+    {"Zorla304Tx", RowZorla304, true, false},   {"Zorla304Rx", RowZorla304, false, false},
+    {"Zorla307Tx", RowZorla307, true, true},    {"Zorla307Rx", RowZorla307, false, false},
+    {"Zorla308Tx", RowZorla308, true, true},    {"Zorla308Rx", RowZorla308, false, false},
+    {"Zorla312Tx", RowZorla312, true, true},    {"Zorla312Rx", RowZorla312, false, false},
+    {"VantoTx", RowZorlaVanto, true, false},    {"VantoRx", RowZorlaVanto, false, false},
+    {"Kovra304Tx", RowZKovra304, true, false},  {"Zorla1700Tx", RowZorla1700, true, false},
+};
+
+// The faults tried at request k of a fault-free run: they hit the same command and cell after the
+// same number of earlier requests to it.
+std::vector<Fault> FaultsAt(const std::vector<HidReport>& requests, size_t k)
+{
+    const QString command = CommandName(requests[k]);
+    const int address = CommandAddress(requests[k]);
+    int earlier = 0;
+    for (size_t i = 0; i < k; ++i)
+        earlier += CommandName(requests[i]) == command && CommandAddress(requests[i]) == address;
+    std::vector<Fault> out;
+    for (Fault f : {Fault::noReply(command).times(1), Fault::noReply(command).times(2),
+                    Fault::noReply(command).always(), Fault::unplugged(command)}) {
+        f.address = address;
+        f.skip = earlier;
+        out.push_back(f);
+    }
+    return out;
+}
+
+QString FaultName(const Fault& f)
+{
+    const QString kind = f.kind == FaultKind::Unplugged ? "unplugged" : QString("no reply x%1").arg(f.count);
+    return QString("%1 %2[%3] after %4").arg(kind, f.command).arg(f.address).arg(f.skip);
+}
+
+// What an operation showed: success boxes and error boxes (an exception counts as the
+// application's error box).
+struct Outcome {
+    int successes = 0;
+    int errors = 0;
+};
+
+Outcome Boxes(const RecordingPrompts& prompts, bool thrown)
+{
+    Outcome o;
+    for (const PromptRecord& r : prompts.log) {
+        if (r.kind == PromptKind::TimedDialog)
+            ++(r.picture == 5 ? o.successes : o.errors);
+        else if (r.kind == PromptKind::Message)  // the Kovra 304's plain success box
+            ++o.successes;
+        else if (r.kind == PromptKind::ErrorBox)
+            ++o.errors;
+    }
+    o.errors += thrown;
+    return o;
+}
+
+class BoardFaultSweep : public ::testing::TestWithParam<Side> {
+protected:
+    void SetUp() override
+    {
+        FillDefaultMessages();
+        ResetDeviceValues();
+        ResetGroupIdBookkeeping();
+        ResetGaugeState();
+        StatusPollBusy = false;
+        prompts.defaultAnswer = mrOk;
+        editor = MakeFrameEditor(side.row);
+        ASSERT_NE(editor, nullptr);
+        form = static_cast<TFrameEditorAdapter*>(editor.get())->Editor();
+        form->TxRx_is_Change(side.tx);
+        model = form->BoardModel();
+        board = MakeBoard();
+    }
+    void TearDown() override
+    {
+        editor.reset();
+        ResetGaugeState();
+        ResetGroupIdBookkeeping();
+        ResetDeviceValues();
+    }
+
+    // The side's default image as a board of its own: serial, date and firmware 04.24 of a
+    // programmed transmitter, a memo the defaults do not have, and on a transmitter with the 04.24
+    // fix the one bit of byte 132 that the fix moves.
+    Board MakeBoard() const
+    {
+        const char memo[] = "SWEEP";
+        if (side.tx) {
+            Board b = Board::tx24(0x0808, 0x0424);
+            for (int a = 8; a < 512; ++a)
+                if (a != 0xF0 && a != 0xF1)
+                    b.bytes[size_t(a)] = (*model.txImage)[size_t(a)];
+            for (int k = 0; k < 5; ++k)
+                b.bytes[size_t(192 + k)] = quint8(memo[k]);
+            b.bytes[140] = 1;  // channel 1 (the defaults hold none)
+            if (side.firmwareFix)
+                b.bytes[132] = quint8((b.bytes[132] & ~0xC0) | 0x40);
+            return b;
+        }
+        if (model.rx24Image) {
+            Board b = Board::rx312();
+            for (int a = 8; a < 512; ++a)
+                if (a != 9 && a != 13)
+                    b.bytes[size_t(a)] = (*model.rx24Image)[size_t(a)];
+            for (int k = 0; k < 5; ++k)
+                b.bytes[size_t(192 + k)] = quint8(memo[k]);
+            return b;
+        }
+        Board b = Board::rx93(0x5C);
+        const TEeprom93lc46& image = *model.rx93Image;
+        b.words[5] = image[5];
+        b.words[6] = quint16((image[6] & 0xFF00) | 0xAA);
+        for (int w = 7; w < 64; ++w)
+            b.words[size_t(w)] = image[size_t(w)];
+        b.words[40] = quint16('W' << 8 | 'S');
+        b.words[41] = quint16('E' << 8 | 'E');
+        b.words[42] = quint16('P');
+        for (int w = 43; w < 48; ++w)
+            b.words[size_t(w)] = 0;
+        return b;
+    }
+
+    // The side's image and what the form shows of it.
+    QString State() const
+    {
+        QByteArray bytes;
+        if (side.tx || model.rx24Image) {
+            const TEeprom24lc04& image = side.tx ? *model.txImage : *model.rx24Image;
+            bytes = QByteArray(reinterpret_cast<const char*>(image.data()), int(image.size()));
+        } else {
+            bytes = QByteArray(reinterpret_cast<const char*>(model.rx93Image->data()), int(sizeof(TEeprom93lc46)));
+        }
+        return QString::fromLatin1(bytes.toHex()) + "|" + form->Customer_Memo->text() + "|" + form->GID_Combo1->text()
+             + "|" + form->ID_Combo1->text() + "|" + form->SN_MEdit1->text();
+    }
+
+    // Runs the read or the write; an exception is the application's error box.
+    bool Run(bool read, bool& thrown)
+    {
+        prompts.Clear();
+        thrown = false;
+        try {
+            return read ? form->ReadDataBtnClick() : form->SendDataBtnClick();
+        } catch (const ErrorMessage&) {
+            thrown = true;
+            return false;
+        }
+    }
+
+    // The read or the write against the board with `fault`: it ends either in its success and no
+    // error box, or in an error box and no success box.
+    bool RunWithFault(bool read, const Fault& fault, std::optional<SimInstall>& s)
+    {
+        s.emplace(installSimulator(board));
+        (*s)->addFault(fault);
+        bool thrown = false;
+        const bool done = Run(read, thrown);
+        const Outcome boxes = Boxes(prompts, thrown);
+        if (done) {
+            EXPECT_EQ(boxes.errors, 0);
+            EXPECT_TRUE(boxes.successes > 0 || read) << "a write that succeeded said nothing";
+        } else {
+            EXPECT_GT(boxes.errors, 0);
+            EXPECT_EQ(boxes.successes, 0);
+        }
+        return done;
+    }
+
+    bool BoardAsBuilt(SimProgrammer& s) const
+    {
+        return s.hasBoard() && s.board().bytes == board.bytes && s.board().words == board.words;
+    }
+
+    // The fault-free read (the image and form it gives) and write of the board.
+    void CleanRuns()
+    {
+        auto s = installSimulator(board);
+        bool thrown = false;
+        ASSERT_TRUE(Run(true, thrown));
+        ASSERT_EQ(Boxes(prompts, thrown).errors, 0);
+        readRequests = s->requests();
+        readState = State();
+        ASSERT_TRUE(form->Customer_Memo->text() == "SWEEP");
+        afterRead = {LastGID, LastID, IDChangeCount, TxFirmwareVersion,
+                     side.tx ? *model.txImage : model.rx24Image ? *model.rx24Image : TEeprom24lc04{},
+                     model.rx93Image && !side.tx ? *model.rx93Image : TEeprom93lc46{}};
+        s->clearLogs();
+        ASSERT_TRUE(Run(false, thrown));
+        // The form as read writes the board back as it was: byte 132 of a 04.24 board included.
+        ASSERT_TRUE(BoardAsBuilt(*s));
+        writeRequests = s->requests();
+    }
+
+    void RestoreAfterRead()
+    {
+        LastGID = afterRead.gid;
+        LastID = afterRead.id;
+        IDChangeCount = afterRead.count;
+        TxFirmwareVersion = afterRead.firmware;
+        if (side.tx)
+            *model.txImage = afterRead.image24;
+        else if (model.rx24Image)
+            *model.rx24Image = afterRead.image24;
+        else
+            *model.rx93Image = afterRead.image93;
+    }
+
+    const Side side = GetParam();
+    RecordingPrompts prompts;
+    std::unique_ptr<IModelEditor> editor;
+    TModelEditorFrm* form = nullptr;
+    TBoardModel model;
+    Board board;
+    std::vector<HidReport> readRequests, writeRequests;
+    QString readState;
+    // What the fault-free read left, for each write to start from.
+    struct {
+        quint8 gid, id;
+        quint16 count, firmware;
+        TEeprom24lc04 image24;
+        TEeprom93lc46 image93;
+    } afterRead{};
+};
+
+TEST_P(BoardFaultSweep, EveryReadEndsInSuccessOrAnErrorBox)
+{
+    ASSERT_NO_FATAL_FAILURE(CleanRuns());
+    for (size_t k = 0; k < readRequests.size(); ++k) {
+        for (const Fault& fault : FaultsAt(readRequests, k)) {
+            SCOPED_TRACE(FaultName(fault).toStdString());
+            form->TxRx_is_Change(side.tx);  // the defaults in image and form
+            ResetGroupIdBookkeeping();
+            TxFirmwareVersion = 0;
+            const QString before = State();
+            std::optional<SimInstall> s;
+
+            if (!RunWithFault(true, fault, s)) {
+                EXPECT_LT(GaugePercent, 100);
+                EXPECT_TRUE(State() == before) << "a read that did not complete changed the editor";
+                continue;
+            }
+            EXPECT_EQ(GaugePercent, 100);
+            EXPECT_TRUE(State() == readState) << "a read reported complete shows another image";
+            // Written back unchanged, with no fault left, the board stays as it was.
+            (*s)->clearFaults();
+            if (!(*s)->pluggedIn()) {  // by the success beep
+                (*s)->plugIn();
+                ConnectProgrammer();
+            }
+            bool thrown = false;
+            ASSERT_TRUE(Run(false, thrown));
+            EXPECT_TRUE(BoardAsBuilt(**s)) << "an unchanged form wrote a changed board";
+        }
+    }
+}
+
+TEST_P(BoardFaultSweep, EveryWriteEndsInSuccessOrAnErrorBox)
+{
+    ASSERT_NO_FATAL_FAILURE(CleanRuns());
+    for (size_t k = 0; k < writeRequests.size(); ++k) {
+        for (const Fault& fault : FaultsAt(writeRequests, k)) {
+            SCOPED_TRACE(FaultName(fault).toStdString());
+            RestoreAfterRead();
+            std::optional<SimInstall> s;
+            if (RunWithFault(false, fault, s)) {
+                EXPECT_TRUE(BoardAsBuilt(**s)) << "a write reported successful left another board";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModels, BoardFaultSweep, ::testing::ValuesIn(Sides),
+                         [](const ::testing::TestParamInfo<Side>& info) { return std::string(info.param.name); });
+
+} // namespace
