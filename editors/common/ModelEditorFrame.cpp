@@ -418,7 +418,8 @@ void TModelEditorFrm::FormCreate()
 {
     if (const QScreen* s = screen()) {
         const QRect a = s->availableGeometry();
-        resize(qMin(width(), a.width()), qMin(height(), a.height() - 30));
+        resize(qMin(width(), a.width()), qMin(height(), a.height() - TitleBarAllowance));
+        CentreInAvailableArea(this, s); // the title bar stays on the screen
     }
     TypeKind_Combo->clear();
     TypeKind_Combo->addItems(TypeKindNames(TypeKindListId()));

@@ -282,10 +282,16 @@ void FitAndCentreOnScreen(QDialog* dialog, const QList<QWidget*>& buttons, const
 {
     if (!dialog || !screen)
         return;
+    FitDialogToScreen(dialog, buttons, screen->availableGeometry());
+    CentreInAvailableArea(dialog, screen);
+}
+
+void CentreInAvailableArea(QWidget* window, const QScreen* screen)
+{
+    if (!window || !screen)
+        return;
     const QRect avail = screen->availableGeometry();
-    FitDialogToScreen(dialog, buttons, avail);
-    // The window and its title bar centred in the available area, never above it.
-    const int x = avail.x() + (avail.width() - dialog->width()) / 2;
-    const int y = avail.y() + qMax(0, (avail.height() - dialog->height() - TitleBarAllowance) / 2);
-    dialog->move(qMax(avail.x(), x), y);
+    const int x = avail.x() + (avail.width() - window->width()) / 2;
+    const int y = avail.y() + qMax(0, (avail.height() - window->height() - TitleBarAllowance) / 2);
+    window->move(qMax(avail.x(), x), y);
 }

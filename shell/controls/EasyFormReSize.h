@@ -98,3 +98,6 @@ constexpr int TitleBarAllowance = 30;
 void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QRect& avail);
 // Fits the dialog to the available area of `screen` and centres it there with its title bar.
 void FitAndCentreOnScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QScreen* screen);
+// Centres a window with the room for its title bar in the available area of `screen`; its title
+// bar never goes above that area.
+void CentreInAvailableArea(QWidget* window, const QScreen* screen);

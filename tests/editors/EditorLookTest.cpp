@@ -8,8 +8,11 @@
 #include "editors/common/EditorWidgets.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "shell/EditorFactory.h"
+#include "shell/controls/EasyFormReSize.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QScreen>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -59,6 +62,19 @@ TEST_F(EditorLook, EveryTextOfEveryEditorHasItsGlyphs)
                 EXPECT_EQ(MissingGlyphs(t.text, t.font), QString())
                     << row << " " << t.widget->objectName().toStdString() << " \"" << t.text.toStdString() << "\"";
         }
+    }
+}
+
+TEST_F(EditorLook, EveryEditorOpensInsideTheScreenWithRoomForItsTitleBar)
+{
+    for (int row = 0; row < RowCount; ++row) {
+        std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
+        QDialog* form = editor->Form();
+        const QRect avail = form->screen()->availableGeometry();
+        EXPECT_GE(form->x(), avail.x()) << row;
+        EXPECT_GE(form->y(), avail.y()) << row;
+        EXPECT_LE(form->x() + form->width(), avail.x() + avail.width()) << row;
+        EXPECT_LE(form->y() + form->height() + TitleBarAllowance, avail.y() + avail.height()) << row;
     }
 }
 
