@@ -14,7 +14,7 @@ function(zorla_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${ZORLA_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  zorla_layer(${name} FILES ${ARG_SOURCES} LIBS ${ARG_LIBS} INCLUDES ${PROJECT_SOURCE_DIR})
+  zorla_layer(${name} LIBRARY FILES ${ARG_SOURCES} LIBS ${ARG_LIBS} INCLUDES ${PROJECT_SOURCE_DIR})
 
   if(NOT ZORLA_SANITIZE) # shared objects leave the sanitizer runtime undefined
     set(empty ${PROJECT_BINARY_DIR}/link_check.cpp)
@@ -31,7 +31,7 @@ endfunction()
 # Records a target for the layer check: its files (absolute), the targets it links, its include
 # folders (where quoted includes are looked up after the including file's own folder).
 function(zorla_layer name)
-  cmake_parse_arguments(ARG "" "" "FILES;LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "LIBRARY" "" "FILES;LIBS;INCLUDES" ${ARGN})
   set(below)
   foreach(lib ${ARG_LIBS})
     if(lib MATCHES "^zorla_")
@@ -42,6 +42,7 @@ function(zorla_layer name)
   set_property(GLOBAL PROPERTY ZORLA_LAYER_${name}_FILES ${ARG_FILES})
   set_property(GLOBAL PROPERTY ZORLA_LAYER_${name}_LIBS ${below})
   set_property(GLOBAL PROPERTY ZORLA_LAYER_${name}_INCLUDES ${ARG_INCLUDES})
+  set_property(GLOBAL PROPERTY ZORLA_LAYER_${name}_LIBRARY ${ARG_LIBRARY})
 endfunction()
 
 # Everything `name` may include: its own layer and every layer it links, directly or not.
@@ -65,9 +66,10 @@ function(zorla_check_layers)
   foreach(t ${targets})
     get_property(files GLOBAL PROPERTY ZORLA_LAYER_${t}_FILES)
     get_property(includes GLOBAL PROPERTY ZORLA_LAYER_${t}_INCLUDES)
+    get_property(library GLOBAL PROPERTY ZORLA_LAYER_${t}_LIBRARY)
     zorla_layer_closure(${t} allowed)
     string(APPEND data "set(${t}_FILES \"${files}\")\nset(${t}_ALLOWED \"${allowed}\")\n"
-                       "set(${t}_INCLUDES \"${includes}\")\n")
+                       "set(${t}_INCLUDES \"${includes}\")\nset(${t}_LIBRARY ${library})\n")
     list(APPEND all_files ${files})
   endforeach()
   list(REMOVE_DUPLICATES all_files)

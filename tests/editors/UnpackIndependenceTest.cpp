@@ -5,6 +5,7 @@
 #include "device/ApiUSB.h"
 #include "device/CommOptionUnit.h"
 #include "device/LangDefaultMsgUnit1.h"
+#include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"

@@ -7,6 +7,7 @@
 #include "device/CommOptionUnit.h"
 #include "device/Errors.h"
 #include "device/LangDefaultMsgUnit1.h"
+#include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "sim/SimProgrammer.h"
 
