@@ -10,6 +10,7 @@
 #include "device/Errors.h"
 #include "device/GaugeUnit1.h"
 #include "device/LangDefaultMsgUnit1.h"
+#include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "sim/SimProgrammer.h"
 
