@@ -125,23 +125,6 @@ protected:
         EXPECT_EQ(openForm->GID_Combo1->text(), QStringLiteral("42"));
     }
 
-    // Screens of the shown editor in <build>/screens: <model>_tx.png, <model>_tx_record.png (the
-    // record-area page) and <model>_rx.png (the receiver side).
-    void GrabBothSides(const QString& model)
-    {
-        const QString out = QStringLiteral(ZORLA_BUILD_DIR) + QStringLiteral("/screens/") + model;
-        QDir().mkpath(QStringLiteral(ZORLA_BUILD_DIR) + QStringLiteral("/screens"));
-        QApplication::processEvents();
-        EXPECT_TRUE(form->grab().save(out + QStringLiteral("_tx.png")));
-        form->Next_Button1Click();
-        QApplication::processEvents();
-        EXPECT_TRUE(form->grab().save(out + QStringLiteral("_tx_record.png")));
-        form->Pre_Button1Click();
-        form->TxRx_is_Change(false);
-        QApplication::processEvents();
-        EXPECT_TRUE(form->grab().save(out + QStringLiteral("_rx.png")));
-    }
-
     // Settings -> exact image bytes -> the same image after unpacking and packing again, with no
     // message on the way. `check` adds a test of every packed image.
     struct TxRoundTripCase {

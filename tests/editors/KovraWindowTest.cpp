@@ -151,25 +151,6 @@ TEST_F(KovraFixture, FilesAndClosingSpeakOfTheMarket)
     form->CloseWithoutQuestion();
 }
 
-TEST_F(KovraFixture, GrabWindow)
-{
-    const QString out = QStringLiteral(ZORLA_BUILD_DIR) + QStringLiteral("/screens");
-    QDir().mkpath(out);
-    LoadTx([](TEeprom24lc04& i) {
-        i[133] = 0x02;
-        i[142] = 2;
-        i[145] = 58;
-        i[136] = 0x12;
-        i[137] = 0x03;
-    });
-    form->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/kovra304_tx.png")));
-    form->Next_Button1Click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/kovra304_record.png")));
-}
-
 // A board read and written back; only the listed cells change.
 TEST_F(KovraFixture, ReadEditWriteCompareTheBoard)
 {

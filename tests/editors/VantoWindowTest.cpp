@@ -247,31 +247,6 @@ TEST_F(VantoFixture, CustomTimePanelAndSelectorStepsLabelled)
     EXPECT_LT(std::abs(steps->geometry().center().y() - form->SelectorSW->geometry().center().y()), 6);
 }
 
-TEST_F(VantoFixture, GrabEditorAndDialog)
-{
-    const QString out = QStringLiteral(ZORLA_BUILD_DIR) + QStringLiteral("/screens");
-    QDir().mkpath(out);
-    LoadTx([](TEeprom24lc04& i) {
-        i[132] = 0x01;
-        i[129] = 2;
-        i[130] = 0x13;
-        i[131] = 0x20;
-    });
-    form->resize(1100, 760);
-    form->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/vanto_tx.png")));
-    form->TxRx_is_Change(false);
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/vanto_rx.png")));
-    TVantoKeySetFrm dialog;
-    dialog.KeyBtnMedt->setText("150437");
-    const int digits[] = {1, 5, 0, 4, 3, 7};
-    for (int n = 1; n <= 6; ++n)
-        dialog.BtnImgSet(n, digits[n - 1]);
-    EXPECT_TRUE(dialog.grab().save(out + QStringLiteral("/vanto_keyset.png")));
-}
-
 TEST_F(VantoFixture, MainWindowAdapter)
 {
     std::unique_ptr<IModelEditor> editor;

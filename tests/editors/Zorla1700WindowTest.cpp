@@ -154,37 +154,6 @@ TEST_F(Zorla1700Fixture, EditingRules)
     EXPECT_EQ(prompts.log.at(0).text, MsgText[56] + "Zorla 1700" + MsgText[57]);
 }
 
-TEST_F(Zorla1700Fixture, GrabWindow)
-{
-    const QString out = QStringLiteral(ZORLA_BUILD_DIR) + QStringLiteral("/screens");
-    QDir().mkpath(out);
-    Load([](TEeprom24lc04& i) {
-        i[1] = 0x10;
-        i[2] = 0x00;
-        i[3] = 0x42;
-        i[4] = 0x10;
-        i[5] = 0x29;
-        i[6] = 0x20;
-        i[7] = 0x21;
-        i[0x80] = 2;
-        i[0x84] = 0x80;
-        i[0x85] = 0x13;
-        i[0x89] = 0x25;
-        i[0x8C] = 7;
-        i[192] = 'C';
-        i[193] = '7';
-        i[240] = 1;
-        i[241] = 2;
-    });
-    form->StatusBar1->SetPanelText(0, QStringLiteral("- Device not connected"));
-    form->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla1700_tx.png")));
-    form->Next_Button1Click();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla1700_record.png")));
-}
-
 // Read the first 256 bytes, edit, write byte by byte; the board equals the image on the written
 // cells and is unchanged everywhere else.
 TEST_F(Zorla1700Fixture, ReadEditWriteCompareTheBoard)

@@ -117,18 +117,6 @@ TEST_F(Zorla304Fixture, MainWindowAdapterAndStatusText)
     EXPECT_FALSE(Set_Zorla304_StatusText({QStringLiteral("ready")}));
 }
 
-TEST_F(Zorla304Fixture, GrabBothSides)
-{
-    LoadTx([](TEeprom24lc04& i) {
-        i[133] = 0x02;
-        i[144] = 0x00;
-        i[145] = 0x3A;
-    });
-    form->resize(1000, 680);
-    form->show();
-    GrabBothSides(QStringLiteral("zorla304"));
-}
-
 // ---- End to end against the simulated programmer
 
 TEST_F(Zorla304Fixture, ReadEditWriteTransmitter)

@@ -328,22 +328,9 @@ TEST_F(Zorla307Fixture, SelectorStepsAndReset)
     EXPECT_EQ(form->DecodeFun_Edit1->text(), QStringLiteral("12345"));
 }
 
-TEST_F(Zorla307Fixture, GrabAndAdapter)
+TEST_F(Zorla307Fixture, StatusTextAndAdapter)
 {
-    const QString out = QStringLiteral(ZORLA_BUILD_DIR) + QStringLiteral("/screens");
-    QDir().mkpath(out);
-    LoadTx([](TEeprom24lc04& i) {
-        i[129] = 2;
-        i[130] = 0x12;
-        i[131] = 0x30;
-    });
-    form->resize(1000, 720);
     form->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla307_tx.png")));
-    form->TxRx_is_Change(false);
-    QApplication::processEvents();
-    EXPECT_TRUE(form->grab().save(out + QStringLiteral("/zorla307_rx.png")));
     EXPECT_TRUE(Set_Zorla307_StatusText({QStringLiteral("ready")}));
     EXPECT_EQ(form->StatusBar1->PanelText(0), QStringLiteral("ready"));
     form.reset();

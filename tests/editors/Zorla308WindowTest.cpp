@@ -383,21 +383,6 @@ TEST_F(Zorla308Fixture, FontsFollowTheWindowWithinTheirLimits)
     EXPECT_GE(form->height(), 400);
 }
 
-TEST_F(Zorla308Fixture, GrabBothSides)
-{
-    LoadTx([](TEeprom24lc04& i) {
-        i[240] = 0x04;
-        i[241] = 0x28;
-        i[129] = 2;
-        i[130] = 0x12;
-        i[131] = 0x30;
-    });
-    form->resize(1100, 760);
-    form->show();
-    form->SafeBtnWake_M0_Chk->setChecked(true);
-    GrabBothSides(QStringLiteral("zorla308"));
-}
-
 TEST_F(Zorla308Fixture, FunctionCodeOfWrongLengthOpensNothing)
 {
     form->TxRx_is_Change(false);

@@ -168,15 +168,6 @@ TEST_F(Zorla312Fixture, SideSwitchAndTexts)
     EXPECT_EQ(form->StartBtnWakup_Chk->text(), QStringLiteral("Assign 11th pushbutton wake"));
 }
 
-TEST_F(Zorla312Fixture, GrabBothSides)
-{
-    LoadTx(TwoSteps);
-    form->resize(1100, 760);
-    form->show();
-    form->MSSI_Chk->setChecked(true);
-    GrabBothSides(QStringLiteral("zorla312"));
-}
-
 // End to end against the simulated programmer: read a transmitter, change it, write it back.
 TEST_F(Zorla312Fixture, ReadEditAndWriteATransmitter)
 {
