@@ -1,12 +1,33 @@
 #pragma once
-// What every test main does: one QApplication for the whole run, widgets offscreen.
+// What every test main does: one QApplication for the whole run, widgets offscreen, and a folder
+// of the run's own for everything a test writes.
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 inline int RunAllTests(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // Temporary files and folders go to a folder of this process under $ZORLA_TEST_TMP (default
+    // <build>/test-tmp), never to the system's; ctest runs test processes side by side. The
+    // single-instance lock and socket follow when the path leaves room for a socket name.
+    const QString base = qEnvironmentVariable("ZORLA_TEST_TMP", QStringLiteral(ZORLA_BUILD_DIR "/test-tmp"));
+    QDir().mkpath(base);
+    QTemporaryDir runDir(base + QStringLiteral("/run-XXXXXX"));
+    if (!runDir.isValid()) {
+        fprintf(stderr, "cannot make a temporary folder under %s\n", qPrintable(base));
+        return 1;
+    }
+    const QByteArray path = QFile::encodeName(runDir.path());
+    for (const char* name : {"TMPDIR", "TMP", "TEMP"})
+        qputenv(name, path);
+    constexpr int SocketNameRoom = 48; // "/ZorlaTest-<32 hex digits>.sock"
+    if (path.size() + SocketNameRoom < 104)
+        qputenv("XDG_RUNTIME_DIR", path);
+
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

@@ -128,7 +128,6 @@ TEST_F(MainEndToEnd, OpenFileShowsTheFilesImageThenTheBoardIsIdentifiedAgain)
         EXPECT_EQ(editor.GID_Combo1->text(), "5A");
         EXPECT_TRUE(editor.IsTxFlag());
         EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheet1);
-        editor.grab().save(QDir::tempPath() + "/zorla-editor-308.png");
     });
     Frm().OpenFileBtnClick();
     EXPECT_EQ(boardTextWhileOpen, DeviceTypeName(0x1212, 0x01) + " (version: 04.24)");
