@@ -1,8 +1,8 @@
 // A fault at every exchange of a board read and of a board write, through every model's editor and
 // side against the simulated programmer: the reply lost once, twice in a row, at every later try,
-// and the programmer unplugged. Each operation ends in exactly one way: its success, with the
-// board read exactly (and written back unchanged) or written exactly, or an error box, with the
-// image and the form of a read as they were.
+// the programmer unplugged and the board taken off. Each operation ends in exactly one way: its
+// success, with the board read exactly (and written back unchanged) or written exactly, or an
+// error box, with the image and the form of a read as they were.
 #include "common/RecordingPrompts.h"
 #include "device/ApiUSB.h"
 #include "device/CommFunit.h"
@@ -47,19 +47,22 @@ std::vector<Fault> FaultsAt(const std::vector<HidReport>& requests, size_t k)
     int earlier = 0;
     for (size_t i = 0; i < k; ++i)
         earlier += CommandName(requests[i]) == command && CommandAddress(requests[i]) == address;
-    std::vector<Fault> out;
-    for (Fault f : {Fault::noReply(command).times(1), Fault::noReply(command).times(2),
-                    Fault::noReply(command).always(), Fault::unplugged(command)}) {
+    std::vector<Fault> out = {Fault::noReply(command).times(1), Fault::noReply(command).times(2),
+                              Fault::noReply(command).always(), Fault::unplugged(command)};
+    if (command != "BZ")  // the success beep comes after the board's last cell
+        out.push_back(Fault::boardRemoved(command));
+    for (Fault& f : out) {
         f.address = address;
         f.skip = earlier;
-        out.push_back(f);
     }
     return out;
 }
 
 QString FaultName(const Fault& f)
 {
-    const QString kind = f.kind == FaultKind::Unplugged ? "unplugged" : QString("no reply x%1").arg(f.count);
+    const QString kind = f.kind == FaultKind::Unplugged      ? QString("unplugged")
+                       : f.kind == FaultKind::BoardRemoved ? QString("board removed")
+                                                           : QString("no reply x%1").arg(f.count);
     return QString("%1 %2[%3] after %4").arg(kind, f.command).arg(f.address).arg(f.skip);
 }
 
