@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <limits>
 
@@ -164,8 +165,11 @@ private:
         switch (m_encoding) {
         case IniFile::Encoding::Ansi:
             return AnsiCodec::decode(p, n);
-        case IniFile::Encoding::Utf8:
-            return QString::fromUtf8(p, n);
+        case IniFile::Encoding::Utf8: {
+            // A mark inside the text is a character (U+FEFF), not skipped.
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+            return decoder.decode(QByteArrayView(p, n));
+        }
         default: {
             QString text(n / 2, Qt::Uninitialized);
             for (qsizetype i = 0; i < n / 2; ++i)
