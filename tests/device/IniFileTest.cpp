@@ -119,7 +119,7 @@ TEST(IniFile, TextTheCodePageCannotHoldIsWrittenSoThatItReadsBackTheSame)
     EXPECT_EQ(ini.ToBytes(), utf8);
     // A mark at the start of a later line is a character of its key, kept as written.
     const QByteArray innerMark = "\xEF\xBB\xBF[s]\r\n\xEF\xBB\xBFk=1\r\n";
-    EXPECT_EQ(IniFile::Parse(innerMark).ReadSection("s"), QStringList({QString::fromUtf8("\xEF\xBB\xBFk")}));
+    EXPECT_EQ(IniFile::Parse(innerMark).ReadSection("s"), QStringList({QChar(0xFEFF) + QString("k")}));
     EXPECT_EQ(IniFile::Parse(innerMark).ToBytes(), innerMark);
 
     // Read in the code page: stays there while it can hold the text, becomes UTF-8 with its mark when not.
