@@ -4,6 +4,7 @@
 #include "device/CommOptionUnit.h"
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/ProgramFolder.h"
+#include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ void FuzzInit(int* argc, char*** argv)
     SetProgramFolder(folder->path());
     SetClock([] { return QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)); });
     FillDefaultMessages();
+    RegisterModelEditors();
     prompts = new RecordingPrompts;
 }
 
