@@ -106,6 +106,7 @@ TEST(UnshownSettingRefusal, WriteAndSaveStopBeforeAnythingHappens)
         ASSERT_TRUE(form->ReadDataBtnClick()) << prompts.Texts().join("\n").toStdString();
         if (c.edit)
             c.edit(form);
+        form->Next_Button1Click(); // the record-area page in front hides no setting from the check
         const Board before = s->board();
 
         prompts.Clear();
