@@ -255,11 +255,11 @@ TEST_F(Lang, ChoosingALanguageChangesOnlyTheLangNameLine)
     install("de_DE");
     TLanguagePack& lp = LanguagePack();
     const QByteArray before = "; settings of the service PC\r\n[Other]\r\nKeep=1\r\nno equals sign\r\n\r\n"
-                              "[LangSet]\r\nLangName = \"en_US\"\r\n[LangSet]\r\nLangName=it_IT\r\n";
+                              "[LangSet]\r\nLangName = \"de_DE\"\r\n[LangSet]\r\nLangName=it_IT\r\n";
     writeComset(before);
-    EXPECT_EQ(lp.Get_LangCode_By_LangIni(), "en_US"); // quotes are not part of the value
-    ASSERT_TRUE(lp.Set_LangIdx_By_LangIni(1));
-    EXPECT_EQ(comset(), QByteArray(before).replace("LangName = \"en_US\"", "LangName =de_DE"));
+    EXPECT_EQ(lp.Get_LangIdx_By_LangIni(), 1); // quotes are not part of the value
+    ASSERT_TRUE(lp.Set_LangIdx_By_LangIni(0));
+    EXPECT_EQ(comset(), QByteArray(before).replace("LangName = \"de_DE\"", "LangName =en_US"));
 
     writeComset("[Other]\r\nKeep=1\r\n");
     ASSERT_TRUE(lp.Set_LangIdx_By_LangIni(1));
