@@ -298,6 +298,7 @@ void TSelectEditorFrm::BuildControls()
         box->setGeometry(d.x, d.y, 200, 35);
         box->SetWordWrap(true);
         connect(box, &TCheckBox::Click, this, [this, box] { SelectZorlaFuncionButton(box); });
+        connect(box, &QAbstractButton::clicked, this, [this, box] { ClickedWithoutFocus(box); });
         *d.box = box;
         modelBoxes_[d.row] = box;
     }
@@ -320,6 +321,7 @@ void TSelectEditorFrm::BuildControls()
         side->setFont(PixelFont(19, true));
         side->SetWordWrap(true); // a long translation goes on a second line
         connect(side, &TCheckBox::Click, this, [this, side] { Select_TxRx_RdoBtnClick(side); });
+        connect(side, &QAbstractButton::clicked, this, [this, side] { ClickedWithoutFocus(side); });
     }
 
     ButtomPanel = MakePanel(this, "ButtomPanel", 0xBBD8BF, QFrame::Sunken);
@@ -578,16 +580,28 @@ void TSelectEditorFrm::AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aSt
     }
 }
 
-void TSelectEditorFrm::SelectZorlaFuncionButton(TCheckBox* sender)
+void TSelectEditorFrm::SelectZorlaFuncionButton(TCheckBox* sender, bool clicked)
 {
-    if (autoSelectBusy_ || !sender || !sender->hasFocus() || !sender->isEnabled())
+    if (autoSelectBusy_ || !sender || !(clicked || sender->hasFocus()) || !sender->isEnabled())
         return;
     Setlect_Zorla_chkbox(sender->property("Tag").toInt());
 }
 
-void TSelectEditorFrm::Select_TxRx_RdoBtnClick(TCheckBox* sender)
+void TSelectEditorFrm::ClickedWithoutFocus(TCheckBox* sender)
 {
-    if (autoSelectBusy_ || !sender || !sender->hasFocus() || sender->isHidden())
+    // A click on a window that is not yet active toggles the box without giving it the focus, so
+    // the click handler took it for a change by code: the user's choice is made here instead.
+    if (sender->hasFocus())
+        return;
+    if (sender == Tx_chkbox || sender == Rx_chkbox)
+        Select_TxRx_RdoBtnClick(sender, true);
+    else
+        SelectZorlaFuncionButton(sender, true);
+}
+
+void TSelectEditorFrm::Select_TxRx_RdoBtnClick(TCheckBox* sender, bool clicked)
+{
+    if (autoSelectBusy_ || !sender || !(clicked || sender->hasFocus()) || sender->isHidden())
         return;
     const int tag = sender->property("Tag").toInt();
     if (tag == 100)

@@ -131,8 +131,10 @@ private:
     void BuildControls();
     void UpdateCaption();
     void SetEditorCaptions(int row);
-    void SelectZorlaFuncionButton(TCheckBox* sender);
-    void Select_TxRx_RdoBtnClick(TCheckBox* sender);
+    // clicked: a user's click that did not give the box the focus.
+    void SelectZorlaFuncionButton(TCheckBox* sender, bool clicked = false);
+    void Select_TxRx_RdoBtnClick(TCheckBox* sender, bool clicked = false);
+    void ClickedWithoutFocus(TCheckBox* sender);
     void ShowEditorModal(IModelEditor& editor);
     bool OfferRead(IModelEditor& editor, const QString& question);
     TCheckBox* ModelBox(int row) const;

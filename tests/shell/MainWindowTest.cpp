@@ -147,6 +147,34 @@ TEST_F(MainWindow, UserClicksPickModelAndSide)
     EXPECT_EQ(Frm().GetSelectZorlaItem(), RowZorla1700);
 }
 
+TEST_F(MainWindow, ClicksOnAWindowNotYetActiveStillPickOneModelAndSide)
+{
+    Frm().show();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(Frm().isActiveWindow());
+    // The press gives no focus: the window is not active.
+    const auto click = [](QWidget* w) {
+        const QPointF local(10, w->height() / 2), global(w->mapToGlobal(local));
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(w, &release);
+        ASSERT_FALSE(w->hasFocus());
+    };
+    click(Frm().SelZ308_chk); // the checked box stays checked
+    EXPECT_TRUE(Frm().SelZ308_chk->Checked());
+    click(Frm().SelZ304_chk);
+    EXPECT_EQ(Frm().GetSelectZorlaItem(), RowZorla304);
+    EXPECT_FALSE(Frm().SelZ308_chk->Checked());
+    EXPECT_EQ(Frm().SelZ304_chk->FontColor(), clRed);
+    click(Frm().Rx_chkbox);
+    click(Frm().Rx_chkbox);
+    EXPECT_TRUE(Frm().Rx_chkbox->Checked());
+    EXPECT_FALSE(Frm().Tx_chkbox->Checked());
+}
+
 TEST_F(MainWindow, AutoSelection)
 {
     struct Case { int startTag; bool startTx; std::uint16_t eeid; std::uint8_t status; int row; bool tx; bool done; };
