@@ -78,7 +78,9 @@ struct TBoardModel {
     int rxReadTicksShowing = 4, rxReadTicksHidden = 2;
 
     // ---- Writing.
-    std::vector<TFirmwareGate> gates;     // in the order they are checked
+    // In the order they are checked. A version that cannot be read stops the write when a gate
+    // applies or the model has the 04.24 fix (also at the re-read before the write).
+    std::vector<TFirmwareGate> gates;
     bool firmwareToGlobal = true;         // the gate read goes to TxFirmwareVersion (else a local)
     bool firmwareRereadBeforeWrite = true;
     std::vector<int> bandCheckKinds{0, 1};
