@@ -3,6 +3,7 @@
 #include "device/DesignFont.h"
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/gnugettext_Packages.h"
+#include "shell/controls/DialogKeyboard.h"
 #include "shell/controls/EasyFormReSize.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
@@ -162,6 +163,7 @@ TBtnSetFrm2::TBtnSetFrm2(QWidget* parent) : QDialog(parent)
     connect(Left_RGp1, &TRadioGroup::Click, this, &TBtnSetFrm2::Left_RGp1Click);
     connect(OkBtn, &QPushButton::clicked, this, &TBtnSetFrm2::OkBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TBtnSetFrm2::CancelBtnClick);
+    NoDefaultButtons(this);
     BtnSet_result = false;
 }
 

@@ -5,6 +5,7 @@
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/gnugettext_Packages.h"
 #include "shell/BtnSetUnit2.h"
+#include "shell/controls/DialogKeyboard.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyGdipCanvasUnit.h"
 #include "shell/controls/MyRadioGroup.h"
@@ -163,6 +164,7 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
     connect(Switch_Cbx, &TCheckBox::Click, this, &TKeySetFrm1::Switch_CbxClick);
     connect(OkBtn, &QPushButton::clicked, this, &TKeySetFrm1::OkBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TKeySetFrm1::CancelBtnClick);
+    NoDefaultButtons(this);
     _KeySet_Result = false;
 }
 

@@ -49,7 +49,7 @@ Board Board::tx24(std::uint16_t eeid, std::uint16_t firmware, std::uint8_t band,
     b.bytes[9] = hi(eeid);
     b.bytes[13] = lo(eeid);
     b.bytes[136] = 0x12;  // group ID
-    b.bytes[137] = 0x34;  // ID
+    b.bytes[137] = 0x33;  // ID: four "1" bits, as the even group ID asks
     b.bytes[0x8A] = band;
     b.bytes[0x8C] = 1;    // channel
     b.bytes[0xF0] = hi(firmware);

@@ -21,6 +21,7 @@
 #include "editors/common/BoardWrite.h"
 #include "device/gnugettext_Packages.h"
 #include "shell/UsbStatusTimerUnit.h"
+#include "shell/controls/DialogKeyboard.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
 
@@ -170,6 +171,7 @@ void TModelEditorFrm::BuildControls()
     mainLay->setContentsMargins(0, 0, 0, 0);
     MainBox = Named(new QScrollArea(MainPanel1), "MainBox");
     MainBox->setWidgetResizable(true);
+    MainBox->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls; the box scrolls to them
     PageControl1 = Named(new QTabWidget, "PageControl1");
     MainBox->setWidget(PageControl1);
     mainLay->addWidget(MainBox);
@@ -441,6 +443,24 @@ void TModelEditorFrm::FormCreate()
     DrawMyShutTime_M1_Frame(false);
     FormCreateModel();
     FormResizer1->InitializeForm();
+    ApplyKeyboardRules();
+}
+
+void TModelEditorFrm::ApplyKeyboardRules()
+{
+    // Enter confirms an edit and never presses a button ("Open" would replace the board's data).
+    NoDefaultButtons(this);
+    // Tab: the settings top to bottom, left column then right, the record page, then the action
+    // buttons (top row, bottom row). The pages change with "last step" and "next step" (or
+    // Ctrl+Tab); their tabs are no stop.
+    PageControl1->setFocusPolicy(Qt::NoFocus);
+    PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    QList<QWidget*> order = ReadingOrder(TabSheet1) + ReadingOrder(TabSheet2);
+    const QList<QWidget*> actions = ReadingOrder(Top_Pnl1) + ReadingOrder(zButtomPanel1);
+    for (QWidget* w : ReadingOrder(this))
+        if (!order.contains(w) && !actions.contains(w))
+            order << w;
+    SetTabChain(order + actions);
 }
 
 void TModelEditorFrm::ApplyAccessLevel()
@@ -466,6 +486,7 @@ void TModelEditorFrm::ApplyAccessLevel()
 
 void TModelEditorFrm::showEvent(QShowEvent* e)
 {
+    ApplyKeyboardRules();
     QDialog::showEvent(e);
     FormShow();
 }
@@ -758,20 +779,27 @@ bool TModelEditorFrm::eventFilter(QObject* o, QEvent* e)
     }
     if (o == GID_Combo1 || o == ID_Combo1) {
         if (e->type() == QEvent::FocusOut) {
+            // Leaving the edit for another control of this window is an exit; the window losing
+            // the focus (a message box, a drop-down list, another program) is not, or the box of a
+            // failed check would run the check again.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return QDialog::eventFilter(o, e);
             // The exit handlers move the focus; run them after the focus change has settled.
             if (o == GID_Combo1)
                 QMetaObject::invokeMethod(this, [this] { GID_Combo1Exit(); }, Qt::QueuedConnection);
             else
                 QMetaObject::invokeMethod(this, [this] { ID_Combo1Exit(); }, Qt::QueuedConnection);
         } else if (e->type() == QEvent::KeyPress) {
+            // The group ID's key-down handler sees every key (Enter included); the steppers take
+            // their keys.
             const int vk = VirtualKey(static_cast<QKeyEvent*>(e));
-            if (vk) {
-                if (o == GID_Combo1)
-                    GID_Combo1KeyDown(vk);
-                else
-                    ID_Combo1KeyDown(vk);
+            if (o == GID_Combo1)
+                GID_Combo1KeyDown(vk);
+            else if (vk)
+                ID_Combo1KeyDown(vk);
+            if (vk)
                 return true;
-            }
         } else if (e->type() == QEvent::KeyRelease && o == GID_Combo1) {
             GID_Combo1KeyUp();
         }

@@ -335,6 +335,8 @@ protected:
 private:
     void BuildControls();
     void ApplyAccessLevel();
+    // No default button; the Tab order of the areas.
+    void ApplyKeyboardRules();
     // The parity rule; a failure shows its box and puts the focus on the ID edit.
     void CheckParity();
     // True when the widget has the input focus (the handlers that only act for the user test it).

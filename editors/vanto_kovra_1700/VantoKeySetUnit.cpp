@@ -8,6 +8,7 @@
 #include "device/gnugettext_Packages.h"
 #include "shell/BtnSetUnit2.h"
 #include "shell/KeySetUnit1.h"
+#include "shell/controls/DialogKeyboard.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyGdipCanvasUnit.h"
 #include "shell/controls/MyRadioGroup.h"
@@ -114,6 +115,7 @@ TVantoKeySetFrm::TVantoKeySetFrm(QWidget* parent) : QDialog(parent)
     connect(SetBtn56, &QPushButton::clicked, this, [this] { SetBtn(5, 6, QStringLiteral(" N"), QStringLiteral(" S")); });
     connect(OkBtn, &QPushButton::clicked, this, &TVantoKeySetFrm::OkBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TVantoKeySetFrm::CancelBtnClick);
+    NoDefaultButtons(this);
     _KeySet_Result = false;
 }
 

@@ -189,6 +189,24 @@ void TMarkButtonBase::PaintMark(QPainter& p, bool boxed, bool radio)
         p.drawText(QPoint(kCaptionX + l.pos[i].x(), top + l.pos[i].y() + fm.ascent()), QString(c));
     }
     p.restore();
+
+    // Keyboard focus: a dotted rectangle around the caption (around the mark without one).
+    if (FSelf->hasFocus()) {
+        QRect r(0, bt, kBand, bb - bt);
+        int right = 0;
+        for (int i = 0; i < l.text.size(); ++i)
+            right = qMax(right, l.pos[i].x() + CharWidth(fm, l.text.at(i)));
+        if (right > 0)
+            r = QRect(kCaptionX - 2, top, right + 4, l.height);
+        r = r.intersected(QRect(0, 0, w, h)).adjusted(0, 0, -1, -1);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, false);
+        QPen pen(fontColor, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+        p.restore();
+    }
     FCanvas.Bind(nullptr);
 }
 

@@ -57,7 +57,7 @@ TEST_F(BoardRead, TransmitterReadFillsImageAndFormAndRemembersIds)
     EXPECT_EQ(editor.txImage, expected);
     EXPECT_EQ(editor.txForm, expected);
     EXPECT_EQ(LastGID, 0x12);
-    EXPECT_EQ(LastID, 0x34);
+    EXPECT_EQ(LastID, 0x33);
     EXPECT_EQ(IDChangeCount, 0x0102);
     EXPECT_EQ(TxFirmwareVersion, 0x0424);
     EXPECT_EQ(ConnectedEEID, 0x0808);

@@ -100,7 +100,7 @@ TEST_F(BoardWrite, EditedTransmitterWritesOnlyTheListCells)
     for (int a : TxListAddresses())
         expected[size_t(a)] = editor.txForm[size_t(a)];
     expected[10] = 0x12;                // previous group ID and ID
-    expected[11] = 0x34;
+    expected[11] = 0x33;
     expected[38] = quint8((count + 1) >> 8);
     expected[39] = quint8(count + 1);
     EXPECT_EQ(s->board().bytes, expected);
@@ -189,7 +189,7 @@ TEST_F(BoardWrite, SecondWriteKeepsTheWrittenHistory)
         EXPECT_EQ((*s)->board().words, first.words);
         if (tx) {
             EXPECT_EQ(editor.txImage[10], 0x12);
-            EXPECT_EQ(editor.txImage[11], 0x34);
+            EXPECT_EQ(editor.txImage[11], 0x33);
             EXPECT_EQ(editor.txImage[39], first.bytes[39]);
         } else {
             EXPECT_EQ(editor.rxImage[5] >> 8, 0x12);
@@ -380,7 +380,7 @@ TEST_F(BoardWrite, FailedWriteReportedAndRetryWritesTheSameHistory)
         ASSERT_FALSE(boxes.isEmpty());
         EXPECT_TRUE(boxes.last().startsWith("err|Zorla308 TX Writing|")) << boxes.last().toStdString();
         EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 1);
-        EXPECT_EQ(LastID, 0x34);
+        EXPECT_EQ(LastID, 0x33);
         EXPECT_EQ(IDChangeCount, count);
 
         s->clearFaults();
@@ -390,7 +390,7 @@ TEST_F(BoardWrite, FailedWriteReportedAndRetryWritesTheSameHistory)
         }
         prompts.Clear();
         ASSERT_TRUE(BoardSendDataBtnClick(editor.Model())) << TimedBoxes(prompts).join("\n").toStdString();
-        EXPECT_EQ(s->board().bytes[11], 0x34);
+        EXPECT_EQ(s->board().bytes[11], 0x33);
         EXPECT_EQ(s->board().bytes[39], quint8(count + 1));
         EXPECT_EQ(IDChangeCount, count + 1);
     }

@@ -131,7 +131,7 @@ TEST_F(Zorla304Fixture, ReadEditWriteTransmitter)
     ASSERT_TRUE(form->ReadDataBtnClick()) << AllPrompts().toStdString();
     EXPECT_EQ(GaugePercent, 100);
     EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("12"));
-    EXPECT_EQ(LastID, 0x34);
+    EXPECT_EQ(LastID, 0x33);
     EXPECT_EQ(IDChangeCount, 7);
     const PromptRecord* ok = prompts.Last(PromptKind::TimedDialog);
     ASSERT_NE(ok, nullptr);
@@ -158,7 +158,7 @@ TEST_F(Zorla304Fixture, ReadEditWriteTransmitter)
     EXPECT_EQ(prompts.Last(PromptKind::MessageDlg)->text, MsgText[92] + Zorla304Text + " " + MsgText[127] + "?");
     EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, QStringLiteral("Zorla304 TX Writing"));
     EXPECT_EQ(s->board().bytes[137], 0x37);
-    EXPECT_EQ(s->board().bytes[11], 0x34); // the previous ID
+    EXPECT_EQ(s->board().bytes[11], 0x33); // the previous ID
     EXPECT_EQ(s->board().bytes[39], 8);    // the counter counted
     EXPECT_EQ(s->board().bytes[142], TTXMode1_ShutdownTimes::GetValueOfIndex(0, false, 4));
     EXPECT_EQ(s->board().bytes[192], 'H');

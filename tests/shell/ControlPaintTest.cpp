@@ -5,6 +5,7 @@
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -285,4 +286,44 @@ TEST(ControlPaint, WindowOfControls)
     form.show();
     EXPECT_TRUE(NotBlank(Grab(&form)));
     SaveIfAsked(&form, "controls");
+}
+
+TEST(ControlPaint, FocusedMarkButtonsFrameTheirCaption)
+{
+    QWidget form;
+    form.resize(320, 130);
+    auto* classic = new TCheckBox("PSSR", &form);
+    classic->setGeometry(0, 0, 150, 24);
+    auto* boxed = new TCheckBox("Transmitter", &form);
+    boxed->SetCustomerStyle(1);
+    boxed->setGeometry(0, 30, 150, 24);
+    auto* radio = new TRadioButton("Receiver", &form);
+    radio->setGeometry(0, 60, 150, 24);
+    auto* group = new TRadioGroup(&form);
+    group->setGeometry(160, 0, 150, 120);
+    group->SetItems({"mode 0", "mode 1"});
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(classic), static_cast<QAbstractButton*>(boxed),
+                               static_cast<QAbstractButton*>(radio), static_cast<QAbstractButton*>(group->Buttons(1))}) {
+        SCOPED_TRACE(b->text().toStdString());
+        b->clearFocus();
+        QApplication::processEvents();
+        const QImage unfocused = Grab(b);
+        b->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(b->hasFocus());
+        const QImage focused = Grab(b);
+        // Only the caption strip changes: a frame around the text, the mark as it was.
+        int changed = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                    ++changed;
+                    EXPECT_GE(x, 20) << "mark changed at " << x << "," << y;
+                }
+        EXPECT_GT(changed, 20);
+    }
 }

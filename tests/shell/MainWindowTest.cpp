@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "common/KeyInput.h"
 #include "common/TestCatalogue.h"
 #include "device/CommFunit.h"
 #include "device/Errors.h"
@@ -438,4 +439,30 @@ TEST_F(MainWindow, LanguageBoxFollowsTheCataloguesAndTheStoredChoice)
     EXPECT_EQ(Frm().Tx_chkbox->Caption(), "Transmitter editing display");
     EXPECT_EQ(MsgText[125], "USB programmer is connected.");
     EXPECT_EQ(Frm().windowTitle(), "Zorla 300/200i Editeur  V4.2  (2021-10-29)");
+}
+
+TEST_F(MainWindow, EveryTabStopShowsWhenItHasTheFocus)
+{
+    Frm().show();
+    Frm().activateWindow();
+    QApplication::setActiveWindow(&Frm());
+    QApplication::processEvents();
+    // The first stop, reached by the keyboard (the window shows focus once the keyboard is used).
+    KeyClick(Qt::Key_Tab);
+    KeyClick(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    QStringList stops;
+    for (int i = 0; i < 30 && QApplication::focusWidget(); ++i) {
+        QWidget* w = QApplication::focusWidget();
+        stops << w->objectName();
+        const QImage focused = w->grab().toImage();
+        KeyClick(Qt::Key_Tab);
+        EXPECT_NE(focused, w->grab().toImage()) << w->objectName().toStdString();
+        if (QApplication::focusWidget() == first)
+            break;
+    }
+    // The exit button, the seven model boxes, the two side boxes and the two buttons at the bottom
+    // (the language box is disabled without catalogues).
+    EXPECT_EQ(stops.size(), 12) << stops.join(' ').toStdString();
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Key presses as the keyboard delivers them: to the widget with the input focus (or the one
+// given), press then release, through the application's event delivery.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QString>
+#include <QWidget>
+
+inline void KeyClick(int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier,
+                     QWidget* target = nullptr)
+{
+    QWidget* w = target ? target : QApplication::focusWidget();
+    if (!w)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+    // The press may have moved the focus (Tab); the release goes where the keyboard now points.
+    QWidget* r = target ? target : QApplication::focusWidget();
+    if (r) {
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(r, &release);
+    }
+    QApplication::processEvents();
+}
+
+// Types printable text character by character.
+inline void TypeText(const QString& text)
+{
+    for (QChar c : text)
+        KeyClick(c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : int(c.unicode()), QString(c));
+}
+
+inline void PressTab() { KeyClick(Qt::Key_Tab); }
+inline void PressEnter() { KeyClick(Qt::Key_Return, QStringLiteral("\r")); }
