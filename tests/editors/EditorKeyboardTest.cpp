@@ -5,6 +5,7 @@
 #include "device/ApiUSB.h"
 #include "device/CommOptionUnit.h"
 #include "device/LangDefaultMsgUnit1.h"
+#include "device/TTxMode1ShutdwonTimeUnit.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/common/TxMemoryMap.h"
@@ -94,11 +95,13 @@ protected:
 struct SideCase {
     int row;
     bool tx;
+    bool customTime = false; // mode 1 with the custom shutdown time: its H:M:S boxes shown
 };
-const SideCase kAllSides[] = {{RowZorla304, true},  {RowZorla304, false},  {RowZorla307, true},
-                              {RowZorla307, false}, {RowZorla308, true},   {RowZorla308, false},
-                              {RowZorla312, true},  {RowZorla312, false},  {RowZorlaVanto, true},
-                              {RowZorlaVanto, false}, {RowZorla1700, true}, {RowZKovra304, true}};
+const SideCase kAllSides[] = {{RowZorla304, true},    {RowZorla304, false},  {RowZorla304, true, true},
+                              {RowZorla307, true},    {RowZorla307, false},  {RowZorla308, true},
+                              {RowZorla308, false},   {RowZorla312, true},   {RowZorla312, false},
+                              {RowZorlaVanto, true},  {RowZorlaVanto, false}, {RowZorla1700, true},
+                              {RowZKovra304, true}};
 
 } // namespace
 
@@ -153,8 +156,14 @@ TEST_F(EditorKeyboard, TabWalksTheSettingsTopToBottomLeftColumnFirstThenTheButto
 TEST_F(EditorKeyboard, EveryTabStopShowsWhenItHasTheFocus)
 {
     for (const SideCase& c : kAllSides) {
-        SCOPED_TRACE(testing::Message() << "row " << c.row << (c.tx ? " tx" : " rx"));
-        Open(c.row, c.tx);
+        SCOPED_TRACE(testing::Message() << "row " << c.row << (c.tx ? " tx" : " rx") << (c.customTime ? " custom time" : ""));
+        TModelEditorFrm* form = Open(c.row, c.tx);
+        if (c.customTime) {
+            form->Mode_RGp->SetItemIndex(1);
+            form->Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetCustomIndex(0));
+            form->Check_MyShutTime_M1();
+            ASSERT_TRUE(form->Hour_M1_Edt->isVisible());
+        }
         // The first stop, reached by the keyboard (the window shows focus once the keyboard is used).
         PressTab();
         KeyClick(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
@@ -169,6 +178,8 @@ TEST_F(EditorKeyboard, EveryTabStopShowsWhenItHasTheFocus)
                 break;
         }
         ASSERT_GT(focused.size(), 8u);
+        if (c.customTime)
+            EXPECT_TRUE(focused.count(form->Second_M1_Edt));
         for (const auto& [w, image] : focused)
             EXPECT_NE(image, unfocused[w]) << StopName(w).toStdString();
     }
