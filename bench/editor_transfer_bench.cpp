@@ -1,13 +1,13 @@
-// A whole Zorla308 transmitter read and written through the editor's own sequences ("Reading" and
-// "Writing-in": board check, device type, firmware, band and serial checks, the cell loop or the
-// write list with its readback) against the simulated programmer answering in real time, next to a
-// bare loop that replays the same requests straight through the HID backend. Prints its figures as
-// "name: value" lines after Google Benchmark's table.
+// Each side of every model's editor reading and writing a whole board through the editor's own
+// sequences ("Reading" and "Writing-in": board check, device type, firmware, band and serial
+// checks, the cell loop or the write list with its readback) against the simulated programmer
+// answering in real time, next to a bare loop that replays the same requests straight through the
+// HID backend. Prints its figures as "name: value" lines after Google Benchmark's table.
 #include "device/ApiUSB.h"
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/PromptService.h"
-#include "editors/zorla308_312/Z308CommFunit.h"
-#include "editors/zorla308_312/Zorla308Unit1.h"
+#include "editors/ModelEditors.h"
+#include "editors/common/FrameEditorAdapter.h"
 #include "sim/SimProgrammer.h"
 
 #include <QApplication>
@@ -43,39 +43,48 @@ public:
     QString SaveFileName(const FileDialogRequest&) override { return {}; }
 };
 
-// A 308 transmitter holding the editor's default settings.
-Board Board308()
-{
-    Set_Zorla308TxRom_Default(nullptr);
-    Board b = Board::tx24(0x0808, 0x0428);
-    for (int a = 128; a < 146; ++a)
-        b.bytes[size_t(a)] = Zorla308TxRom[size_t(a)];
-    b.bytes[140] = 1;
-    return b;
-}
+// One side of one model's editor and the board the simulator holds for it (the board of
+// `--simulate=SCENARIO`).
+struct Side {
+    const char* name;
+    int row;
+    bool tx;
+    const char* scenario;
+};
 
-// The simulator as the program's backend, answering in real time, and an open Zorla308 editor.
+const Side Sides[] = {
+    {"308Tx", RowZorla308, true, "308tx"},   {"308Rx", RowZorla308, false, "308rx"},
+    {"312Tx", RowZorla312, true, "312tx"},   {"312Rx", RowZorla312, false, "312rx"},
+    {"304Tx", RowZorla304, true, "304tx"},   {"304Rx", RowZorla304, false, "304rx"},
+    {"307Tx", RowZorla307, true, "307tx"},   {"307Rx", RowZorla307, false, "307rx"},
+    {"VantoTx", RowZorlaVanto, true, "vantotx"}, {"VantoRx", RowZorlaVanto, false, "vantorx"},
+    {"Kovra304Tx", RowZKovra304, true, "kovratx"}, {"1700Tx", RowZorla1700, true, "1700tx"},
+};
+
+Board BoardOf(const Side& side) { return *ScenarioBoard(QString::fromLatin1(side.scenario)); }
+
+// The simulator as the program's backend, answering in real time, and an open editor of the side.
 struct EditorOnSimulator {
     SimProgrammer* sim = nullptr;
-    std::unique_ptr<TZorla308Frm> form;
+    std::unique_ptr<IModelEditor> editor;
+    TModelEditorFrm* form = nullptr;
 
-    explicit EditorOnSimulator(int latencyMs)
+    EditorOnSimulator(const Side& side, int latencyMs)
     {
-        auto owned = std::make_unique<SimProgrammer>(Board308(), SimProgrammer::Clock::RealTime);
+        auto owned = std::make_unique<SimProgrammer>(BoardOf(side), SimProgrammer::Clock::RealTime);
         sim = owned.get();
         sim->setLatencyMs(latencyMs);
         SetHidBackend(std::move(owned));
         ConnectProgrammer();
         QueryStatus();
-        form = std::make_unique<TZorla308Frm>();
-        Zorla308Frm = form.get();
-        form->TxRx_is_Change(true);
+        editor = MakeFrameEditor(side.row);
+        form = static_cast<TFrameEditorAdapter*>(editor.get())->Editor();
+        form->TxRx_is_Change(side.tx);
         sim->clearLogs();
     }
     ~EditorOnSimulator()
     {
-        Zorla308Frm = nullptr;
-        form.reset();
+        editor.reset();
         SetHidBackend(nullptr);
         ConnectProgrammer();
         ResetDeviceValues();
@@ -95,36 +104,46 @@ void Record(const std::string& name, const SimProgrammer& s)
         Recorded()[name] = s.requests();
 }
 
-void EditorRead308(benchmark::State& state)
+// A sequence of the editor; an exception (the Kovra 304's failed read) counts as a failure.
+bool Run(TModelEditorFrm* form, bool read)
 {
-    EditorOnSimulator e(int(state.range(0)));
+    try {
+        return read ? form->ReadDataBtnClick() : form->SendDataBtnClick();
+    } catch (...) {
+        return false;
+    }
+}
+
+void EditorRead(benchmark::State& state, const Side& side)
+{
+    EditorOnSimulator e(side, int(state.range(0)));
     for (auto _ : state) {
         e.sim->clearLogs();
-        if (!e.form->ReadDataBtnClick())
+        if (!Run(e.form, true))
             state.SkipWithError("read failed");
     }
     state.counters["requests"] = double(e.sim->requests().size());
-    Record("read", *e.sim);
+    Record(std::string("Read") + side.name, *e.sim);
 }
 
-void EditorWrite308(benchmark::State& state)
+void EditorWrite(benchmark::State& state, const Side& side)
 {
-    EditorOnSimulator e(int(state.range(0)));
-    if (!e.form->ReadDataBtnClick())
+    EditorOnSimulator e(side, int(state.range(0)));
+    if (!Run(e.form, true))
         state.SkipWithError("read before the write failed");
     for (auto _ : state) {
         e.sim->clearLogs();
-        if (!e.form->SendDataBtnClick())
+        if (!Run(e.form, false))
             state.SkipWithError("write failed");
     }
     state.counters["requests"] = double(e.sim->requests().size());
-    Record("write", *e.sim);
+    Record(std::string("Write") + side.name, *e.sim);
 }
 
 // The link's own cost: one request out, its reply in, straight on the backend.
 class BareLink {
 public:
-    explicit BareLink(int latencyMs) : sim_(Board308(), SimProgrammer::Clock::RealTime)
+    BareLink(const Side& side, int latencyMs) : sim_(BoardOf(side), SimProgrammer::Clock::RealTime)
     {
         sim_.setLatencyMs(latencyMs);
         conn_ = sim_.open(sim_.enumerate(UsbVID, UsbPID).front());
@@ -142,9 +161,9 @@ private:
     std::unique_ptr<HidConnection> conn_;
 };
 
-void BareReplay(benchmark::State& state, const std::string& name)
+void BareReplay(benchmark::State& state, const Side& side, const std::string& name)
 {
-    BareLink link(int(state.range(0)));
+    BareLink link(side, int(state.range(0)));
     const auto it = Recorded().find(name);
     if (it == Recorded().end()) {
         state.SkipWithError("nothing recorded");
@@ -156,15 +175,28 @@ void BareReplay(benchmark::State& state, const std::string& name)
                 state.SkipWithError("bare exchange failed");
 }
 
-void BareRead308(benchmark::State& state) { BareReplay(state, "read"); }
-void BareWrite308(benchmark::State& state) { BareReplay(state, "write"); }
-
-// Latency 1 ms per reply. The editor runs first (it records the requests the bare loop replays);
-// repetitions take the fastest run.
-BENCHMARK(EditorRead308)->Arg(1)->Iterations(1)->Repetitions(5)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BareRead308)->Arg(1)->Iterations(1)->Repetitions(5)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(EditorWrite308)->Arg(1)->Iterations(1)->Repetitions(9)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BareWrite308)->Arg(1)->Iterations(1)->Repetitions(9)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Latency 1 ms per reply. Per side: the editor's read, the bare read, the editor's write, the bare
+// write; the editor runs first (it records the requests the bare loop replays); repetitions take
+// the fastest run.
+void RegisterBenchmarks()
+{
+    for (const Side& side : Sides) {
+        const std::string read = std::string("Read") + side.name;
+        const std::string write = std::string("Write") + side.name;
+        auto add = [](const std::string& name, int repetitions, auto&& body) {
+            benchmark::RegisterBenchmark(name.c_str(), body)
+                ->Arg(1)
+                ->Iterations(1)
+                ->Repetitions(repetitions)
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+        };
+        add("Editor" + read, 5, [&side](benchmark::State& s) { EditorRead(s, side); });
+        add("Bare" + read, 5, [&side, read](benchmark::State& s) { BareReplay(s, side, read); });
+        add("Editor" + write, 9, [&side](benchmark::State& s) { EditorWrite(s, side); });
+        add("Bare" + write, 9, [&side, write](benchmark::State& s) { BareReplay(s, side, write); });
+    }
+}
 
 class Collector : public benchmark::ConsoleReporter {
 public:
@@ -188,7 +220,7 @@ public:
     }
 };
 
-double Ratio(const std::map<std::string, double>& m, const char* program, const char* bare)
+double Ratio(const std::map<std::string, double>& m, const std::string& program, const std::string& bare)
 {
     const auto p = m.find(program);
     const auto b = m.find(bare);
@@ -202,9 +234,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    RegisterModelEditors();
     FillDefaultMessages();
     SilentPrompts prompts;
     InstallPrompts(&prompts);
+    RegisterBenchmarks();
     benchmark::Initialize(&argc, argv);
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -212,11 +246,17 @@ int main(int argc, char** argv)
     InstallPrompts(nullptr);
 
     const auto& f = collector.fastest;
-    std::printf("editor_read308_requests: %.0f\n", collector.requests["EditorRead308"]);
-    std::printf("editor_read308_wall_s: %.3f\n", f.count("EditorRead308") ? f.at("EditorRead308") : 0.0);
-    std::printf("editor_read308_ratio: %.3f\n", Ratio(f, "EditorRead308", "BareRead308"));
-    std::printf("editor_write308_requests: %.0f\n", collector.requests["EditorWrite308"]);
-    std::printf("editor_write308_wall_s: %.3f\n", f.count("EditorWrite308") ? f.at("EditorWrite308") : 0.0);
-    std::printf("editor_write308_ratio: %.3f\n", Ratio(f, "EditorWrite308", "BareWrite308"));
+    for (const Side& side : Sides) {
+        for (const char* op : {"Read", "Write"}) {
+            const std::string name = op + std::string(side.name);
+            const std::string key = QString::fromStdString(name).toLower().toStdString();
+            const std::string editor = "Editor" + name;
+            if (!f.count(editor))
+                continue;  // filtered out
+            std::printf("editor_%s_requests: %.0f\n", key.c_str(), collector.requests[editor]);
+            std::printf("editor_%s_wall_s: %.3f\n", key.c_str(), f.at(editor));
+            std::printf("editor_%s_ratio: %.3f\n", key.c_str(), Ratio(f, editor, "Bare" + name));
+        }
+    }
     return 0;
 }
