@@ -1,12 +1,13 @@
 #pragma once
 // A model editor on the transmitter side with recorded prompts and fresh shared values; the
-// helpers every model's editor tests use: load an edited image into the form, pack the form, give
+// helpers the model's editor tests use: load an edited image into the form, pack the form, give
 // a control the focus, round-trip a table of transmitter settings, and parameter files in a
 // temporary folder.
 #include "common/RecordingPrompts.h"
 #include "device/ApiUSB.h"
 #include "device/CommOptionUnit.h"
 #include "device/Errors.h"
+#include "device/GaugeUnit1.h"
 #include "device/LangDefaultMsgUnit1.h"
 #include "device/EEPROMLibs.h"
 #include "device/TZ3hFileLibsUnit.h"
@@ -28,12 +29,13 @@
 #include <type_traits>
 #include <vector>
 
-// Form: the editor window; RxImage: its receiver image (a 93LC46, or a 24LC04 for the Zorla312).
-template <class Form, class RxImage> class EditorFixture : public ::testing::Test {
+// The set-up every editor test shares: recorded prompts, fresh shared values and model images, and
+// a new editor window (Form) on the transmitter side; giving a control the focus as a user would.
+template <class Form> class EditorFixtureBase : public ::testing::Test {
 protected:
-    // `reset`: the model codec's reset; the images are the codec's.
-    EditorFixture(void (*reset)(), TEeprom24lc04& txImage, RxImage& rxImage)
-        : m_reset(reset), m_txImage(txImage), m_rxImage(rxImage)
+    // `reset`: the model codec's reset; `make`: the window (by default a new Form).
+    explicit EditorFixtureBase(void (*reset)(), std::function<std::unique_ptr<Form>()> make = {})
+        : m_reset(reset), m_make(std::move(make))
     {
     }
 
@@ -45,10 +47,15 @@ protected:
         FillDefaultMessages();
         ResetDeviceValues();
         ResetGroupIdBookkeeping();
+        ResetGaugeState();
         m_reset();
         TxFirmwareVersion = 0;
         StatusPollBusy = false;
-        form = std::make_unique<Form>();
+        if (m_make)
+            form = m_make();
+        else if constexpr (!std::is_abstract_v<Form>)
+            form = std::make_unique<Form>();
+        ASSERT_NE(form, nullptr);
         form->TxRx_is_Change(true);
     }
     void TearDown() override
@@ -57,6 +64,43 @@ protected:
         m_reset();
         ResetGroupIdBookkeeping();
         ResetDeviceValues();
+        ResetGaugeState();
+    }
+
+    // Shows the editor and gives a control the focus, as a user's edit would have it.
+    void Focus(QWidget* w)
+    {
+        form->show();
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+        w->setFocus();
+        QApplication::processEvents();
+    }
+    // A user's click on a check box: focus, then toggle.
+    void Click(QAbstractButton* box)
+    {
+        Focus(box);
+        box->click();
+    }
+    QString AllPrompts() const { return prompts.Texts().join("\n"); }
+
+private:
+    void (*m_reset)();
+    std::function<std::unique_ptr<Form>()> m_make;
+};
+
+// Form: the editor window; RxImage: its receiver image (a 93LC46, or a 24LC04 for the Zorla312).
+template <class Form, class RxImage> class EditorFixture : public EditorFixtureBase<Form> {
+protected:
+    using EditorFixtureBase<Form>::form;
+    using EditorFixtureBase<Form>::prompts;
+    using EditorFixtureBase<Form>::Focus;
+    using EditorFixtureBase<Form>::AllPrompts;
+
+    // `reset`: the model codec's reset; the images are the codec's.
+    EditorFixture(void (*reset)(), TEeprom24lc04& txImage, RxImage& rxImage)
+        : EditorFixtureBase<Form>(reset), m_txImage(txImage), m_rxImage(rxImage)
+    {
     }
 
     // The side's defaults changed by `edit`, unpacked into the form.
@@ -89,42 +133,6 @@ protected:
         return m_rxImage;
     }
 
-    // Shows the editor and gives a control the focus, as a user's edit would have it.
-    void Focus(QWidget* w)
-    {
-        form->show();
-        form->activateWindow();
-        QApplication::setActiveWindow(form.get());
-        w->setFocus();
-        QApplication::processEvents();
-    }
-    // A user's click on a check box: focus, then toggle.
-    void Click(QAbstractButton* box)
-    {
-        Focus(box);
-        box->click();
-    }
-    QString AllPrompts() const { return prompts.Texts().join("\n"); }
-
-    // The main window's view of a new editor of model `row` in place of the fixture's: its form is
-    // the model's open editor `openForm`, and "Open File" of a receiver image with group ID 0x42
-    // shows that group ID. Run it under ASSERT_NO_FATAL_FAILURE.
-    void OpenReceiverFileThroughAdapter(int row, Form* const& openForm, std::unique_ptr<IModelEditor>& editor)
-        requires std::is_same_v<RxImage, TEeprom93lc46>
-    {
-        form.reset();
-        editor = MakeFrameEditor(row);
-        ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(static_cast<QDialog*>(openForm), editor->Form());
-        editor->TxRx_is_Change(false);
-        TZ3hIniFile file;
-        file.Buf93[4] = 0x42AA;
-        file.Buf93[6] = 0x00AA;
-        file.Buf93[9] = 0x0028;
-        editor->LoadFileImage(false, file);
-        EXPECT_EQ(openForm->GID_Combo1->text(), QStringLiteral("42"));
-    }
-
     // Settings -> exact image bytes -> the same image after unpacking and packing again, with no
     // message on the way. `check` adds a test of every packed image.
     struct TxRoundTripCase {
@@ -152,39 +160,7 @@ protected:
         }
     }
 
-    // An image with both the wake bit and the rechargeable bit: rechargeable wins, and once it is
-    // unchecked the item shown is the code packed (byte 142), for kinds 1 and 2.
-    void ExpectRechargeableListIsThePackedOne(quint8 familyByte)
-    {
-        for (const int kind : {1, 2}) {
-            SCOPED_TRACE(kind);
-            LoadTx([&](TEeprom24lc04& i) {
-                i[13] = quint8((kind == 1 ? 0xA0 : 0xB0) | (familyByte & 0x0F));
-                i[132] = 0x01;
-                i[133] = 0x01 | 0x20;
-                i[142] = 255;
-            });
-            ASSERT_TRUE(form->Mode1_rechargeable_chk->isChecked());
-            EXPECT_FALSE(form->StartBtnWakup_Chk->isChecked());
-            Focus(form->Mode1_rechargeable_chk);
-            form->Mode1_rechargeable_chk->setChecked(false);
-            for (int index = 0; index < form->Mode1_Shutdown_Cbx->count(); ++index) {
-                if (index == TTXMode1_ShutdownTimes::GetCustomIndex(kind))
-                    continue;  // "Custom" packs its time into bytes 0x90-0x91
-                form->Mode1_Shutdown_Cbx->setCurrentIndex(index);
-                const QString shown = form->Mode1_Shutdown_Cbx->currentText();
-                const TEeprom24lc04 packed = PackedTx();
-                const bool wake = (packed[133] & 0x01) != 0;
-                QStringList items;
-                TxMode1ShutdownTimes.GetItems(kind, wake, items);
-                EXPECT_EQ(items.value(TTXMode1_ShutdownTimes::GetIndexOfValue(kind, wake, packed[142])), shown)
-                    << "item " << index << ", code " << int(packed[142]);
-            }
-        }
-    }
-
 private:
-    void (*m_reset)();
     TEeprom24lc04& m_txImage;
     RxImage& m_rxImage;
 };

@@ -1,6 +1,7 @@
 // The Vanto editor window: mode and start-method rules, the selector, the side switch, the
 // pushbutton-code dialog, and reading and writing boards against the simulated programmer.
 #include "VantoFixture.h"
+#include "tests/editors/ModelEditorRows.h"
 
 #include "common/TestCatalogue.h"
 
@@ -247,13 +248,9 @@ TEST_F(VantoFixture, CustomTimePanelAndSelectorStepsLabelled)
     EXPECT_LT(std::abs(steps->geometry().center().y() - form->SelectorSW->geometry().center().y()), 6);
 }
 
-TEST_F(VantoFixture, MainWindowAdapter)
-{
-    std::unique_ptr<IModelEditor> editor;
-    ASSERT_NO_FATAL_FAILURE(OpenReceiverFileThroughAdapter(RowZorlaVanto, ZorlaVantoFrm, editor));
-    editor.reset();
-    EXPECT_EQ(ZorlaVantoFrm, nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(ZorlaVanto, MainWindowAdapter,
+                         ::testing::Values(AdapterCase{&ZorlaVantoRow, false, ReceiverFileOfGroup42, {{"GID_Combo1", "42"}}, {}, {}}),
+                         ModelName());
 
 // End to end: a transmitter read and written back; the receiver likewise.
 TEST_F(VantoFixture, ReadAndWriteBoards)

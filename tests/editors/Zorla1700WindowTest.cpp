@@ -2,6 +2,7 @@
 // 256 bytes of a board and writing it byte by byte with verification and readback against the
 // simulated programmer, alone and from the main window.
 #include "Zorla1700Fixture.h"
+#include "tests/editors/ModelEditorRows.h"
 
 #include "device/CommFunit.h"
 #include "device/Pump.h"
@@ -381,24 +382,14 @@ TEST_F(Zorla1700Fixture, RefusedAndStoppedReads)
     EXPECT_EQ(prompts.log[0].ticks, 3);
 }
 
-TEST_F(Zorla1700Fixture, MainWindowAdapter)
-{
-    form.reset();
-    std::unique_ptr<IModelEditor> editor = MakeFrameEditor(RowZorla1700);
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(static_cast<QDialog*>(Zorla1700Frm), editor->Form());
-    editor->TxRx_is_Change(true);
-    TZ3hIniFile file;
-    file.Buf24[9] = 0x0A;
-    file.Buf24[13] = 0x01;
-    file.Buf24[0x8A] = 4;
-    file.Buf24[0x8C] = 9;
-    editor->LoadFileImage(true, file);
-    EXPECT_EQ(Zorla1700Frm->Band_Combo->currentText(), QStringLiteral("433 MHz"));
-    EXPECT_EQ(Zorla1700Frm->CH_Combo->currentText(), QStringLiteral("09"));
-    editor.reset();
-    EXPECT_EQ(Zorla1700Frm, nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(Zorla1700, MainWindowAdapter,
+                         ::testing::Values(AdapterCase{&Zorla1700Row,
+                                                       true,
+                                                       {{9, 0x0A}, {13, 0x01}, {0x8A, 4}, {0x8C, 9}},
+                                                       {{"Band_Combo", "433 MHz"}, {"CH_Combo", "09"}},
+                                                       {},
+                                                       {}}),
+                         ModelName());
 
 // The main window opens the editor for a 1700 board: read offer, read, edit, write.
 TEST_F(Zorla1700Fixture, FromTheMainWindow)

@@ -1,6 +1,7 @@
 // The Zorla304 editor window: mode and rechargeable rules, sides, function code, the main window's
 // adapter, and reading and writing boards end to end against the simulated programmer.
 #include "Zorla304Fixture.h"
+#include "tests/editors/ModelEditorRows.h"
 
 #include "device/CommFunit.h"
 #include "device/GaugeUnit1.h"
@@ -102,20 +103,21 @@ TEST_F(Zorla304Fixture, PowerHintIsTheSelectedItem)
     EXPECT_EQ(form->dBm_cbx->toolTip(), QString());
 }
 
-TEST_F(Zorla304Fixture, MainWindowAdapterAndStatusText)
-{
-    std::unique_ptr<IModelEditor> editor;
-    ASSERT_NO_FATAL_FAILURE(OpenReceiverFileThroughAdapter(RowZorla304, Zorla304Frm, editor));
-    EXPECT_FALSE(Set_Zorla304_StatusText({QStringLiteral("ready")})); // not showing
-    editor->Form()->show();
-    EXPECT_TRUE(Set_Zorla304_StatusText({QStringLiteral("ready"), QStringLiteral("board"), QStringLiteral("x"), QStringLiteral("dropped")}));
-    EXPECT_EQ(Zorla304Frm->StatusBar1->PanelText(1), QStringLiteral("board"));
-    EXPECT_FALSE(Set_Zorla304_StatusText({}));
-    editor->CloseWithoutQuestion();
-    editor.reset();
-    EXPECT_EQ(Zorla304Frm, nullptr);
-    EXPECT_FALSE(Set_Zorla304_StatusText({QStringLiteral("ready")}));
-}
+// The status text is written only while the editor shows.
+INSTANTIATE_TEST_SUITE_P(
+    Zorla304, MainWindowAdapter,
+    ::testing::Values(AdapterCase{
+        &Zorla304Row, false, ReceiverFileOfGroup42, {{"GID_Combo1", "42"}},
+        [](IModelEditor& editor, const RecordingPrompts&) {
+            EXPECT_FALSE(Set_Zorla304_StatusText({QStringLiteral("ready")})); // not showing
+            editor.Form()->show();
+            EXPECT_TRUE(Set_Zorla304_StatusText({QStringLiteral("ready"), QStringLiteral("board"), QStringLiteral("x"), QStringLiteral("dropped")}));
+            EXPECT_EQ(Zorla304Frm->StatusBar1->PanelText(1), QStringLiteral("board"));
+            EXPECT_FALSE(Set_Zorla304_StatusText({}));
+            editor.CloseWithoutQuestion();
+        },
+        [] { EXPECT_FALSE(Set_Zorla304_StatusText({QStringLiteral("ready")})); }}),
+    ModelName());
 
 // ---- End to end against the simulated programmer
 

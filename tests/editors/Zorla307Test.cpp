@@ -16,6 +16,7 @@
 #include "shell/controls/MyRadioGroup.h"
 #include "sim/SimProgrammer.h"
 #include "tests/editors/EditorFixture.h"
+#include "tests/editors/ModelEditorRows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -415,7 +416,4 @@ TEST_F(Zorla307Fixture, ReadAndWriteAReceiver)
     EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, QStringLiteral("Zorla307 RX Writing"));
 }
 
-TEST_F(Zorla307Fixture, RechargeableListIsThePackedOne)
-{
-    ExpectRechargeableListIsThePackedOne(0x07);
-}
+INSTANTIATE_TEST_SUITE_P(Zorla307, RechargeableList, ::testing::Values(RechargeableCase{&Zorla307Row, 0x07}), ModelName());

@@ -1,5 +1,6 @@
 // The editor frame and the Zorla308 window's rules through the real form.
 #include "Zorla308Fixture.h"
+#include "tests/editors/ModelEditorRows.h"
 
 #include "device/CommFunit.h"
 #include "device/TZ3hFileLibsUnit.h"
@@ -392,19 +393,18 @@ TEST_F(Zorla308Fixture, FunctionCodeOfWrongLengthOpensNothing)
     EXPECT_EQ(KeySetFrm1, nullptr);
 }
 
-TEST_F(Zorla308Fixture, MainWindowAdapter)
-{
-    std::unique_ptr<IModelEditor> editor;
-    ASSERT_NO_FATAL_FAILURE(OpenReceiverFileThroughAdapter(RowZorla308, Zorla308Frm, editor));
-    editor->Form()->show();
-    editor->SetStatusText({QStringLiteral("ready")});
-    EXPECT_EQ(Zorla308Frm->StatusBar1->PanelText(0), QStringLiteral("ready"));
-    editor->CloseWithoutQuestion();
-    EXPECT_FALSE(editor->Form()->isVisible());
-    EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), 0);
-    editor.reset();
-    EXPECT_EQ(Zorla308Frm, nullptr);
-}
+INSTANTIATE_TEST_SUITE_P(Zorla308, MainWindowAdapter,
+                         ::testing::Values(AdapterCase{&Zorla308Row, false, ReceiverFileOfGroup42, {{"GID_Combo1", "42"}},
+                                                       [](IModelEditor& editor, const RecordingPrompts& prompts) {
+                                                           editor.Form()->show();
+                                                           editor.SetStatusText({QStringLiteral("ready")});
+                                                           EXPECT_EQ(Zorla308Frm->StatusBar1->PanelText(0), QStringLiteral("ready"));
+                                                           editor.CloseWithoutQuestion();
+                                                           EXPECT_FALSE(editor.Form()->isVisible());
+                                                           EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), 0);
+                                                       },
+                                                       {}}),
+                         ModelName());
 
 // End to end against the simulated programmer: a board with firmware 04.24 is read with the flag
 // fix and written back with the board's own meaning of the two bits.
@@ -433,7 +433,4 @@ TEST_F(Zorla308Fixture, ReadAndWriteABoardWithFirmware0424)
     EXPECT_TRUE(form->SendDataBtn->isEnabled());
 }
 
-TEST_F(Zorla308Fixture, RechargeableListIsThePackedOne)
-{
-    ExpectRechargeableListIsThePackedOne(0x08);
-}
+INSTANTIATE_TEST_SUITE_P(Zorla308, RechargeableList, ::testing::Values(RechargeableCase{&Zorla308Row, 0x08}), ModelName());

@@ -1,6 +1,7 @@
 // The Zorla312 editor window: the MSSI/FSI rules, the safety wake, the display-only selector, the
 // side switch, its texts, its look, and reading and writing simulated boards of both sides.
 #include "Zorla312Fixture.h"
+#include "tests/editors/ModelEditorRows.h"
 
 #include "device/GaugeUnit1.h"
 #include "device/TZ3hFileLibsUnit.h"
@@ -286,10 +287,7 @@ TEST_F(Zorla312Fixture, WakeNeedsFirmware0423ToBeWritten)
     EXPECT_EQ(s->board().bytes, before);
 }
 
-TEST_F(Zorla312Fixture, RechargeableListIsThePackedOne)
-{
-    ExpectRechargeableListIsThePackedOne(0x12);
-}
+INSTANTIATE_TEST_SUITE_P(Zorla312, RechargeableList, ::testing::Values(RechargeableCase{&Zorla312Row, 0x12}), ModelName());
 
 // A step count the selector does not offer shows "Not in use", whatever board was read before:
 // writing board B unchanged after reading board A gives B no selector of A's.

@@ -1,0 +1,111 @@
+// The model rows of the tests that run over every model, and those tests; each model instantiates
+// them with its own rules in its own test file.
+#include "tests/editors/ModelEditorRows.h"
+
+#include "device/TZ3hFileLibsUnit.h"
+#include "editors/ModelEditors.h"
+#include "editors/common/TxFamilyEditorFrame.h"
+#include "editors/vanto_kovra_1700/Z1700CommFunit.h"
+#include "editors/vanto_kovra_1700/ZKovra304CommFunit.h"
+#include "editors/vanto_kovra_1700/ZKovra304Unit1.h"
+#include "editors/vanto_kovra_1700/ZorlaVantoCommFunit.h"
+#include "editors/vanto_kovra_1700/ZorlaVantoUnit1.h"
+#include "editors/vanto_kovra_1700/Zorla1700Unit1.h"
+#include "editors/zorla304_307/Z304CommFunit.h"
+#include "editors/zorla304_307/Z307CommFunit.h"
+#include "editors/zorla304_307/Zorla304Unit1.h"
+#include "editors/zorla304_307/Zorla307Unit1.h"
+#include "editors/zorla308_312/Z308CommFunit.h"
+#include "editors/zorla308_312/Z312CommFunit.h"
+#include "editors/zorla308_312/Zorla308Unit1.h"
+#include "editors/zorla308_312/Zorla312Unit1.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+template <class Form> std::unique_ptr<TModelEditorFrm> Make() { return std::make_unique<Form>(); }
+template <class Form, Form** open> TModelEditorFrm* Open() { return *open; }
+} // namespace
+
+const EditorModelRow Zorla304Row = {"Zorla304", RowZorla304, &ResetZ304CommFunit, &Make<TZorla304Frm>,
+                                    &Open<TZorla304Frm, &Zorla304Frm>, &Zorla304TxRom, &Zorla304RxRom, nullptr};
+const EditorModelRow Zorla307Row = {"Zorla307", RowZorla307, &ResetZ307CommFunit, &Make<TZorla307Frm>,
+                                    &Open<TZorla307Frm, &Zorla307Frm>, &Zorla307TxRom, &Zorla307RxRom, nullptr};
+const EditorModelRow Zorla308Row = {"Zorla308", RowZorla308, &ResetZ308CommFunit, &Make<TZorla308Frm>,
+                                    &Open<TZorla308Frm, &Zorla308Frm>, &Zorla308TxRom, &Zorla308RxRom, nullptr};
+const EditorModelRow Zorla312Row = {"Zorla312", RowZorla312, &ResetZ312CommFunit, &Make<TZorla312Frm>,
+                                    &Open<TZorla312Frm, &Zorla312Frm>, &Zorla312TxRom, nullptr, &Zorla312RxRom};
+const EditorModelRow ZorlaVantoRow = {"ZorlaVanto", RowZorlaVanto, &ResetZorlaVantoCommFunit, &Make<TZorlaVantoFrm>,
+                                      &Open<TZorlaVantoFrm, &ZorlaVantoFrm>, &ZorlaVantoTxRom, &ZorlaVantoRxRom, nullptr};
+const EditorModelRow ZKovra304Row = {"ZKovra304", RowZKovra304, &ResetZKovra304CommFunit, &Make<TZKovra304Frm>,
+                                     &Open<TZKovra304Frm, &ZKovra304Frm>, &ZKovra304TxRom, nullptr, nullptr};
+const EditorModelRow Zorla1700Row = {"Zorla1700", RowZorla1700, &ResetZorla1700CommFunit, &Make<TZorla1700Frm>,
+                                     &Open<TZorla1700Frm, &Zorla1700Frm>, &Zorla1700TxRom, nullptr, nullptr};
+
+TEST_P(RechargeableList, IsThePackedOne)
+{
+    auto* tx = dynamic_cast<TTxFamilyEditorFrm*>(form.get());
+    ASSERT_NE(tx, nullptr);
+    const quint8 familyByte = GetParam().familyByte;
+    for (const int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        LoadTx([&](TEeprom24lc04& i) {
+            i[13] = quint8((kind == 1 ? 0xA0 : 0xB0) | (familyByte & 0x0F));
+            i[132] = 0x01;
+            i[133] = 0x01 | 0x20;
+            i[142] = 255;
+        });
+        ASSERT_TRUE(tx->Mode1_rechargeable_chk->isChecked());
+        EXPECT_FALSE(tx->StartBtnWakup_Chk->isChecked());
+        Focus(tx->Mode1_rechargeable_chk);
+        tx->Mode1_rechargeable_chk->setChecked(false);
+        for (int index = 0; index < form->Mode1_Shutdown_Cbx->count(); ++index) {
+            if (index == TTXMode1_ShutdownTimes::GetCustomIndex(kind))
+                continue;  // "Custom" packs its time into bytes 0x90-0x91
+            form->Mode1_Shutdown_Cbx->setCurrentIndex(index);
+            const QString shown = form->Mode1_Shutdown_Cbx->currentText();
+            const TEeprom24lc04 packed = PackedTx();
+            const bool wake = (packed[133] & 0x01) != 0;
+            QStringList items;
+            TxMode1ShutdownTimes.GetItems(kind, wake, items);
+            EXPECT_EQ(items.value(TTXMode1_ShutdownTimes::GetIndexOfValue(kind, wake, packed[142])), shown)
+                << "item " << index << ", code " << int(packed[142]);
+        }
+    }
+}
+
+TEST_P(MainWindowAdapter, OpensTheModelsEditorAndShowsAFile)
+{
+    const AdapterCase& c = GetParam();
+    form.reset();
+    std::unique_ptr<IModelEditor> editor = MakeFrameEditor(c.model->row);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(static_cast<QDialog*>(c.model->open()), editor->Form());
+    editor->TxRx_is_Change(c.tx);
+    TZ3hIniFile file;
+    for (const auto& [cell, value] : c.cells) {
+        if (c.tx || c.model->rx24Image)
+            file.Buf24[size_t(cell)] = quint8(value);
+        else
+            file.Buf93[size_t(cell)] = quint16(value);
+    }
+    editor->LoadFileImage(c.tx, file);
+    for (const auto& [name, text] : c.shown) {
+        SCOPED_TRACE(name);
+        const QWidget* w = editor->Form()->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr);
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            EXPECT_EQ(edit->text(), text);
+        else if (const auto* box = qobject_cast<const QComboBox*>(w))
+            EXPECT_EQ(box->currentText(), text);
+        else
+            ADD_FAILURE() << "neither an edit nor a list";
+    }
+    if (c.whileOpen)
+        c.whileOpen(*editor, prompts);
+    editor.reset();
+    EXPECT_EQ(c.model->open(), nullptr);
+    if (c.afterFree)
+        c.afterFree();
+}
