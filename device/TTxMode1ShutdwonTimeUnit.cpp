@@ -51,8 +51,10 @@ QString EntryText(const Entry& e)
     switch (e.unit) {
     case Unit::Secs:
     case Unit::Mins: {
-        const QString unit = e.unit == Unit::Secs ? QStringLiteral("secs") : QStringLiteral("mins");
-        return Format(QStringLiteral("%0.2d "), {e.number}) + (english ? unit : Translate(unit));
+        const bool secs = e.unit == Unit::Secs;
+        const QString unit = english ? (secs ? QStringLiteral("secs") : QStringLiteral("mins"))
+                                     : (secs ? Translate(QStringLiteral("secs")) : Translate(QStringLiteral("mins")));
+        return Format(QStringLiteral("%0.2d "), {e.number}) + unit;
     }
     case Unit::NoShutdown:
         return english ? QStringLiteral("no shutdown") : Translate(QStringLiteral("no shutdown"));

@@ -221,12 +221,22 @@ void useCatalogue(const QString& knownCode)
         c.catalogue.reset();
 }
 
+std::function<void(const QString&)>& TranslateRecorder()
+{
+    static std::function<void(const QString&)> recorder;
+    return recorder;
+}
+
 } // namespace
+
+void SetTranslateRecorder(std::function<void(const QString&)> recorder) { TranslateRecorder() = std::move(recorder); }
 
 QString Translate(const QString& text)
 {
     if (text.isEmpty())
         return QString();
+    if (TranslateRecorder())
+        TranslateRecorder()(text);
     const auto& cat = current().catalogue;
     if (!cat)
         return text;

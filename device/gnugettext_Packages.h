@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -28,6 +29,9 @@ private:
 // The translation of text in the current catalogue; the text itself when there is none, it is blank,
 // or it takes other Format arguments than the text (see FormatFitsArgumentsOf). Translate("") is "".
 QString Translate(const QString& text);
+// Calls `recorder` with every non-empty text that Translate is given (the translators' template is
+// built this way); an empty function stops it.
+void SetTranslateRecorder(std::function<void(const QString&)> recorder);
 
 // Forms: objects of these classes (and what they hold) are never translated. QTableWidget (the record
 // grid) is ignored from the start; fonts are never touched.
