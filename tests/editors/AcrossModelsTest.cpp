@@ -109,3 +109,74 @@ TEST_P(MainWindowAdapter, OpensTheModelsEditorAndShowsAFile)
     if (c.afterFree)
         c.afterFree();
 }
+
+TEST_P(SaveThenLoad, GivesTheSameImage)
+{
+    const SaveThenLoadCase& c = GetParam();
+    SetClock([] { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); });
+    LoadTx([&](TEeprom24lc04& i) {
+        for (const auto& [cell, value] : c.tx)
+            i[size_t(cell)] = quint8(value);
+    });
+    const TEeprom24lc04 tx = *Model().txImage;
+    QString error;
+    ASSERT_TRUE(form->SaveRomFile(Path("tx.ini"), &error)) << error.toStdString();
+    const QByteArray text = Read(Path("tx.ini"));
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.startsWith(c.txStart)) << text.left(200).toStdString();
+    for (const QByteArray& part : c.txHolds)
+        EXPECT_TRUE(text.contains(part)) << part.toStdString();
+    EXPECT_TRUE(text.endsWith(c.txEnd));
+    EXPECT_EQ(text.count("\r\n0x"), 512);
+
+    form->TxRx_is_Change(false);
+    ASSERT_TRUE(form->LoadRomFile(Path("tx.ini")));
+    EXPECT_TRUE(form->IsTxFlag());
+    EXPECT_EQ(*Model().txImage, tx);
+
+    LoadRx(c.rx);
+    const QByteArray rx = RxBytes();
+    ASSERT_TRUE(form->SaveRomFile(Path("rx.ini"), &error)) << error.toStdString();
+    const QByteArray rxText = Read(Path("rx.ini"));
+    EXPECT_TRUE(rxText.contains(c.rxHolds)) << rxText.left(200).toStdString();
+    EXPECT_TRUE(c.rxEnd.isEmpty() || rxText.endsWith(c.rxEnd));
+    form->TxRx_is_Change(true);
+    ASSERT_TRUE(form->LoadRomFile(Path("rx.ini")));
+    EXPECT_FALSE(form->IsTxFlag());
+    EXPECT_EQ(RxBytes(), rx);
+
+    // Each file again, from the side the last one left.
+    ASSERT_TRUE(form->LoadRomFile(Path("tx.ini")));
+    EXPECT_TRUE(form->IsTxFlag());
+    EXPECT_EQ(*Model().txImage, tx);
+    ASSERT_TRUE(form->LoadRomFile(Path("rx.ini")));
+    EXPECT_FALSE(form->IsTxFlag());
+    EXPECT_EQ(RxBytes(), rx);
+}
+
+TEST_P(RefusedFile, ChangesNothing)
+{
+    const RefusedFileCase& c = GetParam();
+    LoadTx([](TEeprom24lc04& i) { i[136] = 0x31; });
+    const TEeprom24lc04 tx = *Model().txImage;
+    for (const auto& [name, text] : c.files)
+        Write(name, text);
+    for (const char* name : c.refused)
+        EXPECT_FALSE(form->LoadRomFile(Path(name))) << name;
+    for (const char* name : c.raising)
+        EXPECT_THROW(form->LoadRomFile(Path(name)), ErrorMessage) << name;
+    EXPECT_EQ(*Model().txImage, tx);
+    EXPECT_TRUE(form->IsTxFlag());
+    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("31"));
+
+    EXPECT_FALSE(form->LoadRomFile(Path("missing.ini")));
+    ASSERT_NE(prompts.Last(PromptKind::MessageBox), nullptr);
+    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, QStringLiteral("This \"") + Path("missing.ini") + QStringLiteral("\" not exist!! "));
+
+    // Through the editor's Open: the model's "not ... board" box, nothing changed.
+    prompts.AnswerFile(Path(c.openedFile));
+    form->Open1Click();
+    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, c.openBox());
+    EXPECT_EQ(*Model().txImage, tx);
+    EXPECT_TRUE(form->IsTxFlag());
+}

@@ -3,6 +3,7 @@
 // reset and images, and its open editor; and the fixture of such a test, whose parameter names the
 // model (a failure reads "Zorla308/..."). A suite's case holds a row and the model's own rules,
 // given in the model's own test file where the suite is instantiated for it.
+#include "device/ProgramFolder.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "tests/editors/EditorFixture.h"
 
@@ -47,6 +48,25 @@ protected:
         form->PackSide(true);
         return *Model().txImage;
     }
+    // The receiver's defaults with `cells` changed (words of a 93LC46, bytes of a 24LC04), unpacked.
+    void LoadRx(const std::map<int, int>& cells)
+    {
+        form->TxRx_is_Change(false);
+        for (const auto& [cell, value] : cells) {
+            if (Model().rx93Image)
+                (*Model().rx93Image)[size_t(cell)] = quint16(value);
+            else
+                (*Model().rx24Image)[size_t(cell)] = quint8(value);
+        }
+        form->UnpackSide(false);
+    }
+    // The receiver's image as bytes (a 93LC46's words in memory order).
+    QByteArray RxBytes() const
+    {
+        if (Model().rx93Image)
+            return QByteArray(reinterpret_cast<const char*>(Model().rx93Image->data()), int(sizeof(TEeprom93lc46)));
+        return QByteArray(reinterpret_cast<const char*>(Model().rx24Image->data()), int(sizeof(TEeprom24lc04)));
+    }
 };
 
 // The parameter's name in test names: the model's.
@@ -81,6 +101,40 @@ struct AdapterCase {
 using MainWindowAdapter = ModelEditorTest<AdapterCase>;
 // A receiver image with group ID 0x42.
 inline const std::map<int, int> ReceiverFileOfGroup42 = {{4, 0x42AA}, {6, 0x00AA}, {9, 0x0028}};
+
+// A transmitter and a receiver image saved as parameter files (on a fixed date) and loaded back,
+// each whatever side the editor shows: the same images, the side the file's.
+struct SaveThenLoadCase {
+    const EditorModelRow* model;
+    std::map<int, int> tx;              // transmitter bytes changed from the defaults
+    std::map<int, int> rx;              // receiver cells changed from the defaults
+    QByteArray txStart;                 // the transmitter file begins so,
+    std::vector<QByteArray> txHolds;    // holds these,
+    QByteArray txEnd;                   // and ends so
+    QByteArray rxHolds;                 // the receiver file holds this
+    QByteArray rxEnd;                   // and ends so (empty: not checked)
+};
+class SaveThenLoad : public ModelEditorTest<SaveThenLoadCase>, protected ParamFileFolder {
+protected:
+    void TearDown() override
+    {
+        SetClock({});
+        ModelEditorTest::TearDown();
+    }
+};
+
+// Parameter files the editor refuses (another model or side, a cell value too large, a kind it
+// cannot show, no file at all) leave the image, the side and the form as they were; the editor's
+// Open shows the model's refusal box.
+struct RefusedFileCase {
+    const EditorModelRow* model;
+    std::vector<std::pair<const char*, QByteArray>> files;  // written into the folder first
+    std::vector<const char*> refused;                       // loading answers false
+    std::vector<const char*> raising;                       // loading raises the "Error Message" error
+    const char* openedFile;                                 // opened through the editor's Open
+    QString (*openBox)();                                   // the box that refuses it
+};
+class RefusedFile : public ModelEditorTest<RefusedFileCase>, protected ParamFileFolder {};
 
 template <class Case>
     requires requires(const Case& c) { c.model->name; }

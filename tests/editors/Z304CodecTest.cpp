@@ -1,6 +1,7 @@
 // The Zorla304 codec through the real form: defaults, pack and unpack of every option group, the
 // image repairs, write lists and parameter files.
 #include "Zorla304Fixture.h"
+#include "tests/editors/ModelEditorRows.h"
 
 #include "device/CommFunit.h"
 #include "device/ProgramFolder.h"
@@ -364,41 +365,14 @@ TEST_F(Zorla304Fixture, WriteListsHoldTheMapsCells)
 
 class Zorla304FileTest : public Zorla304Fixture, protected ParamFileFolder {};
 
-TEST_F(Zorla304FileTest, SaveThenLoadGivesTheSameImage)
-{
-    SetClock([] { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); });
-    LoadTx([](TEeprom24lc04& i) {
-        i[13] = 0xA4;
-        i[255] = 0xAB;
-        i[511] = 0xFE;
-    });
-    const TEeprom24lc04 tx = Zorla304TxRom;
-    QString error;
-    ASSERT_TRUE(Save_Zorla304Rom_File(form.get(), Path("tx.ini"), &error)) << error.toStdString();
-    const QByteArray text = Read(Path("tx.ini"));
-    EXPECT_TRUE(text.startsWith("[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla304TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_304tx]\r\n0x000=00\r\n"));
-    EXPECT_TRUE(text.contains("\r\n0x0FF=AB\r\n"));
-    EXPECT_TRUE(text.endsWith("0x1FF=FE\r\n"));
-
-    form->TxRx_is_Change(false);
-    ASSERT_TRUE(Load_Zorla304Rom_File(form.get(), Path("tx.ini")));
-    EXPECT_TRUE(Zorla304_IsTxFlag);
-    EXPECT_EQ(Zorla304TxRom, tx);
-
-    LoadRx([](TEeprom93lc46& i) {
-        i[9] = 0x13A0;
-        i[63] = 0xBEEF;
-    });
-    const TEeprom93lc46 rx = Zorla304RxRom;
-    ASSERT_TRUE(Save_Zorla304Rom_File(form.get(), Path("rx.ini"), &error));
-    EXPECT_TRUE(Read(Path("rx.ini")).contains("mType=Zorla304RX\r\nmCode=00\r\ntxrx=0\r\nrom=93\r\n\r\n\r\n[e_rom_304rx]\r\n"));
-    EXPECT_TRUE(Read(Path("rx.ini")).endsWith("0x03F=BEEF\r\n"));
-    form->TxRx_is_Change(true);
-    ASSERT_TRUE(Load_Zorla304Rom_File(form.get(), Path("rx.ini")));
-    EXPECT_FALSE(Zorla304_IsTxFlag);
-    EXPECT_EQ(Zorla304RxRom, rx);
-    SetClock({});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Zorla304, SaveThenLoad,
+    ::testing::Values(SaveThenLoadCase{
+        &Zorla304Row, {{13, 0xA4}, {255, 0xAB}, {511, 0xFE}}, {{9, 0x13A0}, {63, 0xBEEF}},
+        "[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla304TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_304tx]\r\n0x000=00\r\n",
+        {"\r\n0x0FF=AB\r\n"}, "0x1FF=FE\r\n",
+        "mType=Zorla304RX\r\nmCode=00\r\ntxrx=0\r\nrom=93\r\n\r\n\r\n[e_rom_304rx]\r\n", "0x03F=BEEF\r\n"}),
+    ModelName());
 
 TEST_F(Zorla304FileTest, OtherModelsFiles)
 {
@@ -416,37 +390,29 @@ TEST_F(Zorla304FileTest, OtherModelsFiles)
     EXPECT_EQ(Zorla304RxRom[4], 0x12AA);
 }
 
-TEST_F(Zorla304FileTest, RefusedFileChangesNothing)
+const QByteArray Head304 = "[fileComm]\r\nmType=Zorla304TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_304tx]\r\n0x009=04\r\n";
+
+// A 307 transmitter file opened through the editor gives the 304's "not ... (Special Edition)
+// board" box.
+INSTANTIATE_TEST_SUITE_P(
+    Zorla304, RefusedFile,
+    ::testing::Values(RefusedFileCase{
+        &Zorla304Row,
+        {{"big.ini", Head304 + "0x00D=04\r\n0x100=1FF\r\n"},
+         {"fhss.ini", Head304 + "0x00D=B4\r\n0x08C=41\r\n"},
+         {"kovra.ini", "[fileComm]\r\nmType=Kovra304TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_Kovra304tx]\r\n0x009=04\r\n"
+                       "0x00D=B5\r\n0x08C=41\r\n"},
+         {"t307.ini", "[fileComm]\r\nmType=Zorla307TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n"}},
+        {},
+        {"big.ini", "fhss.ini", "kovra.ini"},
+        "t307.ini",
+        [] { return MsgText[52] + " " + Zorla304Text + " (" + SpecialEditionText + ")" + MsgText[53]; }}),
+    ModelName());
+
+TEST_F(Zorla304FileTest, AValidFrequencyHoppingFileOpensAsSuch)
 {
     LoadTx([](TEeprom24lc04& i) { i[136] = 0x31; });
-    const TEeprom24lc04 tx = Zorla304TxRom;
-    const QByteArray head = "[fileComm]\r\nmType=Zorla304TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_304tx]\r\n0x009=04\r\n";
-    Write(Path("big.ini"), head + "0x00D=04\r\n0x100=1FF\r\n");
-    Write(Path("fhss.ini"), head + "0x00D=B4\r\n0x08C=41\r\n");
-    Write(Path("kovra.ini"), "[fileComm]\r\nmType=Kovra304TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_Kovra304tx]\r\n0x009=04\r\n"
-                             "0x00D=B5\r\n0x08C=41\r\n");
-    for (const char* name : {"big.ini", "fhss.ini", "kovra.ini"}) {
-        SCOPED_TRACE(name);
-        EXPECT_THROW(Load_Zorla304Rom_File(form.get(), Path(name)), ErrorMessage);
-    }
-    EXPECT_EQ(Zorla304TxRom, tx);
-    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("31"));
-
-    EXPECT_FALSE(Load_Zorla304Rom_File(form.get(), Path("missing.ini")));
-    ASSERT_NE(prompts.Last(PromptKind::MessageBox), nullptr);
-    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, QStringLiteral("This \"") + Path("missing.ini") + QStringLiteral("\" not exist!! "));
-
-    // Through the editor's Open: the 304's "not ... (Special Edition) board" box, nothing changed.
-    Write(Path("t307.ini"), "[fileComm]\r\nmType=Zorla307TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n");
-    prompts.AnswerFile(Path("t307.ini"));
-    form->Open1Click();
-    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text,
-              MsgText[52] + " " + Zorla304Text + " (" + SpecialEditionText + ")" + MsgText[53]);
-    EXPECT_EQ(Zorla304TxRom, tx);
-    EXPECT_TRUE(Zorla304_IsTxFlag);
-
-    // A valid frequency-hopping file opens as such.
-    Write(Path("b4.ini"), head + "0x00D=B4\r\n0x084=01\r\n0x08C=03\r\n");
+    Write(Path("b4.ini"), Head304 + "0x00D=B4\r\n0x084=01\r\n0x08C=03\r\n");
     prompts.AnswerFile(Path("b4.ini"));
     form->Open1Click();
     EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 2);

@@ -1,6 +1,7 @@
 // The Zorla308 codec through the real form: defaults, pack and unpack of every option group, the
 // edge cases of the images, write lists and parameter files.
 #include "Zorla308Fixture.h"
+#include "tests/editors/ModelEditorRows.h"
 #include "common/FileSizeLimit.h"
 
 #include "device/CommFunit.h"
@@ -406,77 +407,41 @@ TEST_F(Zorla308Fixture, ReceiverWriteListHoldsTheMapsCells)
 
 class Zorla308FileTest : public Zorla308Fixture, protected ParamFileFolder {};
 
-TEST_F(Zorla308FileTest, SaveThenLoadGivesTheSameImage)
-{
-    SetClock([] { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); });
-    LoadTx([](TEeprom24lc04& i) {
-        i[13] = 0xA8;
-        i[132] = 0x01;
-        i[255] = 0xAB;
-        i[511] = 0xFE;
-    });
-    const TEeprom24lc04 tx = Zorla308TxRom;
-    QString error;
-    ASSERT_TRUE(Save_Zorla308Rom_File(form.get(), Path("tx.ini"), &error)) << error.toStdString();
-    const QByteArray text = Read(Path("tx.ini"));
-    ASSERT_FALSE(text.isEmpty());
-    EXPECT_TRUE(text.startsWith("[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla308TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_308tx]\r\n0x000=00\r\n"));
-    EXPECT_TRUE(text.contains("\r\n0x0FF=AB\r\n"));
-    EXPECT_TRUE(text.endsWith("0x1FF=FE\r\n"));
-    EXPECT_EQ(text.count("\r\n0x"), 512);
+INSTANTIATE_TEST_SUITE_P(
+    Zorla308, SaveThenLoad,
+    ::testing::Values(SaveThenLoadCase{
+        &Zorla308Row, {{13, 0xA8}, {132, 0x01}, {255, 0xAB}, {511, 0xFE}}, {{9, 0x13A0}, {63, 0xBEEF}},
+        "[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla308TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_308tx]\r\n0x000=00\r\n",
+        {"\r\n0x0FF=AB\r\n"}, "0x1FF=FE\r\n",
+        "mType=Zorla308RX\r\nmCode=00\r\ntxrx=0\r\nrom=93\r\n\r\n\r\n[e_rom_308rx]\r\n", "0x03F=BEEF\r\n"}),
+    ModelName());
 
-    form->TxRx_is_Change(false);
-    ASSERT_TRUE(Load_Zorla308Rom_File(form.get(), Path("tx.ini")));
-    EXPECT_TRUE(Zorla308_IsTxFlag);
-    EXPECT_EQ(Zorla308TxRom, tx);
+const QByteArray Head308 = "[fileComm]\r\nmType=Zorla308TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_308tx]\r\n0x009=08\r\n";
 
-    LoadRx([](TEeprom93lc46& i) {
-        i[9] = 0x13A0;
-        i[63] = 0xBEEF;
-    });
-    const TEeprom93lc46 rx = Zorla308RxRom;
-    ASSERT_TRUE(Save_Zorla308Rom_File(form.get(), Path("rx.ini"), &error));
-    form->TxRx_is_Change(true);
-    ASSERT_TRUE(Load_Zorla308Rom_File(form.get(), Path("rx.ini")));
-    EXPECT_FALSE(Zorla308_IsTxFlag);
-    EXPECT_EQ(Zorla308RxRom, rx);
-    SetClock({});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Zorla308, RefusedFile,
+    ::testing::Values(RefusedFileCase{
+        &Zorla308Row,
+        {{"a2.ini", Head308 + "0x00D=A2\r\n"},
+         {"big.ini", Head308 + "0x00D=A8\r\n0x100=1FF\r\n"},
+         {"fhss.ini", Head308 + "0x00D=B8\r\n0x08C=41\r\n"},
+         {"model.ini", "[fileComm]\r\nmType=Zorla312TX\r\ntxrx=1\r\n[e_rom_308tx]\r\n0x009=08\r\n0x00D=08\r\n"}},
+        {"a2.ini", "model.ini"},
+        {"big.ini", "fhss.ini"},
+        "a2.ini",
+        [] { return MsgText[52] + " " + Zorla308Text + " " + MsgText[53]; }}),
+    ModelName());
 
-TEST_F(Zorla308FileTest, RefusedFileChangesNothing)
+// A valid EN13849 file opens as such; receiver files need "AA" as characters 3 and 4 of words 4
+// and 6.
+TEST_F(Zorla308FileTest, ValidFilesOpenAsSuch)
 {
     LoadTx([](TEeprom24lc04& i) { i[136] = 0x31; });
-    const TEeprom24lc04 tx = Zorla308TxRom;
-    const QByteArray head = "[fileComm]\r\nmType=Zorla308TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_308tx]\r\n0x009=08\r\n";
-    Write(Path("a2.ini"), head + "0x00D=A2\r\n");
-    Write(Path("big.ini"), head + "0x00D=A8\r\n0x100=1FF\r\n");
-    Write(Path("fhss.ini"), head + "0x00D=B8\r\n0x08C=41\r\n");
-    Write(Path("model.ini"), "[fileComm]\r\nmType=Zorla312TX\r\ntxrx=1\r\n[e_rom_308tx]\r\n0x009=08\r\n0x00D=08\r\n");
-    EXPECT_FALSE(Load_Zorla308Rom_File(form.get(), Path("a2.ini")));
-    EXPECT_FALSE(Load_Zorla308Rom_File(form.get(), Path("model.ini")));
-    EXPECT_THROW(Load_Zorla308Rom_File(form.get(), Path("big.ini")), ErrorMessage);
-    EXPECT_THROW(Load_Zorla308Rom_File(form.get(), Path("fhss.ini")), ErrorMessage);
-    EXPECT_EQ(Zorla308TxRom, tx);
-    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("31"));
-
-    EXPECT_FALSE(Load_Zorla308Rom_File(form.get(), Path("missing.ini")));
-    ASSERT_NE(prompts.Last(PromptKind::MessageBox), nullptr);
-    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, QStringLiteral("This \"") + Path("missing.ini") + QStringLiteral("\" not exist!! "));
-
-    // Through the editor's Open: a refused file gives the "not ... board" box and changes nothing.
-    prompts.AnswerFile(Path("a2.ini"));
-    form->Open1Click();
-    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, MsgText[52] + " " + Zorla308Text + " " + MsgText[53]);
-    EXPECT_EQ(Zorla308TxRom, tx);
-    EXPECT_TRUE(Zorla308_IsTxFlag);
-
-    // A valid EN13849 file opens as such.
-    Write(Path("a8.ini"), head + "0x00D=A8\r\n0x084=01\r\n");
+    Write(Path("a8.ini"), Head308 + "0x00D=A8\r\n0x084=01\r\n");
     prompts.AnswerFile(Path("a8.ini"));
     form->Open1Click();
     EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 1);
 
-    // Receiver files: characters 3 and 4 of words 4 and 6 must read "AA".
     const QByteArray rxHead = "[fileComm]\r\nmType=Zorla308RX\r\ntxrx=0\r\nrom=93\r\n[e_rom_308rx]\r\n";
     const TEeprom24lc04 txNow = Zorla308TxRom;
     for (const char* cells : {"0x004=42AB\r\n0x006=00AA\r\n", "0x004=42AA\r\n", "0x004=AA\r\n0x006=AA\r\n"}) {

@@ -1,6 +1,7 @@
 // The Zorla312 codec through the real form: defaults, settings -> bytes -> settings per option
 // group, the images it refuses, the receiver, write lists and parameter files.
 #include "Zorla312Fixture.h"
+#include "tests/editors/ModelEditorRows.h"
 
 #include "device/CommFunit.h"
 #include "device/ProgramFolder.h"
@@ -349,75 +350,37 @@ TEST_F(Zorla312Fixture, WriteListsHoldTheMapsCells)
 
 class Zorla312FileTest : public Zorla312Fixture, protected ParamFileFolder {};
 
-TEST_F(Zorla312FileTest, SaveThenLoadGivesTheSameImage)
-{
-    SetClock([] { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); });
-    LoadTx([](TEeprom24lc04& i) {
-        i[13] = 0xB2;
-        i[255] = 0xAB;
-        i[511] = 0xFE;
-    });
-    const TEeprom24lc04 tx = Zorla312TxRom;
-    QString error;
-    ASSERT_TRUE(Save_Zorla312Rom_File(form.get(), Path("tx.ini"), &error)) << error.toStdString();
-    const QByteArray text = Read(Path("tx.ini"));
-    ASSERT_FALSE(text.isEmpty());
-    EXPECT_TRUE(text.startsWith("[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla312TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_312tx]\r\n0x000=00\r\n"));
-    EXPECT_TRUE(text.endsWith("0x1FF=FE\r\n"));
+INSTANTIATE_TEST_SUITE_P(
+    Zorla312, SaveThenLoad,
+    ::testing::Values(SaveThenLoadCase{
+        &Zorla312Row, {{13, 0xB2}, {255, 0xAB}, {511, 0xFE}}, {{19, 25}, {300, 0x5A}},
+        "[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla312TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_312tx]\r\n0x000=00\r\n",
+        {"\r\n0x0FF=AB\r\n"}, "0x1FF=FE\r\n",
+        "mType=Zorla312RX\r\nmCode=00\r\ntxrx=0\r\nrom=24\r\n\r\n\r\n[e_rom_312rx]\r\n", ""}),
+    ModelName());
 
-    Load(false, [](TEeprom24lc04& i) {
-        i[19] = 25;
-        i[300] = 0x5A;
-    });
-    const TEeprom24lc04 rx = Zorla312RxRom;
-    ASSERT_TRUE(Save_Zorla312Rom_File(form.get(), Path("rx.ini"), &error));
-    EXPECT_TRUE(Read(Path("rx.ini")).contains("mType=Zorla312RX\r\nmCode=00\r\ntxrx=0\r\nrom=24\r\n\r\n\r\n[e_rom_312rx]\r\n"));
+const QByteArray Head312 = "[fileComm]\r\nmType=Zorla312TX\r\ntxrx=1\r\n[e_rom_312tx]\r\n";
 
-    ASSERT_TRUE(Load_Zorla312Rom_File(form.get(), Path("tx.ini")));
-    EXPECT_TRUE(Zorla312_IsTxFlag);
-    EXPECT_EQ(Zorla312TxRom, tx);
-    ASSERT_TRUE(Load_Zorla312Rom_File(form.get(), Path("rx.ini")));
-    EXPECT_FALSE(Zorla312_IsTxFlag);
-    EXPECT_EQ(Zorla312RxRom, rx);
-    SetClock({});
-}
-
-TEST_F(Zorla312FileTest, RefusedFilesChangeNothing)
-{
-    LoadTx([](TEeprom24lc04& i) { i[136] = 0x31; });
-    const TEeprom24lc04 tx = Zorla312TxRom;
-    const QByteArray head = "[fileComm]\r\nmType=Zorla312TX\r\ntxrx=1\r\n[e_rom_312tx]\r\n";
-    Write("aa.ini", "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=aa\r\n0x00D=AA\r\n");
-    Write("rxAsTx.ini", "[fileComm]\r\nmType=Zorla312RX\r\n[e_rom_312rx]\r\n0x009=AA\r\n0x00D=AA\r\n");
-    Write("type.ini", head + "0x009=112\r\n0x00D=12\r\n");
-    Write("cell.ini", head + "0x009=12\r\n0x00D=12\r\n0x080=100\r\n");
-    Write("en.ini", head + "0x009=12\r\n0x00D=A2\r\n0x084=00\r\n");
-    Write("308.ini", head + "0x009=08\r\n0x00D=08\r\n");
-    // The type decides before the cells: another model's file is refused, not an error.
-    Write("308cell.ini", head + "0x009=08\r\n0x00D=08\r\n0x080=100\r\n");
-    Write("aacell.ini", "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=aa\r\n0x00D=AA\r\n0x020=100\r\n");
-    Write("rxcell.ini", "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=AA\r\n0x00D=AA\r\n0x020=100\r\n");
-    EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("aa.ini")));
-    EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("rxAsTx.ini")));
-    EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("308.ini")));
-    EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("308cell.ini")));
-    EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("aacell.ini")));
-    EXPECT_THROW(Load_Zorla312Rom_File(form.get(), Path("rxcell.ini")), ErrorMessage);
-    EXPECT_THROW(Load_Zorla312Rom_File(form.get(), Path("type.ini")), ErrorMessage);
-    EXPECT_THROW(Load_Zorla312Rom_File(form.get(), Path("cell.ini")), ErrorMessage);
-    EXPECT_THROW(Load_Zorla312Rom_File(form.get(), Path("en.ini")), ErrorMessage);
-    EXPECT_EQ(Zorla312TxRom, tx);
-    EXPECT_TRUE(Zorla312_IsTxFlag);
-    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("31"));
-
-    // Through the editor's Open: the refusal box has no blanks between its parts.
-    prompts.AnswerFile(Path("308.ini"));
-    form->Open1Click();
-    ASSERT_NE(prompts.Last(PromptKind::MessageBox), nullptr);
-    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, MsgText[52] + "Zorla 312/212" + MsgText[53]);
-    EXPECT_FALSE(Load_Zorla312Rom_File(form.get(), Path("missing.ini")));
-    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, "This \"" + Path("missing.ini") + "\" not exist!! ");
-}
+// The type decides before the cells: another model's file is refused, not an error. The refusal
+// box has no blanks between its parts.
+INSTANTIATE_TEST_SUITE_P(
+    Zorla312, RefusedFile,
+    ::testing::Values(RefusedFileCase{
+        &Zorla312Row,
+        {{"aa.ini", "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=aa\r\n0x00D=AA\r\n"},
+         {"rxAsTx.ini", "[fileComm]\r\nmType=Zorla312RX\r\n[e_rom_312rx]\r\n0x009=AA\r\n0x00D=AA\r\n"},
+         {"type.ini", Head312 + "0x009=112\r\n0x00D=12\r\n"},
+         {"cell.ini", Head312 + "0x009=12\r\n0x00D=12\r\n0x080=100\r\n"},
+         {"en.ini", Head312 + "0x009=12\r\n0x00D=A2\r\n0x084=00\r\n"},
+         {"308.ini", Head312 + "0x009=08\r\n0x00D=08\r\n"},
+         {"308cell.ini", Head312 + "0x009=08\r\n0x00D=08\r\n0x080=100\r\n"},
+         {"aacell.ini", "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=aa\r\n0x00D=AA\r\n0x020=100\r\n"},
+         {"rxcell.ini", "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=AA\r\n0x00D=AA\r\n0x020=100\r\n"}},
+        {"aa.ini", "rxAsTx.ini", "308.ini", "308cell.ini", "aacell.ini"},
+        {"rxcell.ini", "type.ini", "cell.ini", "en.ini"},
+        "308.ini",
+        [] { return MsgText[52] + "Zorla 312/212" + MsgText[53]; }}),
+    ModelName());
 
 TEST_F(Zorla312FileTest, SaveRefusesAMissingChannel)
 {
