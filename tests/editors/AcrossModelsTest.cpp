@@ -22,6 +22,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <string>
+#include <type_traits>
 
 namespace {
 template <class Form> std::unique_ptr<TModelEditorFrm> Make() { return std::make_unique<Form>(); }
@@ -179,4 +181,84 @@ TEST_P(RefusedFile, ChangesNothing)
     EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, c.openBox());
     EXPECT_EQ(*Model().txImage, tx);
     EXPECT_TRUE(form->IsTxFlag());
+}
+
+std::vector<int> TxListAddresses()
+{
+    std::vector<int> a = {9, 10, 11, 13, 38, 39};
+    for (int k = 128; k <= 145; ++k)
+        a.push_back(k);
+    for (int k = 192; k <= 207; ++k)
+        a.push_back(k);
+    return a;
+}
+
+std::vector<int> Rx93ListAddresses() { return {4, 5, 6, 7, 8, 9, 40, 41, 42, 43, 44, 45, 46, 47}; }
+
+namespace {
+
+// Builds the list of `image` after each step and checks it.
+template <class Image, class List>
+void ExpectListSteps(Image image, const std::function<bool(const Image&, List&)>& build,
+                     const std::vector<int>& addresses, const std::vector<ListStep>& steps)
+{
+    for (size_t k = 0; k < steps.size(); ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        const ListStep& step = steps[k];
+        for (const auto& [cell, value] : step.edits)
+            image[size_t(cell)] = std::remove_reference_t<decltype(image[0])>(value);
+        auto own = [&](int v, int cell) {
+            if constexpr (std::is_same_v<Image, TEeprom24lc04>)
+                return v == ListStep::FromImage ? int(image[size_t(cell)]) : v;
+            else
+                return v;
+        };
+        if (step.lastGid)
+            LastGID = quint8(own(*step.lastGid, 136));
+        if (step.lastId)
+            LastID = quint8(own(*step.lastId, 137));
+        if (step.count)
+            IDChangeCount = quint16(*step.count);
+        List list;
+        ASSERT_TRUE(build(image, list));
+        std::vector<int> listed;
+        for (const auto& c : list.Datas)
+            listed.push_back(c.ep_adr);
+        EXPECT_EQ(listed, addresses);
+        for (const auto& [entry, value] : step.listed) {
+            ASSERT_LT(entry, list.GetCount());
+            EXPECT_EQ(list.Datas[size_t(entry)].ep_dat, value) << "entry " << entry;
+        }
+        EXPECT_EQ(LastGID, step.lastGidAfter.value_or(LastGID));
+        EXPECT_EQ(LastID, step.lastIdAfter.value_or(LastID));
+        EXPECT_EQ(IDChangeCount, step.countAfter.value_or(IDChangeCount));
+    }
+}
+
+} // namespace
+
+TEST_P(WriteLists, HoldTheMapsCellsAndTheBookkeeping)
+{
+    const WriteListCase& c = GetParam();
+    TModelEditorFrm* f = form.get();
+    LoadTx([&](TEeprom24lc04& i) {
+        for (const auto& [cell, value] : c.txLoaded)
+            i[size_t(cell)] = quint8(value);
+    });
+    const TEeprom24lc04 loaded = *Model().txImage;
+    ExpectListSteps<TEeprom24lc04, TEp24DataList>(
+        loaded, [&](const TEeprom24lc04& i, TEp24DataList& l) { return c.txList(f, i, l); }, c.txAddresses, c.tx);
+    EXPECT_EQ(*Model().txImage, loaded);  // the image keeps its old values
+
+    if (c.rxLoaded)
+        LoadRx(*c.rxLoaded);
+    if (c.rx93List) {
+        const TEeprom93lc46 image = c.rxFromZeros ? TEeprom93lc46{} : *Model().rx93Image;
+        ExpectListSteps<TEeprom93lc46, TEp93DataList>(
+            image, [&](const TEeprom93lc46& i, TEp93DataList& l) { return c.rx93List(f, i, l); }, c.rxAddresses, c.rx);
+    } else if (c.rx24List) {
+        const TEeprom24lc04 image = c.rxFromZeros ? TEeprom24lc04{} : *Model().rx24Image;
+        ExpectListSteps<TEeprom24lc04, TEp24DataList>(
+            image, [&](const TEeprom24lc04& i, TEp24DataList& l) { return c.rx24List(f, i, l); }, c.rxAddresses, c.rx);
+    }
 }

@@ -1,6 +1,7 @@
 // The Kovra 304 codec through the real form: defaults, settings to bytes and back, the unpack's
 // reports and repairs, the write list and the parameter files.
 #include "KovraFixture.h"
+#include "tests/editors/ModelEditorRows.h"
 
 #include "device/CommFunit.h"
 #include "device/RF_dBm_Lib1.h"
@@ -257,52 +258,35 @@ TEST_F(KovraFixture, PackRaisesAndChangesNothing)
     EXPECT_EQ(img[137], 0x05);
 }
 
-TEST_F(KovraFixture, WriteListCarriesTheBookkeeping)
+// The transmitter's cells with the counter before the group ID and the ID.
+std::vector<int> KovraTxListAddresses()
 {
-    std::vector<int> expected = {9, 13, 38, 39, 10, 11};
-    for (int a = 128; a <= 145; ++a)
-        expected.push_back(a);
-    for (int a = 192; a <= 207; ++a)
-        expected.push_back(a);
-    auto cells = [](const TEp24DataList& list) {
-        std::map<int, int> m;
-        for (const TEp24data& c : list.Datas)
-            m[c.ep_adr] = c.ep_dat;
-        return m;
-    };
-
-    TEeprom24lc04 img = ZKovra304TxRom;
-    img[10] = 0x21;
-    img[11] = 0x22;
-    img[137] = 0x11;
-    img[200] = 'x';
-    LastGID = 0;
-    LastID = 0x10;
-    IDChangeCount = 7;
-    TEp24DataList list;
-    ASSERT_TRUE(ZKovra304_TX_to_ep24datas(img, list));
-    std::vector<int> addresses;
-    for (const TEp24data& c : list.Datas)
-        addresses.push_back(c.ep_adr);
-    EXPECT_EQ(addresses, expected);
-    auto m = cells(list);
-    EXPECT_EQ(m[38], 0x00);
-    EXPECT_EQ(m[39], 0x08);
-    EXPECT_EQ(m[11], 0x10);
-    EXPECT_EQ(m[10], 0x21); // the group ID is the one read
-    EXPECT_EQ(m[200], 'x');
-    EXPECT_EQ(LastID, 0x11);
-    EXPECT_EQ(IDChangeCount, 8);
-
-    LastID = 0x10;
-    IDChangeCount = 7;
-    img[137] = 0x10;
-    ASSERT_TRUE(ZKovra304_TX_to_ep24datas(img, list));
-    m = cells(list);
-    EXPECT_EQ(m[39], 0x07);
-    EXPECT_EQ(m[11], 0x22);
-    EXPECT_EQ(list.GetCount(), 40);
+    std::vector<int> a = TxListAddresses();
+    a.erase(a.begin(), a.begin() + 6);
+    a.insert(a.begin(), {9, 13, 38, 39, 10, 11});
+    return a;
 }
+
+// Entries: 2 and 3 the counter (bytes 38, 39), 4 the group ID (byte 10), 5 the ID (byte 11),
+// 32 byte 200.
+INSTANTIATE_TEST_SUITE_P(
+    ZKovra304, WriteLists,
+    ::testing::Values(WriteListCase{
+        &ZKovra304Row,
+        {},
+        [](TModelEditorFrm*, TEeprom24lc04 i, TEp24DataList& l) { return ZKovra304_TX_to_ep24datas(i, l); },
+        KovraTxListAddresses(),
+        // The group ID is the one read.
+        {{{{10, 0x21}, {11, 0x22}, {137, 0x11}, {200, 'x'}}, 0, 0x10, 7,
+          {{2, 0x00}, {3, 0x08}, {5, 0x10}, {4, 0x21}, {32, 'x'}}, {}, 0x11, 8},
+         {{{137, 0x10}}, {}, 0x10, 7, {{3, 0x07}, {5, 0x22}}, {}, {}, {}}},
+        std::nullopt,
+        false,
+        nullptr,
+        nullptr,
+        {},
+        {}}),
+    ModelName());
 
 TEST_F(KovraFixture, ParameterFiles)
 {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -135,6 +136,37 @@ struct RefusedFileCase {
     QString (*openBox)();                                   // the box that refuses it
 };
 class RefusedFile : public ModelEditorTest<RefusedFileCase>, protected ParamFileFolder {};
+
+// The write lists of a side: the cells of the memory map in their order, and the bookkeeping of
+// group ID, ID and ID-change counter (the board's old group ID and ID written back when they
+// changed, the counter counting a new ID). Steps build one image's list one after the other.
+struct ListStep {
+    static constexpr int FromImage = -1;       // the image's own group ID or ID
+    std::map<int, int> edits;                  // image cells changed first
+    std::optional<int> lastGid, lastId, count; // LastGID, LastID, IDChangeCount set first
+    std::map<int, int> listed;                 // list entry -> value
+    std::optional<int> lastGidAfter, lastIdAfter, countAfter;
+};
+struct WriteListCase {
+    const EditorModelRow* model;
+    std::map<int, int> txLoaded;  // transmitter bytes unpacked into the form before the lists
+    bool (*txList)(TModelEditorFrm*, TEeprom24lc04, TEp24DataList&);
+    std::vector<int> txAddresses;
+    std::vector<ListStep> tx;
+    // The receiver image: the defaults with these cells unpacked into the form (none: the form
+    // stays on the transmitter side), or zeros.
+    std::optional<std::map<int, int>> rxLoaded;
+    bool rxFromZeros;
+    bool (*rx93List)(TModelEditorFrm*, TEeprom93lc46, TEp93DataList&);
+    bool (*rx24List)(TModelEditorFrm*, TEeprom24lc04, TEp24DataList&);
+    std::vector<int> rxAddresses;
+    std::vector<ListStep> rx;
+};
+using WriteLists = ModelEditorTest<WriteListCase>;
+// The transmitter's list: bytes 9, 10, 11, 13, 38, 39, 128-145 and 192-207.
+std::vector<int> TxListAddresses();
+// A 93LC46 receiver's list: words 4-9 and 40-47.
+std::vector<int> Rx93ListAddresses();
 
 template <class Case>
     requires requires(const Case& c) { c.model->name; }

@@ -1,6 +1,7 @@
 // The Vanto codec through the real form: defaults, pack and unpack of each option group, the edge
 // cases of the images, write lists and parameter files.
 #include "VantoFixture.h"
+#include "tests/editors/ModelEditorRows.h"
 
 #include "device/CommFunit.h"
 #include "device/Format.h"
@@ -246,44 +247,27 @@ TEST_F(VantoFixture, ReceiverRoundTrip)
     EXPECT_FALSE(form->Rx_SN_cbx->isChecked());
 }
 
-TEST_F(VantoFixture, WriteListsFollowTheBookkeeping)
-{
-    TEeprom24lc04 img = ZorlaVantoTxRom;
-    img[10] = 0x01;
-    img[11] = 0x02;
-    img[136] = 0x12;
-    LastGID = 0x10;
-    LastID = 0;
-    IDChangeCount = 7;
-    TEp24DataList list;
-    ASSERT_TRUE(Vanto_TX_to_ep24datas(form.get(), img, list));
-    ASSERT_EQ(list.GetCount(), 40);
-    std::vector<int> addresses;
-    for (int i = 0; i < list.GetCount(); ++i)
-        addresses.push_back(list.Datas[size_t(i)].ep_adr);
-    std::vector<int> expected = {9, 10, 11, 13, 38, 39};
-    for (int a = 128; a <= 145; ++a)
-        expected.push_back(a);
-    for (int a = 192; a <= 207; ++a)
-        expected.push_back(a);
-    EXPECT_EQ(addresses, expected);
-    EXPECT_EQ(list.Datas[1].ep_dat, 0x10);  // the group ID as read
-    EXPECT_EQ(list.Datas[2].ep_dat, 0x02);  // the ID did not change
-    EXPECT_EQ(list.Datas[5].ep_dat, 7);
-    EXPECT_EQ(LastGID, 0x12);
-    ASSERT_TRUE(Vanto_TX_to_ep24datas(form.get(), img, list));
-    EXPECT_EQ(list.Datas[1].ep_dat, 0x01);  // second build: the image's own byte 10
-
-    TEeprom93lc46 rx = ZorlaVantoRxRom;
-    rx[4] = 0x33AA;
-    rx[5] = 0x0044;
-    TEp93DataList rlist;
-    ASSERT_TRUE(Get_ep93datas_for_Vantoep_RX(form.get(), rx, rlist));
-    ASSERT_EQ(rlist.GetCount(), 14);
-    EXPECT_EQ(rlist.Datas[1].ep_adr, 5);
-    EXPECT_EQ(rlist.Datas[1].ep_dat, 0x1244);
-    EXPECT_EQ(LastGID, 0x33);
-}
+INSTANTIATE_TEST_SUITE_P(
+    ZorlaVanto, WriteLists,
+    ::testing::Values(WriteListCase{
+        &ZorlaVantoRow,
+        {},
+        [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+            return Vanto_TX_to_ep24datas(static_cast<TZorlaVantoFrm*>(f), i, l);
+        },
+        TxListAddresses(),
+        // The group ID as read; the ID did not change. Second build: the image's own byte 10.
+        {{{{10, 0x01}, {11, 0x02}, {136, 0x12}}, 0x10, 0, 7, {{1, 0x10}, {2, 0x02}, {5, 7}}, 0x12, {}, {}},
+         {{}, {}, {}, {}, {{1, 0x01}}, {}, {}, {}}},
+        std::nullopt,
+        false,
+        [](TModelEditorFrm* f, TEeprom93lc46 i, TEp93DataList& l) {
+            return Get_ep93datas_for_Vantoep_RX(static_cast<TZorlaVantoFrm*>(f), i, l);
+        },
+        nullptr,
+        Rx93ListAddresses(),
+        {{{{4, 0x33AA}, {5, 0x0044}}, {}, {}, {}, {{1, 0x1244}}, 0x33, {}, {}}}}),
+    ModelName());
 
 TEST_F(VantoFixture, ParameterFiles)
 {

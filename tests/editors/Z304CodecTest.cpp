@@ -312,56 +312,27 @@ TEST_F(Zorla304Fixture, ReceiverRoundTrip)
     EXPECT_EQ(again[4], 0x01AA); // a character that is not hex reads as "0"
 }
 
-TEST_F(Zorla304Fixture, WriteListsHoldTheMapsCells)
-{
-    LoadTx([](TEeprom24lc04& i) {
-        i[10] = 0x11;
-        i[11] = 0x22;
-        i[38] = 0x00;
-        i[39] = 0x05;
-        i[136] = 0x33;
-        i[137] = 0x44;
-    });
-    LastGID = 0x33;
-    LastID = 0x44;
-    IDChangeCount = 5;
-    TEp24DataList list;
-    ASSERT_TRUE(z304ep_TX_to_z304Tx_ep24datas(form.get(), Zorla304TxRom, list));
-    std::vector<int> expected = {9, 10, 11, 13, 38, 39};
-    for (int a = 128; a <= 145; ++a)
-        expected.push_back(a);
-    for (int a = 192; a <= 207; ++a)
-        expected.push_back(a);
-    ASSERT_EQ(list.GetCount(), int(expected.size()));
-    for (int i = 0; i < list.GetCount(); ++i)
-        EXPECT_EQ(list.Datas[size_t(i)].ep_adr, expected[size_t(i)]);
-    EXPECT_EQ(list.Datas[1].ep_dat, 0x11);
-    EXPECT_EQ(list.Datas[2].ep_dat, 0x22);
-    EXPECT_EQ(list.Datas[5].ep_dat, 5);
-
-    // Only the ID changed: the old ID goes into byte 11 and the counter counts.
-    Zorla304TxRom[137] = 0x45;
-    ASSERT_TRUE(z304ep_TX_to_z304Tx_ep24datas(form.get(), Zorla304TxRom, list));
-    EXPECT_EQ(list.Datas[1].ep_dat, 0x11);
-    EXPECT_EQ(list.Datas[2].ep_dat, 0x44);
-    EXPECT_EQ(list.Datas[5].ep_dat, 6);
-    EXPECT_EQ(LastID, 0x45);
-    EXPECT_EQ(Zorla304TxRom[11], 0x22); // the image keeps its old value
-
-    LoadRx([](TEeprom93lc46& i) {
-        i[4] = 0x55AA;
-        i[5] = 0x2204;
-    });
-    LastGID = 0x33;
-    TEp93DataList rx;
-    ASSERT_TRUE(Get_ep93datas_for_z304ep_RX(form.get(), Zorla304RxRom, rx));
-    const std::vector<int> words = {4, 5, 6, 7, 8, 9, 40, 41, 42, 43, 44, 45, 46, 47};
-    ASSERT_EQ(rx.GetCount(), int(words.size()));
-    for (int i = 0; i < rx.GetCount(); ++i)
-        EXPECT_EQ(rx.Datas[size_t(i)].ep_adr, words[size_t(i)]);
-    EXPECT_EQ(rx.Datas[1].ep_dat, 0x3304);
-    EXPECT_EQ(LastGID, 0x55);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Zorla304, WriteLists,
+    ::testing::Values(WriteListCase{
+        &Zorla304Row,
+        {{10, 0x11}, {11, 0x22}, {38, 0x00}, {39, 0x05}, {136, 0x33}, {137, 0x44}},
+        [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+            return z304ep_TX_to_z304Tx_ep24datas(static_cast<TZorla304Frm*>(f), i, l);
+        },
+        TxListAddresses(),
+        {{{}, 0x33, 0x44, 5, {{1, 0x11}, {2, 0x22}, {5, 5}}, {}, {}, {}},
+         // Only the ID changed: the old ID goes into byte 11 and the counter counts.
+         {{{137, 0x45}}, {}, {}, {}, {{1, 0x11}, {2, 0x44}, {5, 6}}, {}, 0x45, {}}},
+        std::map<int, int>{{4, 0x55AA}, {5, 0x2204}},
+        false,
+        [](TModelEditorFrm* f, TEeprom93lc46 i, TEp93DataList& l) {
+            return Get_ep93datas_for_z304ep_RX(static_cast<TZorla304Frm*>(f), i, l);
+        },
+        nullptr,
+        Rx93ListAddresses(),
+        {{{}, 0x33, {}, {}, {{1, 0x3304}}, 0x55, {}, {}}}}),
+    ModelName());
 
 class Zorla304FileTest : public Zorla304Fixture, protected ParamFileFolder {};
 

@@ -351,59 +351,30 @@ TEST_F(Zorla308Fixture, ReceiverRoundTrip)
     EXPECT_FALSE(form->Rx_SN_cbx->isChecked());
 }
 
-TEST_F(Zorla308Fixture, TransmitterWriteListHoldsTheMapsCells)
-{
-    LoadTx([](TEeprom24lc04&) {});
-    TEeprom24lc04 img = Zorla308TxRom;
-    img[136] = 0x12;
-    img[137] = 0x01;
-    img[10] = 0x77;
-    img[11] = 0x66;
-    LastGID = 0x10;
-    LastID = 0x01;
-    IDChangeCount = 5;
-    TEp24DataList list;
-    ASSERT_TRUE(z308ep_TX_to_z308Tx_ep24datas(form.get(), img, list));
-    std::vector<int> addrs;
-    for (const auto& c : list.Datas)
-        addrs.push_back(c.ep_adr);
-    std::vector<int> expected = {9, 10, 11, 13, 38, 39};
-    for (int a = 128; a <= 145; ++a)
-        expected.push_back(a);
-    for (int a = 192; a <= 207; ++a)
-        expected.push_back(a);
-    EXPECT_EQ(addrs, expected);
-    EXPECT_EQ(list.Datas[1].ep_dat, 0x10); // the board's old group ID
-    EXPECT_EQ(list.Datas[2].ep_dat, 0x66); // ID unchanged: the image's previous ID
-    EXPECT_EQ(list.Datas[4].ep_dat, 0);
-    EXPECT_EQ(list.Datas[5].ep_dat, 5);
-    EXPECT_EQ(LastGID, 0x12);
-    // Built again without a new read: the image's byte 10.
-    ASSERT_TRUE(z308ep_TX_to_z308Tx_ep24datas(form.get(), img, list));
-    EXPECT_EQ(list.Datas[1].ep_dat, 0x77);
-    // A new ID counts one change.
-    img[137] = 0x02;
-    ASSERT_TRUE(z308ep_TX_to_z308Tx_ep24datas(form.get(), img, list));
-    EXPECT_EQ(list.Datas[2].ep_dat, 0x01);
-    EXPECT_EQ(list.Datas[5].ep_dat, 6);
-    EXPECT_EQ(LastID, 0x02);
-}
-
-TEST_F(Zorla308Fixture, ReceiverWriteListHoldsTheMapsCells)
-{
-    TEeprom93lc46 img{};
-    img[4] = 0x33AA;
-    img[5] = 0x1104;
-    LastGID = 0x22;
-    TEp93DataList list;
-    ASSERT_TRUE(Get_ep93datas_for_z308ep_RX(form.get(), img, list));
-    std::vector<int> addrs;
-    for (const auto& c : list.Datas)
-        addrs.push_back(c.ep_adr);
-    EXPECT_EQ(addrs, (std::vector<int>{4, 5, 6, 7, 8, 9, 40, 41, 42, 43, 44, 45, 46, 47}));
-    EXPECT_EQ(list.Datas[1].ep_dat, 0x2204);
-    EXPECT_EQ(LastGID, 0x33);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Zorla308, WriteLists,
+    ::testing::Values(WriteListCase{
+        &Zorla308Row,
+        {},
+        [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+            return z308ep_TX_to_z308Tx_ep24datas(static_cast<TZorla308Frm*>(f), i, l);
+        },
+        TxListAddresses(),
+        // The board's old group ID; ID unchanged: the image's previous ID.
+        {{{{136, 0x12}, {137, 0x01}, {10, 0x77}, {11, 0x66}}, 0x10, 0x01, 5, {{1, 0x10}, {2, 0x66}, {4, 0}, {5, 5}}, 0x12, {}, {}},
+         // Built again without a new read: the image's byte 10.
+         {{}, {}, {}, {}, {{1, 0x77}}, {}, {}, {}},
+         // A new ID counts one change.
+         {{{137, 0x02}}, {}, {}, {}, {{2, 0x01}, {5, 6}}, {}, 0x02, {}}},
+        std::nullopt,
+        true,
+        [](TModelEditorFrm* f, TEeprom93lc46 i, TEp93DataList& l) {
+            return Get_ep93datas_for_z308ep_RX(static_cast<TZorla308Frm*>(f), i, l);
+        },
+        nullptr,
+        Rx93ListAddresses(),
+        {{{{4, 0x33AA}, {5, 0x1104}}, 0x22, {}, {}, {{1, 0x2204}}, 0x33, {}, {}}}}),
+    ModelName());
 
 class Zorla308FileTest : public Zorla308Fixture, protected ParamFileFolder {};
 

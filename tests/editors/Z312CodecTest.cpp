@@ -302,51 +302,37 @@ TEST_F(Zorla312Fixture, ReceiverRoundTripKeepsTheMemoBytes)
     EXPECT_EQ(Zorla312RxRom[19], 5);
 }
 
-TEST_F(Zorla312Fixture, WriteListsHoldTheMapsCells)
+std::vector<int> Rx312ListAddresses()
 {
-    auto addresses = [](const TEp24DataList& list) {
-        std::vector<int> a;
-        for (const auto& c : list.Datas)
-            a.push_back(c.ep_adr);
-        return a;
-    };
-    TEeprom24lc04 img = Zorla312TxRom;
-    img[10] = 0x77;
-    img[11] = 0x66;
-    LastGID = img[136];
-    LastID = img[137];
-    IDChangeCount = 0x0102;
-    TEp24DataList list;
-    ASSERT_TRUE(z312ep_TX_to_z312Tx_ep24datas(form.get(), img, list));
-    std::vector<int> tx = {9, 10, 11, 13, 38, 39};
-    for (int a = 128; a <= 145; ++a)
-        tx.push_back(a);
-    for (int a = 192; a <= 207; ++a)
-        tx.push_back(a);
-    EXPECT_EQ(addresses(list), tx);
-    EXPECT_EQ(list.GetCount(), 40);
-    EXPECT_EQ(list.Datas[1].ep_dat, 0x77);
-    EXPECT_EQ(list.Datas[2].ep_dat, 0x66);
-    EXPECT_EQ(list.Datas[4].ep_dat, 0x01);
-    EXPECT_EQ(list.Datas[5].ep_dat, 0x02);
-
-    TEeprom24lc04 rx = Zorla312RxRom;
-    rx[8] = 0x33;
-    rx[10] = 0x44;
-    LastGID = 0x22;
-    ASSERT_TRUE(z312ep_RX_to_z312Rx_ep24datas(form.get(), rx, list));
-    std::vector<int> rxAddr = {8, 9, 10};
-    for (int a = 11; a <= 19; ++a)
-        rxAddr.push_back(a);
-    for (int a = 192; a <= 207; ++a)
-        rxAddr.push_back(a);
-    EXPECT_EQ(addresses(list), rxAddr);
-    EXPECT_EQ(list.GetCount(), 28);
-    EXPECT_EQ(list.Datas[2].ep_dat, 0x22); // the board's old group ID
-    EXPECT_EQ(LastGID, 0x33);
-    ASSERT_TRUE(z312ep_RX_to_z312Rx_ep24datas(form.get(), rx, list));
-    EXPECT_EQ(list.Datas[2].ep_dat, 0x44);
+    std::vector<int> a = {8, 9, 10};
+    for (int k = 11; k <= 19; ++k)
+        a.push_back(k);
+    for (int k = 192; k <= 207; ++k)
+        a.push_back(k);
+    return a;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Zorla312, WriteLists,
+    ::testing::Values(WriteListCase{
+        &Zorla312Row,
+        {},
+        [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+            return z312ep_TX_to_z312Tx_ep24datas(static_cast<TZorla312Frm*>(f), i, l);
+        },
+        TxListAddresses(),
+        {{{{10, 0x77}, {11, 0x66}}, ListStep::FromImage, ListStep::FromImage, 0x0102,
+          {{1, 0x77}, {2, 0x66}, {4, 0x01}, {5, 0x02}}, {}, {}, {}}},
+        std::nullopt,
+        false,
+        nullptr,
+        [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+            return z312ep_RX_to_z312Rx_ep24datas(static_cast<TZorla312Frm*>(f), i, l);
+        },
+        Rx312ListAddresses(),
+        // The board's old group ID, then the image's.
+        {{{{8, 0x33}, {10, 0x44}}, 0x22, {}, {}, {{2, 0x22}}, 0x33, {}, {}}, {{}, {}, {}, {}, {{2, 0x44}}, {}, {}, {}}}}),
+    ModelName());
 
 class Zorla312FileTest : public Zorla312Fixture, protected ParamFileFolder {};
 

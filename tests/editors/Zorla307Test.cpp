@@ -200,29 +200,26 @@ TEST_F(Zorla307Fixture, ReceiverRoundTrip)
     EXPECT_FALSE(form->Rx_U2D2_cbx->isChecked());
 }
 
-TEST_F(Zorla307Fixture, WriteListsHoldTheMapsCells)
-{
-    LoadTx([](TEeprom24lc04& i) {
-        i[11] = 0x22;
-        i[136] = 0x33;
-        i[137] = 0x44;
-    });
-    LastGID = 0x33;
-    LastID = 0x40;
-    IDChangeCount = 9;
-    TEp24DataList list;
-    ASSERT_TRUE(z307ep_TX_to_z307Tx_ep24datas(form.get(), Zorla307TxRom, list));
-    ASSERT_EQ(list.GetCount(), 40);
-    EXPECT_EQ(list.Datas[2].ep_adr, 11);
-    EXPECT_EQ(list.Datas[2].ep_dat, 0x40); // the old ID
-    EXPECT_EQ(list.Datas[5].ep_dat, 10);   // the counter counted
-    EXPECT_EQ(list.Datas[6].ep_adr, 128);
-    EXPECT_EQ(list.Datas[39].ep_adr, 207);
-    EXPECT_EQ(Zorla307TxRom[11], 0x22);
-    TEp93DataList rx;
-    ASSERT_TRUE(Get_ep93datas_for_z307ep_RX(form.get(), Zorla307RxRom, rx));
-    EXPECT_EQ(rx.GetCount(), 14);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Zorla307, WriteLists,
+    ::testing::Values(WriteListCase{
+        &Zorla307Row,
+        {{11, 0x22}, {136, 0x33}, {137, 0x44}},
+        [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+            return z307ep_TX_to_z307Tx_ep24datas(static_cast<TZorla307Frm*>(f), i, l);
+        },
+        TxListAddresses(),
+        // The old ID; the counter counted.
+        {{{}, 0x33, 0x40, 9, {{2, 0x40}, {5, 10}}, {}, {}, {}}},
+        std::nullopt,
+        false,
+        [](TModelEditorFrm* f, TEeprom93lc46 i, TEp93DataList& l) {
+            return Get_ep93datas_for_z307ep_RX(static_cast<TZorla307Frm*>(f), i, l);
+        },
+        nullptr,
+        Rx93ListAddresses(),
+        {{}}}),
+    ModelName());
 
 TEST_F(Zorla307Fixture, ParameterFiles)
 {
