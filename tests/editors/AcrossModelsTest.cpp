@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <string>
 #include <type_traits>
 
@@ -261,4 +262,57 @@ TEST_P(WriteLists, HoldTheMapsCellsAndTheBookkeeping)
         ExpectListSteps<TEeprom24lc04, TEp24DataList>(
             image, [&](const TEeprom24lc04& i, TEp24DataList& l) { return c.rx24List(f, i, l); }, c.rxAddresses, c.rx);
     }
+}
+
+TEST_P(ParameterFile, SavedLoadedAndRefused)
+{
+    const ParamFileCase& c = GetParam();
+    SetClock([] { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); });
+    LoadTx([&](TEeprom24lc04& i) {
+        for (const auto& [cell, value] : c.tx)
+            i[size_t(cell)] = quint8(value);
+    });
+    if (c.settings)
+        c.settings(*form);
+    form->PackSide(true);
+    const TEeprom24lc04 saved = *Model().txImage;
+    QString error;
+    ASSERT_TRUE(form->SaveRomFile(Path("tx.ini"), &error)) << error.toStdString();
+    const QByteArray text = Read(Path("tx.ini"));
+    EXPECT_TRUE(text.startsWith(c.txStart)) << text.left(200).toStdString();
+    for (const QByteArray& part : c.txHolds)
+        EXPECT_TRUE(text.contains(part)) << part.toStdString();
+    EXPECT_TRUE(c.txEnd.isEmpty() || text.endsWith(c.txEnd));
+    EXPECT_EQ(QString::fromLatin1(text).count(QRegularExpression("\\r\\n0x[0-9A-F]{3}=[0-9A-F]{2}(?=\\r\\n)")), 512);
+
+    form->TxRx_is_Change(false);
+    form->StatusBar1->SetPanelText(2, QString());
+    ASSERT_TRUE(form->LoadRomFile(Path("tx.ini")));
+    EXPECT_TRUE(form->IsTxFlag());
+    EXPECT_EQ(*Model().txImage, saved);
+    EXPECT_EQ(form->StatusBar1->PanelText(2), MsgText[99]);
+    if (c.afterLoad)
+        c.afterLoad(*form);
+
+    auto write = [&](const ParamFileCase::Variant& v, int k) {
+        const QString name = QString("variant%1.ini").arg(k);
+        Write(Path(qPrintable(name)), v.from ? QByteArray(text).replace(v.from, v.to) : QByteArray(v.to));
+        return Path(qPrintable(name));
+    };
+    (*Model().txImage)[5] = 0x55;
+    const TEeprom24lc04 before = *Model().txImage;
+    prompts.Clear();
+    int k = 0;
+    for (const ParamFileCase::Variant& v : c.refused)
+        EXPECT_FALSE(form->LoadRomFile(write(v, ++k))) << (v.from ? v.from : v.to) << " -> " << v.to;
+    for (const ParamFileCase::Variant& v : c.raising)
+        EXPECT_THROW(form->LoadRomFile(write(v, ++k)), ErrorMessage) << (v.from ? v.from : v.to) << " -> " << v.to;
+    EXPECT_EQ(*Model().txImage, before);
+    EXPECT_TRUE(form->IsTxFlag());
+    EXPECT_EQ(prompts.log.size(), 0u) << AllPrompts().toStdString();
+    if (c.afterRefused)
+        c.afterRefused(*form);
+
+    EXPECT_FALSE(form->LoadRomFile(Path("none.ini")));
+    EXPECT_EQ(prompts.Texts(), QStringList{"MessageBox||This \"" + Path("none.ini") + "\" not exist!! "});
 }

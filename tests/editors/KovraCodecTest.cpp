@@ -288,65 +288,25 @@ INSTANTIATE_TEST_SUITE_P(
         {}}),
     ModelName());
 
-TEST_F(KovraFixture, ParameterFiles)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("kovra.ini");
-    LoadTx([](TEeprom24lc04& i) {
-        i[0] = 0x21;
-        i[240] = 0x04;
-        i[300] = 0xAB;
-        i[511] = 0xFF;
-    });
-    form->CH_Combo->setCurrentIndex(9);
-    ZKovra304Frm_To_TxRom(form.get());
-    const TEeprom24lc04 saved = ZKovra304TxRom;
-    QString error;
-    ASSERT_TRUE(Save_ZKovra304Rom_File(form.get(), path, &error)) << error.toStdString();
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(f.readAll());
-    f.close();
-    EXPECT_TRUE(text.startsWith("[fileComm]\r\nWDate= "));
-    EXPECT_TRUE(text.contains("\r\nmType=Kovra304TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_Kovra304tx]\r\n0x000=21\r\n"));
-    EXPECT_EQ(text.count(QRegularExpression("\\r\\n0x[0-9A-F]{3}=[0-9A-F]{2}(?=\\r\\n)")), 512);
-    EXPECT_TRUE(text.contains("\r\n0x12C=AB\r\n"));
-    EXPECT_TRUE(text.contains("\r\n0x1FF=FF\r\n"));
-
-    Set_ZKovra304TxRom_Default(form.get());
-    form->StatusBar1->SetPanelText(2, QString());
-    ASSERT_TRUE(Load_ZKovra304Rom_File(form.get(), path));
-    EXPECT_EQ(ZKovra304TxRom, saved);
-    EXPECT_EQ(form->StatusBar1->PanelText(2), MsgText[99]);
-
-    // Refused files change nothing.
-    auto write = [&](const QString& name, const QString& body) {
-        QFile out(dir.filePath(name));
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(body.toLatin1());
-        return dir.filePath(name);
-    };
-    const QStringList refused = {
-        write("en13849.ini", QString(text).replace("0x00D=05", "0x00D=A5")),
-        write("304.ini", QString(text).replace("0x00D=05", "0x00D=04")),
-        write("rx.ini", QString(text).replace("mType=Kovra304TX", "mType=Kovra304RX")),
-        write("txrx0.ini", QString(text).replace("txrx=1", "txrx=0")),
-        write("zorla304.ini", QString(text).replace("mType=Kovra304TX", "mType=Zorla304TX")),
-    };
-    const QString tooLarge = write("big.ini", QString(text).replace("0x12C=AB", "0x12C=1AB"));
-    ZKovra304TxRom[5] = 0x55;
-    const TEeprom24lc04 before = ZKovra304TxRom;
-    prompts.Clear();
-    for (const QString& file : refused)
-        EXPECT_FALSE(Load_ZKovra304Rom_File(form.get(), file)) << file.toStdString();
-    EXPECT_THROW(Load_ZKovra304Rom_File(form.get(), tooLarge), ErrorMessage);
-    EXPECT_EQ(ZKovra304TxRom, before);
-    EXPECT_EQ(prompts.log.size(), 0u);
-
-    EXPECT_FALSE(Load_ZKovra304Rom_File(form.get(), dir.filePath("none.ini")));
-    ASSERT_EQ(prompts.Count(PromptKind::MessageBox), 1);
-    EXPECT_EQ(prompts.log.back().text, "This \"" + dir.filePath("none.ini") + "\" not exist!! ");
-}
+INSTANTIATE_TEST_SUITE_P(
+    ZKovra304, ParameterFile,
+    ::testing::Values(ParamFileCase{
+        &ZKovra304Row,
+        {{0, 0x21}, {240, 0x04}, {300, 0xAB}, {511, 0xFF}},
+        [](TModelEditorFrm& f) { f.CH_Combo->setCurrentIndex(9); },
+        "[fileComm]\r\nWDate= ",
+        {"\r\nmType=Kovra304TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_Kovra304tx]\r\n0x000=21\r\n", "\r\n0x12C=AB\r\n",
+         "\r\n0x1FF=FF\r\n"},
+        "",
+        nullptr,
+        {{"0x00D=05", "0x00D=A5"},  // EN13849
+         {"0x00D=05", "0x00D=04"},  // a Zorla304
+         {"mType=Kovra304TX", "mType=Kovra304RX"},
+         {"txrx=1", "txrx=0"},
+         {"mType=Kovra304TX", "mType=Zorla304TX"}},
+        {{"0x12C=AB", "0x12C=1AB"}},
+        nullptr}),
+    ModelName());
 
 TEST_F(KovraFixture, RecordArea)
 {

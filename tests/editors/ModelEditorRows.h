@@ -168,6 +168,34 @@ std::vector<int> TxListAddresses();
 // A 93LC46 receiver's list: words 4-9 and 40-47.
 std::vector<int> Rx93ListAddresses();
 
+// A transmitter saved as a parameter file (512 cells of two hex digits) and loaded back from the
+// other side's switch gives the same image; files made from it by a change the editor refuses
+// leave the image and the side, with no box; a missing file gives one box.
+struct ParamFileCase {
+    struct Variant {
+        const char* from;  // replaced in the saved file; null: `to` is the whole file
+        const char* to;
+    };
+    const EditorModelRow* model;
+    std::map<int, int> tx;                           // transmitter bytes changed from the defaults
+    void (*settings)(TModelEditorFrm&);              // then set in the form (may be null)
+    QByteArray txStart;                              // the file begins so,
+    std::vector<QByteArray> txHolds;                 // holds these,
+    QByteArray txEnd;                                // and ends so (empty: not checked)
+    void (*afterLoad)(TModelEditorFrm&);             // the model's checks of the loaded form (may be null)
+    std::vector<Variant> refused;                    // loading answers false
+    std::vector<Variant> raising;                    // loading raises the "Error Message" error
+    void (*afterRefused)(TModelEditorFrm&);          // the model's checks of the form (may be null)
+};
+class ParameterFile : public ModelEditorTest<ParamFileCase>, protected ParamFileFolder {
+protected:
+    void TearDown() override
+    {
+        SetClock({});
+        ModelEditorTest::TearDown();
+    }
+};
+
 template <class Case>
     requires requires(const Case& c) { c.model->name; }
 void PrintTo(const Case& c, std::ostream* os)

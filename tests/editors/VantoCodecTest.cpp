@@ -269,58 +269,32 @@ INSTANTIATE_TEST_SUITE_P(
         {{{{4, 0x33AA}, {5, 0x0044}}, {}, {}, {}, {{1, 0x1244}}, 0x33, {}, {}}}}),
     ModelName());
 
-TEST_F(VantoFixture, ParameterFiles)
+INSTANTIATE_TEST_SUITE_P(
+    ZorlaVanto, ParameterFile,
+    ::testing::Values(ParamFileCase{
+        &ZorlaVantoRow,
+        {{0, 0x21}, {300, 0xAB}, {143, 0x03}},
+        nullptr,
+        "[fileComm]\r\nWDate= ",
+        {"mType=ZorlaVantoTX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_Vantotx]\r\n", "\r\n0x12C=AB\r\n"},
+        "",
+        nullptr,
+        {{"0x00D=06", "0x00D=07"},
+         {nullptr, "[fileComm]\r\nmType=ZorlaVantoRX\r\ntxrx=0\r\n[e_rom_Vantorx]\r\n0x004=12aa\r\n0x006=00AA\r\n"}},
+        {{"0x00D=06", "0x00D=A6"},
+         {"0x12C=AB", "0x12C=1AB"},
+         {"0x009=07", "0x009=107"}},  // too large, not another model
+        nullptr}),
+    ModelName());
+
+// The receiver side: 64 words of four digits each, read back the same.
+TEST_F(VantoFixture, ReceiverParameterFiles)
 {
     QTemporaryDir dir;
-    const QString tx = dir.filePath("vanto_tx.ini");
-    LoadTx([](TEeprom24lc04& i) {
-        i[0] = 0x21;
-        i[300] = 0xAB;
-        i[143] = 0x03;
-    });
-    ZorlaVantoFrm_To_TxRom(form.get());
-    const TEeprom24lc04 saved = ZorlaVantoTxRom;
-    QString error;
-    ASSERT_TRUE(Save_ZorlaVantoRom_File(form.get(), tx, &error)) << error.toStdString();
-    QFile f(tx);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(f.readAll());
-    EXPECT_TRUE(text.contains("mType=ZorlaVantoTX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_Vantotx]\r\n"));
-    EXPECT_EQ(text.count(QRegularExpression("\\r\\n0x[0-9A-F]{3}=[0-9A-F]{2}(?=\\r\\n)")), 512);
-    EXPECT_TRUE(text.contains("\r\n0x12C=AB\r\n"));
-
-    form->TxRx_is_Change(false);
-    ASSERT_TRUE(Load_ZorlaVantoRom_File(form.get(), tx));
-    EXPECT_TRUE(ZorlaVanto_IsTxFlag);
-    EXPECT_EQ(ZorlaVantoTxRom, saved);
-    EXPECT_EQ(form->StatusBar1->PanelText(2), MsgText[99]);
-
-    // Refused files change nothing.
-    auto write = [&](const QString& name, const QString& body) {
-        QFile out(dir.filePath(name));
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(body.toLatin1());
-        return dir.filePath(name);
-    };
-    const QString wrongDevice = write("07.ini", QString(text).replace("0x00D=06", "0x00D=07"));
-    const QString rxLower = write("rx.ini", "[fileComm]\r\nmType=ZorlaVantoRX\r\ntxrx=0\r\n[e_rom_Vantorx]\r\n0x004=12aa\r\n0x006=00AA\r\n");
-    const QString kind1 = write("a6.ini", QString(text).replace("0x00D=06", "0x00D=A6"));
-    const QString tooLarge = write("big.ini", QString(text).replace("0x12C=AB", "0x12C=1AB"));
-    const QString largeDevice = write("big9.ini", QString(text).replace("0x009=07", "0x009=107"));
-    ZorlaVantoTxRom[5] = 0x55;
-    const TEeprom24lc04 before = ZorlaVantoTxRom;
-    EXPECT_FALSE(Load_ZorlaVantoRom_File(form.get(), wrongDevice));
-    EXPECT_FALSE(Load_ZorlaVantoRom_File(form.get(), rxLower));
-    EXPECT_THROW(Load_ZorlaVantoRom_File(form.get(), kind1), ErrorMessage);
-    EXPECT_THROW(Load_ZorlaVantoRom_File(form.get(), tooLarge), ErrorMessage);
-    EXPECT_THROW(Load_ZorlaVantoRom_File(form.get(), largeDevice), ErrorMessage); // too large, not another model
-    EXPECT_EQ(ZorlaVantoTxRom, before);
-    EXPECT_TRUE(ZorlaVanto_IsTxFlag);
-
-    // The receiver side: 64 words of four digits each, read back the same.
     LoadRx([](TEeprom93lc46& w) { w[40] = 0x4241; });
     const TEeprom93lc46 rxSaved = ZorlaVantoRxRom;
     const QString rx = dir.filePath("vanto_rx.ini");
+    QString error;
     ASSERT_TRUE(Save_ZorlaVantoRom_File(form.get(), rx, &error));
     QFile rf(rx);
     ASSERT_TRUE(rf.open(QIODevice::ReadOnly));
@@ -331,8 +305,4 @@ TEST_F(VantoFixture, ParameterFiles)
     ASSERT_TRUE(Load_ZorlaVantoRom_File(form.get(), rx));
     EXPECT_FALSE(ZorlaVanto_IsTxFlag);
     EXPECT_EQ(ZorlaVantoRxRom, rxSaved);
-
-    prompts.Clear();
-    EXPECT_FALSE(Load_ZorlaVantoRom_File(form.get(), dir.filePath("none.ini")));
-    EXPECT_EQ(prompts.Count(PromptKind::MessageBox), 1);
 }

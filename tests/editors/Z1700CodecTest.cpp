@@ -1,6 +1,7 @@
 // The Zorla1700 codec: defaults, settings -> image bytes -> settings, the unpack's checks and repairs,
 // the record area, the save check and the parameter files.
 #include "Zorla1700Fixture.h"
+#include "tests/editors/ModelEditorRows.h"
 
 
 #include "device/Errors.h"
@@ -355,62 +356,28 @@ TEST_F(Zorla1700Fixture, RecordArea)
     EXPECT_EQ(GridRow(g, 26), QStringLiteral("|"));
 }
 
-TEST_F(Zorla1700Fixture, ParameterFiles)
-{
-    const QString file = Path("z1700.ini");
-    Load([](TEeprom24lc04& i) {
-        i[0x80] = 2;
-        i[1] = 0x65;
-        i[300] = 0xAB; // the upper half is never read from a board, but a file carries it
-        i[511] = 0x0F;
-    });
-    Zorla1700Frm_To_TxRom(form.get());
-    const TEeprom24lc04 saved = Zorla1700TxRom;
-    QString error;
-    ASSERT_TRUE(Save_Zorla1700Rom_File(form.get(), file, &error)) << error.toStdString();
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(f.readAll());
-    EXPECT_TRUE(text.startsWith("[fileComm]\r\nWDate= "));
-    EXPECT_TRUE(text.contains("\r\nmType=Zorla1700TX\r\nmCode=02\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_1700tx]\r\n0x000=00\r\n"));
-    EXPECT_EQ(text.count(QRegularExpression("\\r\\n0x[0-9A-F]{3}=[0-9A-F]{2}(?=\\r\\n)")), 512);
-    EXPECT_TRUE(text.contains("\r\n0x12C=AB\r\n"));
-    EXPECT_TRUE(text.endsWith("\r\n0x1FF=0F\r\n"));
-
-    Load([](TEeprom24lc04&) {});
-    form->StatusBar1->SetPanelText(2, QString());
-    ASSERT_TRUE(Load_Zorla1700Rom_File(form.get(), file));
-    EXPECT_EQ(Zorla1700TxRom, saved);
-    EXPECT_EQ(form->StatusBar1->PanelText(2), MsgText[99]);
-    ASSERT_TRUE(Zorla1700TxRom_To_Frm(form.get()));
-    EXPECT_EQ(form->Type_Combo->currentIndex(), 2);
-
-    // Refused files change neither image nor form.
-    auto write = [&](const char* name, const QString& body) {
-        Write(name, body.toLatin1());
-        return Path(name);
-    };
-    const QStringList refused = {
-        write("lower.ini", QString(text).replace("0x009=0A", "0x009=0a")),
-        write("rx.ini", QString(text).replace("txrx=1", "txrx=0")),
-        write("other.ini", QString(text).replace("mType=Zorla1700TX", "mType=Zorla1700RX")),
-        write("vanto.ini", QString(text).replace("mType=Zorla1700TX", "mType=ZorlaVantoTX")),
-        write("eeid.ini", QString(text).replace("0x00D=01", "0x00D=02")),
-    };
-    Load([](TEeprom24lc04& i) { i[5] = 0x55; });
-    form->Type_Combo->setCurrentIndex(1);
-    const TEeprom24lc04 before = Zorla1700TxRom;
-    prompts.Clear();
-    for (const QString& name : refused) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_FALSE(Load_Zorla1700Rom_File(form.get(), name));
-    }
-    const QString tooLarge = write("big.ini", QString(text).replace("0x12C=AB", "0x12C=1AB"));
-    EXPECT_THROW(Load_Zorla1700Rom_File(form.get(), tooLarge), ErrorMessage);
-    EXPECT_EQ(Zorla1700TxRom, before);
-    EXPECT_EQ(form->Type_Combo->currentIndex(), 1);
-    EXPECT_EQ(prompts.log.size(), 0u);
-
-    EXPECT_FALSE(Load_Zorla1700Rom_File(form.get(), Path("none.ini")));
-    EXPECT_EQ(prompts.Texts(), QStringList{"MessageBox||This \"" + Path("none.ini") + "\" not exist!! "});
-}
+// The upper half is never read from a board, but a file carries it. The loaded image shows its
+// type; refused files leave the form as it was.
+INSTANTIATE_TEST_SUITE_P(
+    Zorla1700, ParameterFile,
+    ::testing::Values(ParamFileCase{
+        &Zorla1700Row,
+        {{0x80, 2}, {1, 0x65}, {300, 0xAB}, {511, 0x0F}},
+        nullptr,
+        "[fileComm]\r\nWDate= ",
+        {"\r\nmType=Zorla1700TX\r\nmCode=02\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_1700tx]\r\n0x000=00\r\n", "\r\n0x12C=AB\r\n"},
+        "\r\n0x1FF=0F\r\n",
+        [](TModelEditorFrm& f) {
+            auto& form = static_cast<TZorla1700Frm&>(f);
+            ASSERT_TRUE(Zorla1700TxRom_To_Frm(&form));
+            EXPECT_EQ(form.Type_Combo->currentIndex(), 2);
+            form.Type_Combo->setCurrentIndex(1);
+        },
+        {{"0x009=0A", "0x009=0a"},
+         {"txrx=1", "txrx=0"},
+         {"mType=Zorla1700TX", "mType=Zorla1700RX"},
+         {"mType=Zorla1700TX", "mType=ZorlaVantoTX"},
+         {"0x00D=01", "0x00D=02"}},
+        {{"0x12C=AB", "0x12C=1AB"}},
+        [](TModelEditorFrm& f) { EXPECT_EQ(static_cast<TZorla1700Frm&>(f).Type_Combo->currentIndex(), 1); }}),
+    ModelName());

@@ -221,7 +221,24 @@ INSTANTIATE_TEST_SUITE_P(
         {{}}}),
     ModelName());
 
-TEST_F(Zorla307Fixture, ParameterFiles)
+INSTANTIATE_TEST_SUITE_P(
+    Zorla307, ParameterFile,
+    ::testing::Values(ParamFileCase{
+        &Zorla307Row,
+        {{13, 0xA7}, {132, 0x01}, {300, 0xCD}},
+        nullptr,
+        "[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla307TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_307tx]\r\n",
+        {"\r\n0x12C=CD\r\n"},
+        "",
+        nullptr,
+        {{nullptr, "[fileComm]\r\nmType=Zorla308TX\r\ntxrx=1\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n"}},
+        {{nullptr, "[fileComm]\r\nmType=Zorla307TX\r\ntxrx=1\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n0x010=100\r\n"}},
+        nullptr}),
+    ModelName());
+
+// The side comes from txrx alone; another model's file opened through the editor gives the "not
+// ... board" box.
+TEST_F(Zorla307Fixture, FileSideFromTxrxAndOpenRefusal)
 {
     QTemporaryDir dir;
     auto path = [&](const char* n) { return dir.filePath(QString::fromLatin1(n)); };
@@ -230,39 +247,15 @@ TEST_F(Zorla307Fixture, ParameterFiles)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     };
-    SetClock([] { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); });
-    LoadTx([](TEeprom24lc04& i) {
-        i[13] = 0xA7;
-        i[132] = 0x01;
-        i[300] = 0xCD;
-    });
-    const TEeprom24lc04 tx = Zorla307TxRom;
-    QString error;
-    ASSERT_TRUE(Save_Zorla307Rom_File(form.get(), path("tx.ini"), &error)) << error.toStdString();
-    QFile f(path("tx.ini"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray text = f.readAll();
-    EXPECT_TRUE(text.startsWith("[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla307TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_307tx]\r\n"));
-    EXPECT_TRUE(text.contains("\r\n0x12C=CD\r\n"));
-    form->TxRx_is_Change(false);
-    ASSERT_TRUE(Load_Zorla307Rom_File(form.get(), path("tx.ini")));
-    EXPECT_TRUE(Zorla307_IsTxFlag);
-    EXPECT_EQ(Zorla307TxRom, tx);
-    SetClock({});
-
-    // The side comes from txrx alone; another model's file is refused and changes nothing.
     write(path("rx-as-tx.ini"), "[fileComm]\r\nmType=Zorla307RX\r\ntxrx=1\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=B7\r\n0x08C=05\r\n");
     ASSERT_TRUE(Load_Zorla307Rom_File(form.get(), path("rx-as-tx.ini")));
     EXPECT_EQ(Zorla307TxRom[13], 0xB7);
     const TEeprom24lc04 now = Zorla307TxRom;
     write(path("308.ini"), "[fileComm]\r\nmType=Zorla308TX\r\ntxrx=1\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n");
-    write(path("big.ini"), "[fileComm]\r\nmType=Zorla307TX\r\ntxrx=1\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n0x010=100\r\n");
-    EXPECT_FALSE(Load_Zorla307Rom_File(form.get(), path("308.ini")));
-    EXPECT_THROW(Load_Zorla307Rom_File(form.get(), path("big.ini")), ErrorMessage);
-    EXPECT_EQ(Zorla307TxRom, now);
     prompts.AnswerFile(path("308.ini"));
     form->Open1Click();
     EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, MsgText[52] + " " + Zorla307Text + " " + MsgText[53]);
+    EXPECT_EQ(Zorla307TxRom, now);
 }
 
 TEST_F(Zorla307Fixture, ModeMatrixAndSafetyWake)
