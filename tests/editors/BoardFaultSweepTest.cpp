@@ -29,6 +29,9 @@ struct Side {
     bool firmwareFix;  // the 04.24 fix of byte 132
 };
 
+// ctest names the case by the model side, not by its bytes.
+void PrintTo(const Side& s, std::ostream* os) { *os << s.name; }
+
 const Side Sides[] = {
     {"Zorla304Tx", RowZorla304, true, false},   {"Zorla304Rx", RowZorla304, false, false},
     {"Zorla307Tx", RowZorla307, true, true},    {"Zorla307Rx", RowZorla307, false, false},

@@ -178,8 +178,9 @@ TEST_F(EditorKeyboard, EveryTabStopShowsWhenItHasTheFocus)
                 break;
         }
         ASSERT_GT(focused.size(), 8u);
-        if (c.customTime)
+        if (c.customTime) {
             EXPECT_TRUE(focused.count(form->Second_M1_Edt));
+        }
         for (const auto& [w, image] : focused)
             EXPECT_NE(image, unfocused[w]) << StopName(w).toStdString();
     }
