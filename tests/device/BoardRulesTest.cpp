@@ -3,6 +3,7 @@
 #include "device/CommFunit.h"
 #include "device/CommFunitBoard.h"
 #include "device/CommOptionUnit.h"
+#include "device/Format.h"
 #include "sim/SimProgrammer.h"
 #include "tests/common/RecordingPrompts.h"
 
@@ -67,8 +68,13 @@ TEST_F(BoardRules, EveryKnownEEIDIsNamed)
         EXPECT_EQ(DeviceTypeName(c.eeid, 0x01), c.name) << std::hex << c.eeid;
     }
     int valid = 0;
-    for (int w = 0; w <= 0xFFFF; ++w)
-        valid += IsValidEEID(uint16_t(w));
+    for (int w = 0; w <= 0xFFFF; ++w) {
+        const uint16_t eeid = uint16_t(w);
+        valid += IsValidEEID(eeid);
+        if (!IsValidEEID(eeid) && !IsEmptyEEID(eeid)) {
+            ASSERT_EQ(DeviceTypeName(eeid, 0x01), "eeprom ID error!! " + Format("(0x%4.4x)", {eeid})) << w;
+        }
+    }
     EXPECT_EQ(valid, int(std::size(known)));
 
     EXPECT_EQ(DeviceTypeName(0xAAAA, 0x03), "Zorla 312/212 Receiver");
