@@ -2,6 +2,7 @@
 
 #include "device/Format.h"
 #include "device/HidBackend.h"
+#include "device/ProgrammerStatus.h"
 #include "device/Pump.h"
 #include "device/myusbhid.h"
 
@@ -70,9 +71,6 @@ bool echoes(const HidReport& r, char a, char b, char c)
     return r[0] == 0 && r[1] == std::uint8_t(a) && r[2] == std::uint8_t(b) && r[3] == std::uint8_t(c);
 }
 
-bool boardStatus(std::uint8_t s) { return s == 0x01 || s == 0x03 || s == 0x11 || s == 0x13; }
-bool status24(std::uint8_t s) { return s == 0x01 || s == 0x03; }
-bool status93(std::uint8_t s) { return s == 0x11 || s == 0x13; }
 
 bool sendBuzzer(const BuzzerPattern& p)
 {
@@ -152,7 +150,7 @@ std::uint8_t QueryStatus(QChar)
                         const std::uint8_t version = r[8];
                         ProgrammerVersion = version;
                         result = (version >= 2 && version <= 99) ? r[4] : r[3];
-                        if (result == 0 || boardStatus(result)) {
+                        if (result == 0 || IsBoardStatus(result)) {
                             PumpNoInput();
                             return result;
                         }
@@ -177,7 +175,7 @@ std::uint8_t QueryStatusRetry(QChar mode)
         if (i > 0)
             PumpNoInput();
         status = QueryStatus(mode);
-        if (boardStatus(status))
+        if (IsBoardStatus(status))
             break;
     }
     return status;
@@ -215,7 +213,7 @@ bool Write24(std::uint16_t address, std::uint8_t value)
                                               "Maybe Encoder/Decoder boards are not connected to USB programmer.");
             } else if (echoes(r, 'W', '2', '4') && r[5] == hi(address) && r[6] == lo(address) && r[7] == value
                        && r[8] == 0) {
-                if (status24(r[4]))
+                if (Is24Status(r[4]))
                     ok = true;
                 else
                     LastUsbError = StatusText(r[4]);
@@ -238,7 +236,7 @@ bool Read24(std::uint16_t address, std::uint8_t& value)
             PumpNoInput();
             for (int i = 0; i < 3; ++i) {
                 HidReport r;
-                if (receive(r, 150) && echoes(r, 'R', '2', '4') && status24(r[4]) && r[5] == hi(address)
+                if (receive(r, 150) && echoes(r, 'R', '2', '4') && Is24Status(r[4]) && r[5] == hi(address)
                     && r[6] == lo(address) && r[8] == 0) {
                     value = r[7];
                     return true;
@@ -268,7 +266,7 @@ bool exchange93(const HidReport& req, int timeoutMs, bool echoData, HidReport& r
             reply.fill(0);
             PumpNoInput();
             if (receive(reply, timeoutMs) && echoes(reply, char(req[1]), char(req[2]), char(req[3]))
-                && status93(reply[4]) && reply[5] == req[4] && reply[6] == req[5]
+                && Is93Status(reply[4]) && reply[5] == req[4] && reply[6] == req[5]
                 && (!echoData || (reply[7] == req[6] && reply[8] == req[7])))
                 return true;
         }
@@ -338,9 +336,9 @@ std::uint16_t ReadBoardEEID()
 {
     const std::uint8_t status = QueryStatusRetry(QChar('$'));
     std::uint16_t (*read)() = nullptr;
-    if (status24(status))
+    if (Is24Status(status))
         read = ReadEEID24;
-    else if (status93(status))
+    else if (Is93Status(status))
         read = ReadEEID93;
     else
         return 0xFFFF;

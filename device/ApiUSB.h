@@ -9,6 +9,8 @@
 // Commands pump events (user input excluded) between their steps. Only one exchange runs at a
 // time: a command reached through that pumping while another waits for its replies is refused
 // (its failure value), except the buzzer, whose pattern is sent after the outer command.
+#include "device/ProgrammerStatus.h"
+
 #include <QChar>
 #include <QString>
 
@@ -17,16 +19,6 @@
 
 constexpr std::uint16_t UsbVID = 0x04D8;
 constexpr std::uint16_t UsbPID = 0x0066;
-
-// Programmer status byte bits (reply byte 4; byte 3 of RS for versions outside 2 to 99).
-constexpr std::uint8_t StatusBoardAttached = 0x01;
-constexpr std::uint8_t StatusReceiver = 0x02;
-constexpr std::uint8_t StatusReadFail = 0x04;
-constexpr std::uint8_t StatusWriteFail = 0x08;
-constexpr std::uint8_t Status93LC46 = 0x10;
-constexpr std::uint8_t StatusBusy = 0x20;
-constexpr std::uint8_t StatusFinished = 0x40;
-constexpr std::uint8_t StatusNoReply = 0xFF;  // the program's own value: no valid reply
 
 // Shared device values (process-wide).
 extern std::uint8_t ProgrammerVersion;   // reply byte 8 of the last valid RS reply; 0xFF while asking

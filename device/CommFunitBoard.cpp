@@ -5,6 +5,7 @@
 #include "device/CommFunitMsg.h"
 #include "device/CommOptionUnit.h"
 #include "device/Format.h"
+#include "device/ModelCatalog.h"
 
 #include <QComboBox>
 #include <cmath>
@@ -13,57 +14,28 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-bool InList(uint8_t b, std::initializer_list<uint8_t> list)
+const TOtherBoard* OtherBoardOf(uint16_t eeid)
 {
-    for (uint8_t x : list)
-        if (x == b)
-            return true;
-    return false;
-}
-
-// The model text of a known transmitter EEID, or null when the word names no transmitter.
-const QString* TransmitterModelText(uint16_t eeid)
-{
-    const uint8_t family = uint8_t(eeid >> 8);
-    const uint8_t model = uint8_t(eeid & 0xFF);
-    switch (family) {
-    case 0x04:
-        if (InList(model, {0x04, 0xA4, 0xB4, 0x05, 0xA5, 0xB5}))
-            return &Zorla304Text;
-        break;
-    case 0x07:
-        if (InList(model, {0x07, 0xA7, 0xB7}))
-            return &Zorla307Text;
-        if (InList(model, {0x06, 0xA6, 0xB6}))
-            return &VantoText;
-        break;
-    case 0x08:
-        if (InList(model, {0x08, 0xA8, 0xB8}))
-            return &Zorla308Text;
-        break;
-    case 0x0A:
-        if (model == 0x01)
-            return &Zorla1700Text;
-        break;
-    case 0x12:
-        if (InList(model, {0x12, 0xA2, 0xB2}))
-            return &Zorla312Text;
-        break;
-    case 0x77:
-        if (model == 0x77)
-            return &Zorla200Text;
-        break;
-    }
+    for (const TOtherBoard& board : OtherBoards)
+        if (board.EEID == eeid)
+            return &board;
     return nullptr;
 }
 
-bool IsGoodBoardStatus(uint8_t s) { return s == 0x01 || s == 0x03 || s == 0x11 || s == 0x13; }
+// The model text of a named transmitter EEID, or null when the word names no transmitter.
+const QString* TransmitterModelText(uint16_t eeid)
+{
+    if (const TModelFacts* model = ModelOfTxEEID(eeid))
+        return model->BoardText;
+    const TOtherBoard* other = OtherBoardOf(eeid);
+    return other ? other->BoardText : nullptr;
+}
 
 } // namespace
 
 bool IsValidEEID(uint16_t eeid)
 {
-    return TransmitterModelText(eeid) || eeid == 0x0AA1 || eeid == 0x0AB1 || eeid == 0xAAAA;
+    return ModelOfTxEEID(eeid) || OtherBoardOf(eeid) || eeid == ReceiverEEID;
 }
 
 bool IsEmptyEEID(uint16_t eeid) { return eeid == 0x0000 || eeid == 0xFFFF; }
@@ -79,14 +51,15 @@ QString DeviceTypeName(uint16_t eeid, uint8_t status)
             text += "(EN13849)";
         else if ((low & 0xF0) == 0xB0)
             text += "(900MHz)";
-        if (eeid >> 8 == 0x04 && InList(low, {0x05, 0xA5, 0xB5}))
+        const TModelFacts* owner = ModelOfTxEEID(eeid);
+        if (owner && owner->SpecialEdition)
             text += "(" + SpecialEditionText + ")";
         return text;
     }
-    if (eeid == 0xAAAA) {
-        if (status == 0x03)
+    if (eeid == ReceiverEEID) {
+        if (status == StatusRx24)
             return Zorla312Text + " " + MsgText[126];
-        if (status == 0x13)
+        if (status == StatusRx93)
             return "Zorla 304/307/308 " + MsgText[126];
         return MsgText[122];
     }
@@ -113,15 +86,15 @@ bool CheckTxRxBoard(uint8_t expectedSide, uint8_t& status)
 {
     ResetProgrammer();
     status = QueryStatusRetry();
-    if (!IsGoodBoardStatus(status))
+    if (!IsBoardStatus(status))
         status = QueryStatusRetry();
     LastBoardStatus = status;
 
     QString error;
-    if (status == 0x01 || status == 0x03 || status == 0x13) {
-        if (expectedSide == RxSide && status == 0x01)
+    if (status == StatusTx24 || status == StatusRx24 || status == StatusRx93) {
+        if (expectedSide == RxSide && status == StatusTx24)
             error = MsgText[91] + MsgText[126] + Format("status code= %2.2x", {status});
-        else if (expectedSide == TxSide && status != 0x01)
+        else if (expectedSide == TxSide && status != StatusTx24)
             error = MsgText[91] + MsgText[127] + Format("status code= %2.2x", {status});
         else
             return true;

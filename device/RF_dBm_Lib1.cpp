@@ -4,6 +4,7 @@
 #include "device/Errors.h"
 #include "device/Format.h"
 #include "device/IniFile.h"
+#include "device/ModelCatalog.h"
 #include "device/gnugettext_Packages.h"
 
 #include <QComboBox>
@@ -17,12 +18,8 @@ TZorlaFreqFHSS_Rec ZorlaFreqFHSS;
 
 namespace {
 
-constexpr int RowCount = 7;
 constexpr int ColumnCount = 6;
 constexpr std::uint8_t None = NoPowerCode;
-
-// Model codes in row order.
-constexpr std::array<int, RowCount> ModelCodes = {304, 307, 308, 312, 706, 1700, 405};
 
 // The bands a model offers, in list order (band codes); the named ones are those its band box
 // shows (the FHSS band is chosen by the EEID, not in the box).
@@ -146,8 +143,8 @@ int IndexIn(const std::vector<std::uint8_t>& codes, int code)
 
 int TZorlaTypeRec::GetZorlaIdx(int model)
 {
-    const auto it = std::find(ModelCodes.begin(), ModelCodes.end(), model);
-    return it == ModelCodes.end() ? -1 : int(it - ModelCodes.begin());
+    const TModelFacts* facts = ModelOfCode(model);
+    return facts ? int(facts->Row) : -1;
 }
 
 // ---- TFreqPackRec ----

@@ -17,15 +17,7 @@ TZ3hIniFile Z3hIniFile;
 
 namespace {
 
-const std::array<TParamFileModel, ParamFileModelCount> Models = {{
-    {304, "Zorla304", "e_rom_304tx", "e_rom_304rx", 24, 93, 7, 8, {0x0404, 0x04A4, 0x04B4}},
-    {307, "Zorla307", "e_rom_307tx", "e_rom_307rx", 24, 93, 9, 10, {0x0707, 0x07A7, 0x07B7}},
-    {308, "Zorla308", "e_rom_308tx", "e_rom_308rx", 24, 93, 3, 4, {0x0808, 0x08A8, 0x08B8}},
-    {312, "Zorla312", "e_rom_312tx", "e_rom_312rx", 24, 24, 5, 6, {0x1212, 0x12A2, 0x12B2}},
-    {706, "ZorlaVanto", "e_rom_Vantotx", "e_rom_Vantorx", 24, 93, 11, 12, {0x0706, 0x07A6, 0x07B6}},
-    {1700, "Zorla1700", "e_rom_1700tx", nullptr, 24, 0, 14, 0, {0x0A01}},
-    {405, "Kovra304", "e_rom_Kovra304tx", nullptr, 24, 0, 13, 0, {0x0405, 0x04A5, 0x04B5}},
-}};
+constexpr const auto& Models = ModelCatalog;
 
 QString TypeText(const TParamFileModel& m, bool isTx)
 {
@@ -52,9 +44,7 @@ bool IsFileEEID24(std::uint16_t eeid)
 {
     if (eeid == ReceiverEEID)
         return true;
-    return std::any_of(Models.begin(), Models.end(), [eeid](const TParamFileModel& m) {
-        return std::find(m.TxEEIDs.begin(), m.TxEEIDs.end(), eeid) != m.TxEEIDs.end();
-    });
+    return ModelOfTxEEID(eeid) != nullptr;
 }
 
 // The file's lines up to the data section header.
@@ -133,10 +123,8 @@ const TParamFileModel& ParamFileModel(int row)
 
 int ParamFileModelRow(int modelCode)
 {
-    for (size_t i = 0; i < Models.size(); ++i)
-        if (Models[i].ModelCode == modelCode)
-            return int(i);
-    return -1;
+    const TModelFacts* model = ModelOfCode(modelCode);
+    return model ? int(model->Row) : -1;
 }
 
 QString ParamCellKey(int address)
@@ -314,7 +302,7 @@ bool TZ3hIniFile::Check_EEID() const
     const TParamFileModel& m = Models[size_t(row)];
     switch (GetRxTX()) {
     case 1:
-        return EEID == GetEEIDof24buf() && std::find(m.TxEEIDs.begin(), m.TxEEIDs.end(), EEID) != m.TxEEIDs.end();
+        return EEID == GetEEIDof24buf() && m.OwnsTxEEID(EEID);
     case 0:
         if (!HasSide(m, false))
             return false;

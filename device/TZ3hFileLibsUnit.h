@@ -15,6 +15,7 @@
 // the writer (SaveParamFile) and the cell reader (ReadParamCells) serve every model's codec.
 #include "device/EEPROMLibs.h"
 #include "device/IniFile.h"
+#include "device/ModelCatalog.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -23,29 +24,15 @@
 #include <cstdint>
 #include <vector>
 
-// A model's parameter-file names. Rows in the order of TZ3hIniFile::GetSelectorsSelAxx (also the
-// row order of the RF tables): 304, 307, 308, 312, Vanto, 1700, Kovra 304.
-struct TParamFileModel
-{
-    int ModelCode;                // 304, 307, 308, 312, 706, 1700, 405
-    const char* TypeKey;          // mType without "TX"/"RX": "Zorla308", "Kovra304" ...
-    const char* TxSection;        // "e_rom_308tx"
-    const char* RxSection;        // "e_rom_308rx"; nullptr without a receiver
-    int TxRom;                    // 24
-    int RxRom;                    // 93 or 24 (Zorla312); 0 without a receiver
-    int TxSelectNum;              // selection numbers of the main window
-    int RxSelectNum;              // 0 without a receiver
-    std::vector<std::uint16_t> TxEEIDs; // the model's own transmitter device-type words
-};
-
-inline constexpr int ParamFileModelCount = 7;
+// A model's parameter-file names are its catalogue row: TypeKey, TxSection, RxSection, TxRom, RxRom.
+using TParamFileModel = TModelFacts;
+inline constexpr int ParamFileModelCount = RowCount;
 const TParamFileModel& ParamFileModel(int row);
 // The row of a model code, -1 for an unknown code.
 int ParamFileModelRow(int modelCode);
 
-// Name of the common section and the receiver device-type word.
+// Name of the common section.
 inline constexpr char ParamFileCommSection[] = "fileComm";
-inline constexpr std::uint16_t ReceiverEEID = 0xAAAA;
 
 // The text of a parameter file (CR LF, exactly the format above). Empty when the model has no
 // such side or the side uses the other chip.

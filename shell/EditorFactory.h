@@ -4,25 +4,14 @@
 // above this unit and the main window does not include them. An adapter maps the calls onto the
 // editor window and its codec unit (TxRx_is_Change, ReadDataBtnClick, the default loaders, the
 // unpack routines and the status-text routine).
+#include "device/ModelCatalog.h"
+
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 class QDialog;
 class TZ3hIniFile;
-
-// Model rows of the main window (the order of its model table and of parameter-file model rows).
-enum TModelRow : int {
-    RowZorla304 = 0,
-    RowZorla307 = 1,
-    RowZorla308 = 2,
-    RowZorla312 = 3,
-    RowZorlaVanto = 4,
-    RowZorla1700 = 5,
-    RowZKovra304 = 6,
-    RowCount = 7,
-    RowNone = 255,
-};
 
 class IModelEditor {
 public:

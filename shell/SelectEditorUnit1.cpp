@@ -42,30 +42,12 @@ namespace {
 constexpr int DesignWidth = 887;
 constexpr int DesignHeight = 438;
 
-const std::array<TModelRowInfo, RowCount> kRows = {{
-    {304, 7, 8, {0x0404, 0x04A4, 0x04B4}, 0x13},
-    {307, 9, 10, {0x0707, 0x07A7, 0x07B7}, 0x13},
-    {308, 3, 4, {0x0808, 0x08A8, 0x08B8}, 0x13},
-    {312, 5, 6, {0x1212, 0x12A2, 0x12B2}, 0x03},
-    {706, 11, 12, {0x0706, 0x07A6, 0x07B6}, 0x13},
-    {1700, 14, 0, {0x0A01, 0, 0}, 0},
-    {405, 13, 0, {0x0405, 0x04A5, 0x04B5}, 0},
-}};
-
-bool IsTxEEIDOf(int row, std::uint16_t eeid)
-{
-    for (std::uint16_t e : kRows[row].txEEIDs)
-        if (e != 0 && e == eeid)
-            return true;
-    return false;
-}
+bool IsTxEEIDOf(int row, std::uint16_t eeid) { return ModelCatalog[size_t(row)].OwnsTxEEID(eeid); }
 
 int RowOfTxEEID(std::uint16_t eeid)
 {
-    for (int row = 0; row < RowCount; ++row)
-        if (IsTxEEIDOf(row, eeid))
-            return row;
-    return RowNone;
+    const TModelFacts* model = ModelOfTxEEID(eeid);
+    return model ? model->Row : RowNone;
 }
 
 bool IsNoBoardEEID(std::uint16_t eeid) { return eeid == 0x0000 || eeid == 0xFFFF; }
@@ -196,34 +178,6 @@ void TElidingButton::paintEvent(QPaintEvent*)
     p.drawControl(QStyle::CE_PushButton, opt);
 }
 
-const TModelRowInfo& ModelRowInfo(int row) { return kRows.at(row); }
-
-QString ModelPairText(int row)
-{
-    switch (row) {
-    case RowZorla304: return Zorla304Text;
-    case RowZorla307: return Zorla307Text;
-    case RowZorla308: return Zorla308Text;
-    case RowZorla312: return Zorla312Text;
-    case RowZorlaVanto: return VantoText;
-    case RowZorla1700: return Zorla1700Text;
-    case RowZKovra304: return KovraMarketText;
-    default: return QString();
-    }
-}
-
-bool SelectionToRow(int slectNum, int& row, bool& isTx)
-{
-    for (int r = 0; r < RowCount; ++r) {
-        if (kRows[r].txNumber == slectNum || (kRows[r].rxNumber != 0 && kRows[r].rxNumber == slectNum)) {
-            row = r;
-            isTx = kRows[r].txNumber == slectNum;
-            return true;
-        }
-    }
-    return false;
-}
-
 void TSelectEditorFrm::TerminateApplication() { Terminate(); }
 
 std::function<void()> TSelectEditorFrm::SetTerminateHookForTests(std::function<void()> hook)
@@ -279,20 +233,20 @@ void TSelectEditorFrm::BuildControls()
 
     SelAxx_Panel = MakePanel(this, "SelAxx_Panel", 0xBBD8BF);
     SelAxx_Panel->setGeometry(0, topH, DesignWidth, selAxxH);
-    struct BoxDef { TCheckBox** box; const char* name; int tag; int row; int x; int y; const char* caption; };
+    struct BoxDef { TCheckBox** box; const char* name; int row; int x; int y; const char* caption; };
     const BoxDef boxes[] = {
-        {&SelZ304_chk, "SelZ304_chk", 304, RowZorla304, 20, 6, "Zorla 304/204"},
-        {&SelZ307_chk, "SelZ307_chk", 307, RowZorla307, 240, 6, "Zorla 307/207"},
-        {&SelZVanto_chk, "SelZVanto_chk", 706, RowZorlaVanto, 460, 6, "VANTO"},
-        {&SelZ1700_chk, "SelZ1700_chk", 1700, RowZorla1700, 680, 6, "Zorla1700"},
-        {&SelZ308_chk, "SelZ308_chk", 308, RowZorla308, 20, 46, "Zorla 308/208"},
-        {&SelZ312_chk, "SelZ312_chk", 312, RowZorla312, 240, 46, "Zorla 312/212"},
-        {&SelKovra304_chk, "SelKovra304_chk", 405, RowZKovra304, 460, 46, "Kovra 304"},
+        {&SelZ304_chk, "SelZ304_chk", RowZorla304, 20, 6, "Zorla 304/204"},
+        {&SelZ307_chk, "SelZ307_chk", RowZorla307, 240, 6, "Zorla 307/207"},
+        {&SelZVanto_chk, "SelZVanto_chk", RowZorlaVanto, 460, 6, "VANTO"},
+        {&SelZ1700_chk, "SelZ1700_chk", RowZorla1700, 680, 6, "Zorla1700"},
+        {&SelZ308_chk, "SelZ308_chk", RowZorla308, 20, 46, "Zorla 308/208"},
+        {&SelZ312_chk, "SelZ312_chk", RowZorla312, 240, 46, "Zorla 312/212"},
+        {&SelKovra304_chk, "SelKovra304_chk", RowZKovra304, 460, 46, "Kovra 304"},
     };
     for (const BoxDef& d : boxes) {
         auto* box = new TCheckBox(QString::fromUtf8(d.caption), SelAxx_Panel);
         box->setObjectName(QLatin1String(d.name));
-        box->setProperty("Tag", d.tag);
+        box->setProperty("Tag", ModelCatalog[size_t(d.row)].ModelCode);
         box->setFont(PixelFont(19, true));
         box->SetFontColor(clNavy);
         box->setGeometry(d.x, d.y, 200, 35);
@@ -405,7 +359,7 @@ void TSelectEditorFrm::FormCreate()
         side->SetBoxLine_ON_Color(clTeal);
     }
     // 2.
-    Setlect_Zorla_chkbox(308);
+    Setlect_Zorla_chkbox(ModelCatalog[RowZorla308].ModelCode);
     Setlect_RxTx_chkbox(true);
     // 3. Fitting to the screen comes after the resizer has recorded the design layout (step 10).
     // 4.
@@ -488,7 +442,8 @@ void TSelectEditorFrm::Setlect_Zorla_chkbox(std::uint16_t aMyTag)
         box->SetChecked(mine);
         box->SetFontColor(mine ? clRed : clNavy);
     }
-    if (aMyTag == 405 || aMyTag == 1700) {
+    const TModelFacts* model = ModelOfCode(aMyTag);
+    if (model && !model->HasReceiver()) {
         Setlect_RxTx_chkbox(true);
         Rx_chkbox->hide();
     } else {
@@ -523,7 +478,7 @@ void TSelectEditorFrm::SetSelectZorlaItem(std::uint8_t aSlectNum)
     bool isTx = true;
     if (!SelectionToRow(aSlectNum, row, isTx))
         return;
-    Setlect_Zorla_chkbox(kRows[row].tag);
+    Setlect_Zorla_chkbox(ModelCatalog[size_t(row)].ModelCode);
     Setlect_RxTx_chkbox(isTx);
 }
 
@@ -537,46 +492,48 @@ void TSelectEditorFrm::AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aSt
     if (AutoSelectDone || !isVisible())
         return;
 
+    const auto selectRow = [this](int row) { Setlect_Zorla_chkbox(ModelCatalog[size_t(row)].ModelCode); };
     const int txRow = RowOfTxEEID(aEEID);
     if (txRow != RowNone) {
-        if (aStatus == 0x01) {
+        if (aStatus == StatusTx24) {
             AutoSelectDone = true;
-            Setlect_Zorla_chkbox(kRows[txRow].tag);
+            selectRow(txRow);
             Setlect_RxTx_chkbox(true);
         }
         return;
     }
-    if (aEEID == 0xAAAA) {
-        if (aStatus == 0x03) {
+    if (aEEID == ReceiverEEID) {
+        if (aStatus == StatusRx24) {
             AutoSelectDone = true;
-            Setlect_Zorla_chkbox(312);
+            selectRow(RowZorla312);
             Setlect_RxTx_chkbox(false);
-        } else if (aStatus == 0x13) {
+        } else if (aStatus == StatusRx93) {
             AutoSelectDone = true;
+            // A model with a 93LC46 receiver stays; the Kovra 304 gives way to the 304.
             const int row = GetSelectZorlaItem();
             if (row == RowZKovra304)
-                Setlect_Zorla_chkbox(304);
-            else if (row != RowZorla304 && row != RowZorla307 && row != RowZorla308 && row != RowZorlaVanto)
-                Setlect_Zorla_chkbox(308);
+                selectRow(RowZorla304);
+            else if (row == RowNone || ModelCatalog[size_t(row)].RxStatus != StatusRx93)
+                selectRow(RowZorla308);
             Setlect_RxTx_chkbox(false);
         }
         return;
     }
     // Unknown, blank or unreadable board: follow the side only.
-    const int side = aStatus & 0x03;
-    if (side == 0x01) {
+    const int side = aStatus & StatusSideMask;
+    if (side == StatusTx24) {
         AutoSelectDone = true;
         Setlect_RxTx_chkbox(true);
-    } else if (side == 0x03) {
+    } else if (side == StatusRx24) {
         AutoSelectDone = true;
         if (!Rx_chkbox->isHidden())
             Setlect_RxTx_chkbox(false);
-        const int chip = aStatus & 0x13;
+        const int chip = aStatus & StatusChipMask;
         const int row = GetSelectZorlaItem();
-        if (chip == 0x03)
-            Setlect_Zorla_chkbox(312);
-        else if (chip == 0x13 && (row == RowZorla312 || row == RowZKovra304 || row == RowZorla1700))
-            Setlect_Zorla_chkbox(308);
+        if (chip == StatusRx24)
+            selectRow(RowZorla312);
+        else if (chip == StatusRx93 && (row == RowZorla312 || row == RowZKovra304 || row == RowZorla1700))
+            selectRow(RowZorla308);
     }
 }
 
@@ -625,13 +582,14 @@ void TSelectEditorFrm::OKBtnClick()
     if (row == RowNone)
         return;
     SetEditorCaptions(row);
+    const TModelFacts& model = ModelCatalog[size_t(row)];
     int number = 0;
-    if (row == RowZorla1700 || row == RowZKovra304)
-        number = kRows[row].txNumber;
+    if (!model.HasReceiver())
+        number = model.TxSelectNum;
     else if (Rx_chkbox->Checked())
-        number = kRows[row].rxNumber;
+        number = model.RxSelectNum;
     else if (Tx_chkbox->Checked())
-        number = kRows[row].txNumber;
+        number = model.TxSelectNum;
     if (number == 0)
         return;
     OpenEditor(row, number);
@@ -659,9 +617,9 @@ void TSelectEditorFrm::OpenEditor(int row, int aSlectNum)
 {
     if (row < 0 || row >= RowCount)
         return;
-    const TModelRowInfo& info = kRows[row];
-    const bool isTx = aSlectNum == info.txNumber;
-    if (!isTx && (info.rxNumber == 0 || aSlectNum != info.rxNumber))
+    const TModelFacts& model = ModelCatalog[size_t(row)];
+    const bool isTx = aSlectNum == model.TxSelectNum;
+    if (!isTx && (!model.HasReceiver() || aSlectNum != model.RxSelectNum))
         return; // a receiver number of a transmitter-only model opens nothing
 
     std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
@@ -684,8 +642,8 @@ void TSelectEditorFrm::OpenEditor(int row, int aSlectNum)
             ShowErrMsg(QString(), Translate(QStringLiteral("EEPROM ID check unmatch~")), 999);
         }
     } else {
-        if (eeid == 0xAAAA) {
-            if (LastBoardStatus == info.rxStatus && OfferRead(*editor, MsgText[115] + pair + MsgText[116]))
+        if (eeid == ReceiverEEID) {
+            if (LastBoardStatus == model.RxStatus && OfferRead(*editor, MsgText[115] + pair + MsgText[116]))
                 ShowEditorModal(*editor);
         } else if (IsNoBoardEEID(eeid)) {
             ShowEditorModal(*editor);

@@ -2,6 +2,7 @@
 // The main window: model and side selection (by hand or following the attached board), the
 // language box, the status bars, "next step" into the model's editor after the EEPROM-ID check and
 // the read offer, "Open File" into the right editor, and leaving the program.
+#include "device/ModelCatalog.h"
 #include "shell/UsbStatusTimerUnit.h"
 
 #include <QPushButton>
@@ -33,20 +34,6 @@ protected:
 private:
     int TextRoom() const;
 };
-
-// One row of the model table.
-struct TModelRowInfo {
-    int tag;                       // Tag of the model box and the model code
-    int txNumber;                  // selection numbers
-    int rxNumber;                  // 0: no receiver
-    std::array<std::uint16_t, 3> txEEIDs; // 0 fills unused entries
-    std::uint8_t rxStatus;         // programmer status a receiver of the model reports
-};
-const TModelRowInfo& ModelRowInfo(int row);
-// The model text the messages use for the row ("Zorla 308/208", "VANTO" ...).
-QString ModelPairText(int row);
-// Row and side of a selection number 3 to 14; false for any other number.
-bool SelectionToRow(int slectNum, int& row, bool& isTx);
 
 class TSelectEditorFrm : public QWidget, public IStatusMonitorWindow {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "device/CommFunitBoard.h"
 #include "device/Format.h"
 #include "device/LangDefaultMsgUnit1.h"
+#include "device/ProgrammerStatus.h"
 #include "device/Pump.h"
 #include "device/myusbhid.h"
 #include "shell/EditorFactory.h"
@@ -59,16 +60,14 @@ void ClearMonitorCounters()
     PollErrorCount = 0;
 }
 
-bool BoardAnswered(std::uint8_t status) { return status == 0x01 || status == 0x03 || status == 0x11 || status == 0x13; }
-
 void IdentifyBoard(std::uint8_t status)
 {
-    if (status == 0x01 || status == 0x03) {
+    if (Is24Status(status)) {
         if (!IsValidEEID(ConnectedEEID))
             ConnectedEEID = ReadEEID24();
-        if (IsValidEEID(ConnectedEEID) && status == 0x01)
+        if (IsValidEEID(ConnectedEEID) && status == StatusTx24)
             TxFirmwareVersion = ReadTxFirmwareVersion().value_or(0);
-    } else if (status == 0x13) {
+    } else if (status == StatusRx93) {
         if (!IsValidEEID(ConnectedEEID))
             ConnectedEEID = ReadEEID93();
     }
@@ -80,24 +79,24 @@ void IdentifyBoard(std::uint8_t status)
 
 QString NoBoardText(std::uint8_t status)
 {
-    if (!(status & 0x01)) {
+    if (!(status & StatusBoardAttached)) {
         CountUp(PollErrorCount);
         AttachBeepDone = false;
         return Msg(122);
     }
-    if (status & 0x04) {
+    if (status & StatusReadFail) {
         CountUp(PollErrorCount);
         return QStringLiteral("Read EEPROM Fail in USB programmer...");
     }
-    if (status & 0x08) {
+    if (status & StatusWriteFail) {
         CountUp(PollErrorCount);
         return QStringLiteral("Write EEPROM Fail in USB programmer...");
     }
-    if (status & 0x20) {
+    if (status & StatusBusy) {
         CountUp(PollErrorCount);
         return QStringLiteral("USB programmer is busy~!");
     }
-    if (status & 0x40) {
+    if (status & StatusFinished) {
         CountUp(PollErrorCount);
         return QStringLiteral("USB Command finally~!");
     }
@@ -111,8 +110,8 @@ void WriteMainWindowBars(IStatusMonitorWindow& frm, const QString& programmerTex
         ProgrammerVersion = 0;
     TPanelStatusBar* codes = frm.CodeStatusBar();
     codes->SetPanelText(0, programmerText + Format(QStringLiteral(" (Ver%d)"), {ProgrammerVersion}));
-    const int side = status & 0x03;
-    codes->SetPanelText(1, side == 1 ? QStringLiteral("TX") : side == 3 ? QStringLiteral("RX") : QString());
+    const int side = status & StatusSideMask;
+    codes->SetPanelText(1, side == StatusTx24 ? QStringLiteral("TX") : side == StatusRx24 ? QStringLiteral("RX") : QString());
     codes->SetPanelText(2, Format(QStringLiteral("%2.2x"), {status}));
     codes->SetPanelText(3, Format(QStringLiteral("%4.4x"), {ConnectedEEID}));
     codes->SetPanelText(4, GetVersionText());
@@ -224,7 +223,7 @@ void PollProgrammer()
         }
         status = QueryStatusRetry(QChar('$'));
 
-        if (BoardAnswered(status)) {
+        if (IsBoardStatus(status)) {
             PollErrorCount = 0;
             CountUp(BoardAttachCount);
             LastBoardStatus = status;
@@ -245,11 +244,11 @@ void PollProgrammer()
                 SettlePause();
             }
         }
-        if (status == 0xFF)
-            status = 0;
+        if (status == StatusNoReply)
+            status = StatusNoBoard;
     }
 
-    if ((status & 0x13) == 0x01)
+    if ((status & StatusChipMask) == StatusTx24)
         boardText += Format(QStringLiteral(" (version: %2.2x.%2.2x)"),
                             {TxFirmwareVersion >> 8, TxFirmwareVersion & 0xFF});
 

@@ -1,5 +1,7 @@
 #pragma once
 // Layout of the receivers' 93LC46 (64 words of 16 bits, word address = index).
+#include "device/ModelCatalog.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -29,7 +31,7 @@ constexpr int RepairDates = 48;      // month-day, then year, per date
 constexpr int RepairDateCount = 8;
 
 constexpr quint8 EEIDByte = 0xAA;
-constexpr quint16 EEID = 0xAAAA;
+constexpr quint16 EEID = ReceiverEEID;
 
 // Relay options, high byte of word 9.
 namespace Relay {

@@ -3,6 +3,7 @@
 // and unpacking it into the form (with the record-area grid), the save check and the parameter files.
 // The model has no receiver.
 #include "device/EEPROMLibs.h"
+#include "device/ModelCatalog.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ class TZorla1700Frm;
 extern TEeprom24lc04 Zorla1700TxRom;
 extern TZorla1700Frm* Zorla1700Frm; // the open editor (the main window creates and frees it)
 extern bool Zorla1700_IsTxFlag;      // always true: the model is transmitter-only
-constexpr int Zorla1700_ModelCode = 1700;
+constexpr int Zorla1700_ModelCode = ModelCatalog[RowZorla1700].ModelCode;
 
 void Clear_Zorla1700TxRom();
 // Zeroes the image, then the device type 0A01, type 0, 301 MHz with its channel limit and power.

@@ -2,6 +2,7 @@
 // Layout of the Zorla1700 transmitter's 24LC04 (512 bytes, byte address = index, numbers
 // big-endian). The 1700 keeps its own map: the places it shares with the common transmitter map
 // are taken from there, the rest is its own.
+#include "device/ModelCatalog.h"
 #include "editors/common/TxMemoryMap.h"
 
 #include <array>
@@ -17,8 +18,8 @@ using TxMap::MfgDate;                // BCD month, day, year high, year low
 using TxMap::EEIDHigh;               // always 0x0A
 using TxMap::PrevID;                 // shown as "previous ID"
 using TxMap::EEIDLow;                // always 0x01
-constexpr quint8 EEIDHighValue = 0x0A;
-constexpr quint8 EEIDLowValue = 0x01;
+constexpr quint8 EEIDHighValue = ModelCatalog[RowZorla1700].Family();
+constexpr quint8 EEIDLowValue = ModelCatalog[RowZorla1700].ModelByte();
 constexpr quint16 EEID = quint16(EEIDHighValue << 8 | EEIDLowValue);
 
 // Record area.

@@ -3,6 +3,7 @@
 // unpacking it into the form (with the record-area grid), the save check, the write list and the
 // parameter files. The Kovra 304 is a one-market Zorla304 transmitter: mode 1 only, 433 MHz only.
 #include "device/EEPROMLibs.h"
+#include "device/ModelCatalog.h"
 
 #include <QString>
 
@@ -11,9 +12,9 @@ class TZKovra304Frm;
 extern TEeprom24lc04 ZKovra304TxRom;
 extern TZKovra304Frm* ZKovra304Frm; // the open editor (the main window creates and frees it)
 extern bool ZKovra304_IsTxFlag;     // always true: transmitter only
-constexpr int ZKovra304_ModelCode = 405;
-constexpr quint8 ZKovra304_Family = 0x04;
-constexpr quint8 ZKovra304_ModelByte = 0x05;
+constexpr int ZKovra304_ModelCode = ModelCatalog[RowZKovra304].ModelCode;
+constexpr quint8 ZKovra304_Family = ModelCatalog[RowZKovra304].Family();
+constexpr quint8 ZKovra304_ModelByte = ModelCatalog[RowZKovra304].ModelByte();
 
 void Clear_ZKovra304TxRom(TZKovra304Frm* form);
 void Set_ZKovra304TxRom_Default(TZKovra304Frm* form);

@@ -138,7 +138,7 @@ void TZKovra304Frm::Mode1_rechargeable_chkClick()
 TBoardModel TZKovra304Frm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txEEIDs = {0x0405, 0x04A5, 0x04B5};
+    m.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZKovra304]);
     m.txWriteList = [](TEp24DataList& list) { return ZKovra304_TX_to_ep24datas(ZKovra304TxRom, list); };
     m.txWriteListName = QStringLiteral("ZKovra304_TX_to_ep24datas");
 

@@ -232,7 +232,7 @@ bool TZorla1700Frm::WriteTxRomByBytes()
 TBoardModel TZorla1700Frm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txEEIDs = {Z1700Map::EEID};
+    m.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla1700]);
     m.readFailureLimit = FailuresInARow;
     m.skipReadAddress = &IsSkippedReadAddress;
     m.readFirmwareOnRead = false;

@@ -3,6 +3,7 @@
 // unpacking them into it (with the record-area grid), the save check, the write lists and the
 // parameter files.
 #include "device/EEPROMLibs.h"
+#include "device/ModelCatalog.h"
 
 #include <QString>
 
@@ -12,9 +13,9 @@ extern TEeprom24lc04 ZorlaVantoTxRom;
 extern TEeprom93lc46 ZorlaVantoRxRom;
 extern TZorlaVantoFrm* ZorlaVantoFrm; // the open editor (the main window creates and frees it)
 extern bool ZorlaVanto_IsTxFlag;      // side shown: true transmitter
-constexpr int ZorlaVanto_ModelCode = 706;
-constexpr quint8 ZorlaVanto_Family = 0x07;
-constexpr quint8 ZorlaVanto_ModelByte = 0x06;
+constexpr int ZorlaVanto_ModelCode = ModelCatalog[RowZorlaVanto].ModelCode;
+constexpr quint8 ZorlaVanto_Family = ModelCatalog[RowZorlaVanto].Family();
+constexpr quint8 ZorlaVanto_ModelByte = ModelCatalog[RowZorlaVanto].ModelByte();
 
 void Clear_ZorlaVantoTxRom();
 void Clear_ZorlaVantoRxRom();

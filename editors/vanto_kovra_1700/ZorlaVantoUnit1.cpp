@@ -320,7 +320,7 @@ void TZorlaVantoFrm::DecodeFun_BtnClick()
 TBoardModel TZorlaVantoFrm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txEEIDs = {0x0706, 0x07A6, 0x07B6};
+    m.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorlaVanto]);
     m.txWriteList = [this](TEp24DataList& list) { return Vanto_TX_to_ep24datas(this, ZorlaVantoTxRom, list); };
     m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_Vantoep_RX(this, ZorlaVantoRxRom, list); };
     m.txWriteListName = QStringLiteral("Vanto_TX_to_ep24datas");

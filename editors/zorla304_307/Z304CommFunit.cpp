@@ -28,7 +28,6 @@ using TxCodec::SetBit;
 
 namespace {
 constexpr int Model = Zorla304_ModelCode;
-constexpr quint8 Kovra304_ModelByte = 0x05; // its boards are 304 transmitters too
 } // namespace
 
 bool Set_Zorla304_StatusText(const QStringList& texts)
@@ -38,9 +37,8 @@ bool Set_Zorla304_StatusText(const QStringList& texts)
 
 bool Zorla304_IsTxEEID(quint16 eeid)
 {
-    const quint8 low = quint8(eeid & 0xFF);
-    return eeid >> 8 == Zorla304_Family
-        && (low == 0x04 || low == 0x05 || low == 0xA4 || low == 0xA5 || low == 0xB4 || low == 0xB5);
+    // A Kovra 304 board is a 304 transmitter too.
+    return ModelCatalog[RowZorla304].OwnsTxEEID(eeid) || ModelCatalog[RowZKovra304].OwnsTxEEID(eeid);
 }
 
 void Clear_Zorla304TxRom(TZorla304Frm*) { Zorla304TxRom.fill(0); }
@@ -126,7 +124,7 @@ void Zorla304Frm_To_TxRom(TZorla304Frm* form)
 
 QString Zorla304TxRom_UnpackError(const TEeprom24lc04& image)
 {
-    return TxCodec::UnpackError(image, Zorla304_Family, false, Kovra304_ModelByte);
+    return TxCodec::UnpackError(image, Zorla304_Family, false, ModelCatalog[RowZKovra304].ModelByte());
 }
 
 void Zorla304TxRom_To_Frm(TZorla304Frm* form)
@@ -138,7 +136,7 @@ void Zorla304TxRom_To_Frm(TZorla304Frm* form)
     TEeprom24lc04& img = Zorla304TxRom;
 
     TxCodec::UnpackIdentity(*form, img);
-    TxCodec::UnpackDeviceType(*form, img, Zorla304_Family, Kovra304_ModelByte);
+    TxCodec::UnpackDeviceType(*form, img, Zorla304_Family, ModelCatalog[RowZKovra304].ModelByte());
     const int kind = TxCodec::UnpackKind(*form, img);
     if (kind == KindNormal || kind == KindEN13849)
         TxCodec::UnpackGidAndId(*form, img);

@@ -3,6 +3,7 @@
 // unpacking them into it (with the record-area grid), the write lists, the status-bar setter and the
 // parameter files.
 #include "device/EEPROMLibs.h"
+#include "device/ModelCatalog.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,8 @@ extern TEeprom24lc04 Zorla304TxRom;
 extern TEeprom93lc46 Zorla304RxRom;
 extern TZorla304Frm* Zorla304Frm;   // the open editor (the main window creates and frees it)
 extern bool Zorla304_IsTxFlag;      // side shown: true transmitter
-constexpr int Zorla304_ModelCode = 304;
-constexpr quint8 Zorla304_Family = 0x04;
+constexpr int Zorla304_ModelCode = ModelCatalog[RowZorla304].ModelCode;
+constexpr quint8 Zorla304_Family = ModelCatalog[RowZorla304].Family();
 
 // Panel i of the open editor's status bar := texts[i]; false when no editor is showing or the list
 // is empty.

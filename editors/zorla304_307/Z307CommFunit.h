@@ -3,6 +3,7 @@
 // unpacking them into it (with the record-area grid), the write lists, the status-bar setter and the
 // parameter files.
 #include "device/EEPROMLibs.h"
+#include "device/ModelCatalog.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,8 @@ extern TEeprom24lc04 Zorla307TxRom;
 extern TEeprom93lc46 Zorla307RxRom;
 extern TZorla307Frm* Zorla307Frm;   // the open editor (the main window creates and frees it)
 extern bool Zorla307_IsTxFlag;      // side shown: true transmitter
-constexpr int Zorla307_ModelCode = 307;
-constexpr quint8 Zorla307_Family = 0x07;
+constexpr int Zorla307_ModelCode = ModelCatalog[RowZorla307].ModelCode;
+constexpr quint8 Zorla307_Family = ModelCatalog[RowZorla307].Family();
 
 bool Set_Zorla307_StatusText(const QStringList& texts);
 

@@ -272,7 +272,10 @@ void TZorla304Frm::DecodeFun_BtnClick()
 TBoardModel TZorla304Frm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txEEIDs = {0x0404, 0x0405, 0x04A4, 0x04A5, 0x04B4, 0x04B5};
+    // A Kovra 304 board is a 304 transmitter too.
+    m.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla304]);
+    const std::vector<quint16> kovra = OwnTxEEIDs(ModelCatalog[RowZKovra304]);
+    m.txEEIDs.insert(m.txEEIDs.end(), kovra.begin(), kovra.end());
     m.txWriteList = [this](TEp24DataList& list) { return z304ep_TX_to_z304Tx_ep24datas(this, Zorla304TxRom, list); };
     m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z304ep_RX(this, Zorla304RxRom, list); };
     m.txWriteListName = QStringLiteral("z304ep_TX_to_z304Tx_ep24datas");

@@ -3,6 +3,7 @@
 // unpacking them into it (with the record-area grid), the write lists, the status-bar setter and the
 // parameter files.
 #include "device/EEPROMLibs.h"
+#include "device/ModelCatalog.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,8 @@ extern TEeprom24lc04 Zorla308TxRom;
 extern TEeprom93lc46 Zorla308RxRom;
 extern TZorla308Frm* Zorla308Frm;   // the open editor (the main window creates and frees it)
 extern bool Zorla308_IsTxFlag;      // side shown: true transmitter
-constexpr int Zorla308_ModelCode = 308;
-constexpr quint8 Zorla308_Family = 0x08;
+constexpr int Zorla308_ModelCode = ModelCatalog[RowZorla308].ModelCode;
+constexpr quint8 Zorla308_Family = ModelCatalog[RowZorla308].Family();
 
 // Panel i of the open editor's status bar := texts[i]; false when no editor is showing or the list
 // is empty.

@@ -3,6 +3,7 @@
 // them and unpacking them into it (with the record-area grid), the write lists, the status-bar
 // setter and the parameter files.
 #include "device/EEPROMLibs.h"
+#include "device/ModelCatalog.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,8 @@ extern TEeprom24lc04 Zorla312TxRom;
 extern TEeprom24lc04 Zorla312RxRom;
 extern TZorla312Frm* Zorla312Frm;   // the open editor (the main window creates and frees it)
 extern bool Zorla312_IsTxFlag;      // side shown: true transmitter
-constexpr int Zorla312_ModelCode = 312;
-constexpr quint8 Zorla312_Family = 0x12;
+constexpr int Zorla312_ModelCode = ModelCatalog[RowZorla312].ModelCode;
+constexpr quint8 Zorla312_Family = ModelCatalog[RowZorla312].Family();
 
 // The Zorla312 receiver's 24LC04 (bytes not named are kept as read).
 namespace Rx312Map {
