@@ -148,12 +148,6 @@ private:
     QWidget* w_;
 };
 
-void NotAvailable(int row)
-{
-    AppMessageBox(ModelPairText(row) + QStringLiteral(": this editor is not available yet."), SeriesText,
-                  MB_OK | MB_ICONINFORMATION);
-}
-
 } // namespace
 
 int TElidingButton::TextRoom() const
@@ -623,10 +617,8 @@ void TSelectEditorFrm::OpenEditor(int row, int aSlectNum)
         return; // a receiver number of a transmitter-only model opens nothing
 
     std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
-    if (!editor) {
-        NotAvailable(row);
-        return;
-    }
+    if (!editor)
+        return; // every model row has an editor once the program has registered them
     TOpenEditorScope open(editor.get());
     editor->TxRx_is_Change(isTx);
 
@@ -703,10 +695,8 @@ void TSelectEditorFrm::Set_To_ZorlaForm(int aSlectNum)
     if (row < 0 || row >= RowCount || !SelectionToRow(aSlectNum, numberRow, isTx) || numberRow != row)
         return;
     std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
-    if (!editor) {
-        NotAvailable(row);
-        return;
-    }
+    if (!editor)
+        return; // every model row has an editor once the program has registered them
     TOpenEditorScope open(editor.get());
     editor->TxRx_is_Change(isTx);
     editor->LoadFileImage(isTx, reader);

@@ -272,11 +272,11 @@ TEST_F(MainWindow, NextStepEEPROMIdCheck)
     }
 }
 
-TEST_F(MainWindow, ModelWithoutEditorSaysSo)
+TEST_F(MainWindow, ModelWithoutEditorOpensNothing)
 {
     NextStep(1700, true, 0x0A01, 0x01);
-    ASSERT_EQ(prompts.Count(PromptKind::MessageBox), 1);
-    EXPECT_TRUE(prompts.Last(PromptKind::MessageBox)->text.contains("not available yet"));
+    EXPECT_TRUE(prompts.log.empty());
+    EXPECT_EQ(editors.created, 0);
     EXPECT_TRUE(Frm().SelAxx_Panel->isEnabled());
 }
 
