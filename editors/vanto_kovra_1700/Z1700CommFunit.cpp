@@ -8,7 +8,7 @@
 #include "device/Format.h"
 #include "device/RF_dBm_Lib1.h"
 #include "device/TZ3hFileLibsUnit.h"
-#include "editors/common/TxOptionCodec.h"
+#include "editors/common/TxCodec.h"
 #include "editors/vanto_kovra_1700/Z1700MemoryMap.h"
 #include "editors/vanto_kovra_1700/Zorla1700Unit1.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"

@@ -10,7 +10,7 @@
 #include "device/TTxMode1ShutdwonTimeUnit.h"
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/TxMemoryMap.h"
-#include "editors/common/TxOptionCodec.h"
+#include "editors/common/TxCodec.h"
 #include "editors/vanto_kovra_1700/ZKovra304Unit1.h"
 
 TEeprom24lc04 ZKovra304TxRom{};

@@ -10,7 +10,7 @@
 #include "editors/common/RxCodec.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
-#include "editors/common/TxOptionCodec.h"
+#include "editors/common/TxCodec.h"
 #include "editors/vanto_kovra_1700/ZorlaVantoUnit1.h"
 #include "shell/controls/MyRadioGroup.h"
 

@@ -10,7 +10,7 @@
 #include "device/RF_dBm_Lib1.h"
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/RxCodec.h"
-#include "editors/common/TxOptionCodec.h"
+#include "editors/common/TxCodec.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/zorla304_307/Zorla304Unit1.h"

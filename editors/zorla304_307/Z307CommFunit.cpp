@@ -10,7 +10,7 @@
 #include "editors/common/RxCodec.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
-#include "editors/common/TxOptionCodec.h"
+#include "editors/common/TxCodec.h"
 #include "editors/zorla304_307/Zorla307Unit1.h"
 
 #include <QLineEdit>

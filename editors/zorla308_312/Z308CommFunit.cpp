@@ -18,7 +18,7 @@
 #include "editors/common/RxCodec.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
-#include "editors/common/TxOptionCodec.h"
+#include "editors/common/TxCodec.h"
 #include "editors/zorla308_312/Zorla308Unit1.h"
 #include "shell/controls/MyRadioGroup.h"
 

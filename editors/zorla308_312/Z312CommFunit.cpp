@@ -14,7 +14,7 @@
 #include "device/TTxMode1ShutdwonTimeUnit.h"
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/TxMemoryMap.h"
-#include "editors/common/TxOptionCodec.h"
+#include "editors/common/TxCodec.h"
 #include "editors/zorla308_312/Zorla312Unit1.h"
 #include "shell/controls/MyRadioGroup.h"
 

@@ -10,7 +10,7 @@
 #include "editors/common/RxCodec.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
-#include "editors/common/TxOptionCodec.h"
+#include "editors/common/TxCodec.h"
 #include "tests/common/RecordingPrompts.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "editors/common/TxOptionCodec.h"
+#include "editors/common/TxCodec.h"
 
 #include "device/AnsiCodec.h"
 #include "device/ApiUSB.h"
