@@ -103,34 +103,6 @@ TMode1Options Mode1OptionsOf(const TEeprom24lc04& img, int kind, int mode);
 void UnpackCustomMode1Time(TModelEditorFrm& f, int kind, int mode, const TEeprom24lc04& img);
 // Repair dates and memo.
 void UnpackDatesAndMemo(TModelEditorFrm& f, const TEeprom24lc04& img);
-// The transmitter's record area.
-enum class TxSelectorRow {
-    Names,            // byte 143 as "None", "I", "II", "I+II" ("--" above 3)
-    NumberAndNames,   // a row with byte 143 as a number, then the names row
-    DecimalReadAsHex, // byte 143 written in decimal, that text read as hex, shown in decimal
-    None,             // no row
-};
-struct TxRecordLayout {
-    const std::array<QString, 81>* labels;
-    int pressingCount;          // words from byte 48
-    int lockCount;              // words from byte 82
-    TxSelectorRow selectorRow;
-};
-void FillTxRecordGrid(TModelEditorFrm& f, const TxRecordLayout& layout, const TEeprom24lc04& img);
-// The parts of a 24LC04 record area. Begin: the form's grid becomes the report grid and is cleared,
-// then the lime head row, power-on time, power input times and power insufficiency times.
-void BeginRecordGrid(TModelEditorFrm& f, const std::array<QString, 81>& labels, const TEeprom24lc04& img);
-// A section of word counters: the bold head row (label slot `head`, "contents") in `colour`, one
-// row per label slot and word address, an empty row.
-struct TRecordCount {
-    int slot;
-    int address;
-};
-void AddRecordCounts(const std::array<QString, 81>& labels, int head, TColor colour, std::span<const TRecordCount> rows,
-                     const TEeprom24lc04& img);
-// The focus on column 1, row 2; the report grid released.
-void EndRecordGrid();
-
 // Why an image of the family (or of the sibling model whose boards the family also takes, as
 // UnpackDeviceType) cannot be unpacked (a table byte out of range; with `en13849Mode1` an EN13849
 // image with the mode bit clear), or an empty text.

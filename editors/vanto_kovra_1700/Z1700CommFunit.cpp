@@ -9,6 +9,7 @@
 #include "device/RF_dBm_Lib1.h"
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/TxCodec.h"
+#include "editors/common/TxRecordGrid.h"
 #include "editors/vanto_kovra_1700/Z1700MemoryMap.h"
 #include "editors/vanto_kovra_1700/Zorla1700Unit1.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"

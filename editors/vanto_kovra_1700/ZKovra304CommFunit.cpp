@@ -11,6 +11,7 @@
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/common/TxCodec.h"
+#include "editors/common/TxRecordGrid.h"
 #include "editors/vanto_kovra_1700/ZKovra304Unit1.h"
 
 TEeprom24lc04 ZKovra304TxRom{};

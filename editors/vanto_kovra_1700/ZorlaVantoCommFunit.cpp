@@ -11,6 +11,7 @@
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/common/TxCodec.h"
+#include "editors/common/TxRecordGrid.h"
 #include "editors/vanto_kovra_1700/ZorlaVantoUnit1.h"
 #include "shell/controls/MyRadioGroup.h"
 

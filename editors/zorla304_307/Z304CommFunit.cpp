@@ -11,6 +11,7 @@
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/RxCodec.h"
 #include "editors/common/TxCodec.h"
+#include "editors/common/TxRecordGrid.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/zorla304_307/Zorla304Unit1.h"

@@ -15,6 +15,7 @@
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/common/TxCodec.h"
+#include "editors/common/TxRecordGrid.h"
 #include "editors/zorla308_312/Zorla312Unit1.h"
 #include "shell/controls/MyRadioGroup.h"
 
