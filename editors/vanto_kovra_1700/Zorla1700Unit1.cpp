@@ -187,7 +187,7 @@ bool TZorla1700Frm::WriteTxRomByBytes()
         if (!GaugeFrm || !GaugeFrm->isVisible())
             ShowGauge(MsgText[49], clTeal); // closed by the user: shown again
     };
-    write.step = [&img](int a) { return WriteVerify24(quint16(a), img[size_t(a)]) ? TCellStep::Done : TCellStep::Failed; };
+    write.step = [&](int a) { return WriteVerify24(quint16(a), img[size_t(a)]) ? TCellStep::Done : TCellStep::Failed; };
     int address = 0;
     if (RunCellLoop(write, address) != TCellLoopEnd::Complete) {
         TransferCancel = 1;
@@ -206,7 +206,7 @@ bool TZorla1700Frm::WriteTxRomByBytes()
     readback.count = Z1700Map::Size;
     readback.failureLimit = FailuresInARow;
     readback.skip = &IsSkippedTxAddress;
-    readback.step = [&img](int a) {
+    readback.step = [&](int a) {
         quint8 v = 0;
         if (!Read24(quint16(a), v))
             return TCellStep::Failed;
