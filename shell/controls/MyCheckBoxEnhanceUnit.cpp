@@ -222,7 +222,17 @@ TCheckBox::TCheckBox(const QString& caption, QWidget* parent) : QCheckBox(captio
 void TCheckBox::Init()
 {
     setAttribute(Qt::WA_Hover);
-    connect(this, &QCheckBox::stateChanged, this, [this] { emit Click(); });
+    // Qt reports a change made by a handler during the user's click through toggled only (its
+    // stateChanged then stays one change behind), so Click follows the last state it reported.
+    FClickState = checkState();
+    const auto report = [this] {
+        if (checkState() != FClickState) {
+            FClickState = checkState();
+            emit Click();
+        }
+    };
+    connect(this, &QAbstractButton::toggled, this, report);
+    connect(this, &QCheckBox::stateChanged, this, report);
 }
 
 void TCheckBox::SetCustomerStyle(quint8 v)

@@ -107,4 +107,5 @@ protected:
 private:
     void Init();
     quint8 FCustomerStyle = 0;
+    Qt::CheckState FClickState = Qt::Unchecked; // the state the last Click() reported
 };

@@ -40,6 +40,29 @@ TEST(ControlClick, CheckBoxFiresOncePerChangeByCodeOrUser)
     EXPECT_EQ(clicks, 3);
 }
 
+// A click handler that checks the clicked box again (a choice that stays chosen): every click
+// runs the handler and the box stays checked.
+TEST(ControlClick, CheckBoxCheckedAgainByItsHandlerStaysChecked)
+{
+    QWidget form;
+    TCheckBox box("308", &form);
+    box.setGeometry(10, 10, 120, 20);
+    box.SetChecked(true);
+    form.show();
+    int clicks = 0;
+    QObject::connect(&box, &TCheckBox::Click, [&] {
+        ++clicks;
+        box.SetChecked(true);
+    });
+    for (int i = 1; i <= 4; ++i) {
+        UserClick(&box, QPoint(8, 10));
+        EXPECT_TRUE(box.Checked()) << "click " << i;
+        EXPECT_EQ(clicks, 2 * i) << "click " << i; // unchecked by the click, checked by the handler
+    }
+    box.SetChecked(false); // a change by code still clicks
+    EXPECT_EQ(clicks, 10);
+}
+
 TEST(ControlClick, RadioButtonFiresOnlyWhenChecked)
 {
     QWidget form;

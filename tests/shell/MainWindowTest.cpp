@@ -131,14 +131,19 @@ TEST_F(MainWindow, UserClicksPickModelAndSide)
     UserClick(Frm().SelZ304_chk);
     EXPECT_EQ(Frm().GetSelectZorlaItem(), RowZorla304);
     EXPECT_FALSE(Frm().SelZ308_chk->Checked());
-    UserClick(Frm().SelZ304_chk); // the checked box stays checked
-    EXPECT_TRUE(Frm().SelZ304_chk->Checked());
+    for (int i = 0; i < 4; ++i) { // the checked box stays checked, click after click
+        UserClick(Frm().SelZ304_chk);
+        EXPECT_TRUE(Frm().SelZ304_chk->Checked()) << "click " << i;
+    }
+    EXPECT_EQ(Frm().GetSelectZorlaItem(), RowZorla304);
     UserClick(Frm().Rx_chkbox);
     EXPECT_TRUE(Frm().Rx_chkbox->Checked());
     EXPECT_FALSE(Frm().Tx_chkbox->Checked());
     EXPECT_EQ(Frm().Rx_chkbox->FontColor(), clMaroon);
-    UserClick(Frm().Rx_chkbox);
-    EXPECT_TRUE(Frm().Rx_chkbox->Checked());
+    for (int i = 0; i < 4; ++i) {
+        UserClick(Frm().Rx_chkbox);
+        EXPECT_TRUE(Frm().Rx_chkbox->Checked()) << "click " << i;
+    }
     UserClick(Frm().SelZ1700_chk); // transmitter only
     EXPECT_EQ(Frm().GetSelectZorlaItem(), RowZorla1700);
     EXPECT_TRUE(Frm().Tx_chkbox->Checked());
