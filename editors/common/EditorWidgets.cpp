@@ -44,68 +44,6 @@ void TStatusBar::FitPanels()
 
 // ---- Number items
 
-namespace {
-// Digits and signs stand out in bold.
-bool IsNumberMark(QChar c) { return (c.unicode() >= '0' && c.unicode() <= '9') || c == u'+' || c == u'-'; }
-
-QFont NumberCharFont(const QFont& font, QChar c)
-{
-    QFont f = font;
-    if (IsNumberMark(c))
-        f.setBold(true);
-    return f;
-}
-} // namespace
-
-int NumberItemWidth(const QFont& font, const QString& text)
-{
-    int x = 5;
-    for (const QChar c : text)
-        x += QFontMetrics(NumberCharFont(font, c)).horizontalAdvance(c) + 1;
-    return x;
-}
-
-void PaintNumberItem(QPainter& p, const QRect& rect, const QFont& font, const QString& text, const NumberItemStyle& style)
-{
-    p.save();
-    p.fillRect(rect, ToQColor(style.background));
-    const QFontMetrics fm(font);
-    const int baseline = rect.top() + (rect.height() + fm.ascent() - fm.descent()) / 2;
-    if (!style.enabled) {
-        p.setFont(font);
-        p.setPen(ToQColor(clGray));
-        p.drawText(rect.adjusted(5, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
-        p.restore();
-        return;
-    }
-    int x = rect.left() + 5;
-    for (const QChar c : text) {
-        const QFont f = NumberCharFont(font, c);
-        TColor color = style.text;
-        if (style.selected)
-            ; // the highlight text colour throughout
-        else if (c.unicode() >= '0' && c.unicode() <= '9')
-            color = style.stopChannel ? clBlack : clRed;
-        else if (c == u'+' || c == u'-')
-            color = clPurple;
-        p.setFont(f);
-        p.setPen(ToQColor(color));
-        p.drawText(x, baseline, QString(c));
-        x += QFontMetrics(f).horizontalAdvance(c) + 1;
-    }
-    if (style.stopChannel) {
-        QPen pen(ToQColor(clMaroon));
-        pen.setWidth(2);
-        p.setPen(pen);
-        const int len = fm.horizontalAdvance(QLatin1Char('W')) * int(text.size());
-        const int half = fm.height() / 2;
-        const int x0 = rect.left() + 3;
-        p.drawLine(x0, rect.top() + half - 2, x0 + len, rect.top() + half - 2);
-        p.drawLine(x0, rect.top() + half + 5, x0 + len, rect.top() + half + 5);
-    }
-    p.restore();
-}
-
 TNumberComboBox::TNumberComboBox(QWidget* parent) : QComboBox(parent)
 {
     setItemDelegate(new TNumberItemDelegate(this));
@@ -152,11 +90,11 @@ void TNumberComboBox::paintEvent(QPaintEvent*)
     opt.currentText.clear();
     painter.drawComplexControl(QStyle::CC_ComboBox, opt);
     const QRect r = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-    NumberItemStyle st;
+    TNumberItemStyle st;
     st.background = m_color;
     st.enabled = isEnabled();
     st.stopChannel = currentIndex() >= 0 && IsStopChannelText(currentText());
-    PaintNumberItem(painter, r, font(), currentText(), st);
+    Common_ComboBoxDrawItem(painter, r, font(), currentText(), st);
 }
 
 TNumberItemDelegate::TNumberItemDelegate(TNumberComboBox* box) : QStyledItemDelegate(box), m_box(box) {}
@@ -164,14 +102,14 @@ TNumberItemDelegate::TNumberItemDelegate(TNumberComboBox* box) : QStyledItemDele
 void TNumberItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QString text = index.data(Qt::DisplayRole).toString();
-    NumberItemStyle st;
+    TNumberItemStyle st;
     const bool selected = option.state & QStyle::State_Selected;
     st.background = selected ? clHotLight : clWindow;
     st.text = selected ? clWhite : clNavy;
-    st.selected = selected;
+    st.highlighted = selected;
     st.enabled = m_box->isEnabled();
     st.stopChannel = m_box->IsStopChannelText(text);
-    PaintNumberItem(*p, option.rect, option.font, text, st);
+    Common_ComboBoxDrawItem(*p, option.rect, option.font, text, st);
 }
 
 // ---- THmsEdits

@@ -1,8 +1,9 @@
 #pragma once
-// Small widgets every model editor uses: the three-panel status bar, the number combo box with its
-// item painter (stop channels struck through), the hours/minutes/seconds spin edits of a custom
-// shutdown time.
+// Small widgets every model editor uses: the three-panel status bar, the number combo box (its items
+// drawn by Common_ComboBoxDrawItem, stop channels struck through), the hours/minutes/seconds spin
+// edits of a custom shutdown time.
 #include "device/Colors.h"
+#include "shell/controls/MyGdipCanvasUnit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,20 +27,6 @@ public:
 private:
     std::array<QLabel*, 3> m_panels{};
 };
-
-// Paints one number item: each character 5 pixels in, one pixel apart; digits bold red, "+" and
-// "-" bold purple, others in the normal font. A stop channel has black digits and is struck through
-// by two maroon lines. A selected item is drawn wholly in the highlight text colour.
-struct NumberItemStyle {
-    TColor background = clWhite;
-    TColor text = clNavy;
-    bool enabled = true;
-    bool stopChannel = false;
-    bool selected = false;
-};
-void PaintNumberItem(QPainter& p, const QRect& rect, const QFont& font, const QString& text, const NumberItemStyle& style);
-// The width PaintNumberItem needs for a text, the 5 pixels in included.
-int NumberItemWidth(const QFont& font, const QString& text);
 
 // A combo box drawn by the editor (Common_Number_ComboBoxDrawItem, or Channel_Combo_DrawItem when a
 // stop-channel test is set). Its change handler runs only for the user (`activated`).

@@ -70,69 +70,96 @@ QColor ParentBackground(const QWidget* w)
 
 int CharWidth(const QFontMetrics& fm, QChar c) { return fm.horizontalAdvance(c); }
 
+namespace {
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsSign(QChar c) { return c == u'+' || c == u'-'; }
+
+QFont NumberCharFont(const QFont& font, QChar c)
+{
+    QFont f = font;
+    if (IsDigit(c) || IsSign(c))
+        f.setBold(true);
+    return f;
+}
+} // namespace
+
+int NumberItemWidth(const QFont& font, const QString& text)
+{
+    int x = 5;
+    for (const QChar c : text)
+        x += CharWidth(QFontMetrics(NumberCharFont(font, c)), c) + 1;
+    return x;
+}
+
+void Common_ComboBoxDrawItem(QPainter& p, const QRect& rect, const QFont& font, const QString& text,
+                             const TNumberItemStyle& style)
+{
+    p.save();
+    p.fillRect(rect, ToQColor(style.background));
+    const QFontMetrics fm(font);
+    const int top = rect.top() + qMax(1, (rect.height() - fm.height()) / 2);
+    if (text.isEmpty()) {
+        p.restore();
+        return;
+    }
+    if (!style.enabled) {
+        p.setFont(font);
+        p.setPen(ToQColor(clGray));
+        p.drawText(QPoint(rect.left() + 5, top + fm.ascent()), text);
+        p.restore();
+        return;
+    }
+    int x = rect.left() + 5;
+    for (const QChar c : text) {
+        const QFont f = NumberCharFont(font, c);
+        TColor color = style.text;
+        int dx = 0;
+        if (IsDigit(c) || IsSign(c)) {
+            dx = 1;
+            if (!style.highlighted)
+                color = IsSign(c) ? clPurple : style.stopChannel ? clBlack : clRed;
+        }
+        const QFontMetrics cm(f);
+        p.setFont(f);
+        p.setPen(ToQColor(color));
+        p.drawText(QPoint(x + dx, top + cm.ascent()), QString(c));
+        x += CharWidth(cm, c) + 1;
+    }
+    if (style.stopChannel) {
+        QPen pen(ToQColor(clMaroon));
+        pen.setWidth(2);
+        p.setPen(pen);
+        const int len = fm.horizontalAdvance(QLatin1Char('W')) * int(text.size());
+        const int half = fm.height() / 2;
+        const int x0 = rect.left() + 3;
+        p.drawLine(x0, rect.top() + half - 2, x0 + len, rect.top() + half - 2);
+        p.drawLine(x0, rect.top() + half + 5, x0 + len, rect.top() + half + 5);
+    }
+    p.restore();
+}
+
 void Common_ComboBoxDrawItem(QComboBox* control, int index, const QRect& rect, QStyle::State state,
                              QPainter& painter, bool inEdit)
 {
     if (index < 0 || !control)
         return;
-    {
-        QPalette pal = control->palette();
-        if (pal.color(QPalette::Base) != Qt::white) {
-            pal.setColor(QPalette::Base, Qt::white);
-            control->setPalette(pal);
-        }
+    QPalette pal = control->palette();
+    if (pal.color(QPalette::Base) != Qt::white) {
+        pal.setColor(QPalette::Base, Qt::white);
+        control->setPalette(pal);
     }
-    const QFont base = control->font();
-    QColor text = ToQColor(clNavy);
-    const bool enabled = (state & QStyle::State_Enabled) && control->isEnabled();
-    const bool selected = state & QStyle::State_Selected;
-    painter.save();
-    if (!selected) {
-        painter.fillRect(rect, control->palette().color(QPalette::Base));
-        if (!enabled)
-            text = ToQColor(clGray);
+    TNumberItemStyle st;
+    st.enabled = (state & QStyle::State_Enabled) && control->isEnabled();
+    if (!(state & QStyle::State_Selected)) {
+        st.background = clWhite;
     } else if (inEdit) {
-        painter.fillRect(rect, ToQColor(clWindow));
+        st.background = clWindow;
     } else {
-        painter.fillRect(rect, ToQColor(clHotLight));
-        text = Qt::white;
+        st.background = clHotLight;
+        st.text = clWhite;
+        st.highlighted = true;
     }
-    const QString s = control->itemText(index);
-    const int top = rect.top() + 1;
-    if (s.isEmpty()) {
-        painter.restore();
-        return;
-    }
-    if (!enabled) {
-        painter.setFont(base);
-        painter.setPen(text);
-        painter.drawText(QPoint(rect.left() + 5, top + QFontMetrics(base).ascent()), s);
-        painter.restore();
-        return;
-    }
-    int x = rect.left() + 5;
-    for (QChar c : s) {
-        QFont f = base;
-        QColor col = text;
-        int dx = 0;
-        // On the list's highlight every character takes the highlight text colour.
-        const bool highlighted = selected && !inEdit;
-        if (c >= u'0' && c <= u'9') {
-            f.setBold(true);
-            col = highlighted ? text : ToQColor(clRed);
-            dx = 1;
-        } else if (c == u'+' || c == u'-') {
-            f.setBold(true);
-            col = highlighted ? text : ToQColor(clPurple);
-            dx = 1;
-        }
-        const QFontMetrics fm(f);
-        painter.setFont(f);
-        painter.setPen(col);
-        painter.drawText(QPoint(x + dx, top + fm.ascent()), QString(c));
-        x += CharWidth(fm, c) + 1;
-    }
-    painter.restore();
+    Common_ComboBoxDrawItem(painter, rect, control->font(), control->itemText(index), st);
 }
 
 TNumberComboDelegate::TNumberComboDelegate(QComboBox* combo) : QStyledItemDelegate(combo), FCombo(combo) {}

@@ -60,8 +60,25 @@ QColor ParentBackground(const QWidget* w);
 // Width of one character in a font (the running advance of character-by-character drawing).
 int CharWidth(const QFontMetrics& fm, QChar c);
 
-// Item painter of number combo boxes: digits red and bold, "+" and "-" purple and bold.
-// state: QStyle::State_Selected, QStyle::State_Enabled; inEdit: the item is the edit part's.
+// How one item of a number combo box is drawn.
+struct TNumberItemStyle {
+    TColor background = clWhite;
+    TColor text = clNavy;     // characters other than digits and signs
+    bool enabled = true;      // disabled: the whole text plain, in gray
+    bool highlighted = false; // selected in the list: every character in the text colour
+    bool stopChannel = false; // digits black, the item struck through by two maroon lines
+};
+
+// Item painter of number combo boxes: each character 5 pixels in and one pixel apart, digits red
+// and bold, "+" and "-" purple and bold (both one pixel further right), others in the text colour.
+// The text sits 1 pixel below the top, or centred in a taller rectangle.
+void Common_ComboBoxDrawItem(QPainter& painter, const QRect& rect, const QFont& font, const QString& text,
+                             const TNumberItemStyle& style);
+// The width the item painter needs for a text, the 5 pixels in included.
+int NumberItemWidth(const QFont& font, const QString& text);
+
+// The same for item `index` of a combo box (whose colour becomes white). state:
+// QStyle::State_Selected, QStyle::State_Enabled; inEdit: the item is the edit part's.
 void Common_ComboBoxDrawItem(QComboBox* control, int index, const QRect& rect, QStyle::State state,
                              QPainter& painter, bool inEdit = false);
 

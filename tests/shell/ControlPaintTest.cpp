@@ -234,6 +234,33 @@ TEST(ControlPaint, NumberComboDigitsRed)
     EXPECT_GT(CountColor(img, QRect(25, 0, 90, 24), ToQColor(clNavy), 60), 3);
 }
 
+// The same painter draws every number item: a stop channel and a disabled item.
+TEST(ControlPaint, NumberItemStopChannelAndDisabled)
+{
+    QFont font;
+    font.setPixelSize(14);
+    struct Case { TNumberItemStyle style; bool red, black, maroon, gray; }; // gray: antialiasing greys others
+    TNumberItemStyle stop, disabled;
+    stop.stopChannel = true;
+    disabled.enabled = false;
+    const Case cases[] = {{TNumberItemStyle{}, true, false, false, false},
+                          {stop, false, true, true, false},
+                          {disabled, false, false, false, true}};
+    for (const Case& c : cases) {
+        QImage img(80, 22, QImage::Format_RGB32);
+        QPainter p(&img);
+        Common_ComboBoxDrawItem(p, img.rect(), font, "21", c.style);
+        p.end();
+        const QRect r = img.rect();
+        EXPECT_EQ(CountColor(img, r, QColor(Qt::red), 60) > 3, c.red);
+        EXPECT_EQ(CountColor(img, r, QColor(Qt::black), 60) > 3, c.black);
+        EXPECT_EQ(CountColor(img, r, ToQColor(clMaroon), 30) > 20, c.maroon);
+        if (c.gray) {
+            EXPECT_GT(CountColor(img, r, ToQColor(clGray), 30), 3);
+        }
+    }
+}
+
 // A window of every control, saved as a picture when ZORLA_GRAB_DIR is set.
 TEST(ControlPaint, WindowOfControls)
 {
