@@ -28,8 +28,16 @@ TxCodec::TFamilyTx FamilyOf(TZorla307Frm* form)
 {
     // The selector of at most three steps is offered on every transmitter; the memo is not trimmed,
     // a frequency-hopping image keeps its band byte and kind 1 clears byte 133 bit 4.
-    return {Zorla307_Family, Model, QStringLiteral("Zorla 307 readback data..."), &RecordLabels307, false, true, true, 2,
-            &form->MyShutTime_M0, true};
+    return {.family = Zorla307_Family,
+            .model = Model,
+            .bandTitle = QStringLiteral("Zorla 307 readback data..."),
+            .labels = &RecordLabels307,
+            .memoTrimmed = false,
+            .keepFhssBand = true,
+            .selectorShown = true,
+            .maxSelector = 2,
+            .mode0Time = &form->MyShutTime_M0,
+            .kind1ClearsFhssBit = true};
 }
 
 TRxControls RxControlsOf(TZorla307Frm* form)

@@ -97,8 +97,16 @@ bool Zorla308_SelectionIncomplete(TZorla308Frm* form)
 namespace {
 TxCodec::TFamilyTx FamilyOf(TZorla308Frm* form)
 {
-    return {Zorla308_Family, Model, QStringLiteral("Zorla 308 readback data..."), &RecordLabels308, true, false,
-            Zorla308_IsSelectorFirmware(form), 3, &form->MyShutTime_M0};
+    return {.family = Zorla308_Family,
+            .model = Model,
+            .bandTitle = QStringLiteral("Zorla 308 readback data..."),
+            .labels = &RecordLabels308,
+            .memoTrimmed = true,
+            .keepFhssBand = false,
+            .selectorShown = Zorla308_IsSelectorFirmware(form),
+            .maxSelector = 3,
+            .mode0Time = &form->MyShutTime_M0,
+            .kind1ClearsFhssBit = false};
 }
 } // namespace
 
