@@ -13,6 +13,14 @@
 #include <array>
 #include <functional>
 
+// w with its objectName set (the control names of the forms); for building controls in place.
+template <class W> W* Named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+template <class W> W* Named(W* w, const char* name) { return Named(w, QString::fromLatin1(name)); }
+
 // Status bar of three equal panels; panel 0 starts with "- Device not connected".
 class TStatusBar : public QWidget {
     Q_OBJECT

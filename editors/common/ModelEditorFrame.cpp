@@ -19,6 +19,7 @@
 #include "device/TZ3hFileLibsUnit.h"
 #include "editors/common/BoardRead.h"
 #include "editors/common/BoardWrite.h"
+#include "editors/common/EditorWidgets.h"
 #include "device/gnugettext_Packages.h"
 #include "shell/UsbStatusTimerUnit.h"
 #include "shell/controls/DialogKeyboard.h"
@@ -58,12 +59,6 @@ int VirtualKey(const QKeyEvent* k)
     case Qt::Key_Minus: return keypad ? TModelEditorFrm::VK_SUBTRACT : 0;
     default: return 0;
     }
-}
-
-template <class W> W* Named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
 }
 
 TMaskEdit* MaskEdit(QWidget* parent, const char* name, int maxLength)

@@ -2,6 +2,7 @@
 
 #include "device/ApiUSB.h"
 #include "device/Format.h"
+#include "editors/common/EditorWidgets.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -41,14 +42,6 @@ bool TSafetyLinkImage::eventFilter(QObject* o, QEvent* e)
         QMetaObject::invokeMethod(this, m_draw, Qt::QueuedConnection);
     return QWidget::eventFilter(o, e);
 }
-
-namespace {
-template <class W> W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-} // namespace
 
 void TTxOptionAreas::Build(QWidget* parent, QVBoxLayout* layout, const QString& pb)
 {

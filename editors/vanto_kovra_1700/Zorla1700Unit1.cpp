@@ -8,6 +8,7 @@
 #include "device/Format.h"
 #include "device/GaugeUnit1.h"
 #include "device/gnugettext_Packages.h"
+#include "editors/common/EditorWidgets.h"
 #include "editors/vanto_kovra_1700/Z1700CommFunit.h"
 #include "editors/vanto_kovra_1700/Z1700MemoryMap.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
@@ -23,12 +24,6 @@ constexpr int FailuresInARow = 5; // the sixth failed attempt in a row stops a t
 constexpr TColor ReadbackColor = 0x0099FF;
 const QString CrLf = QStringLiteral("\r\n");
 const QString WriteTitle = QStringLiteral("Zorla1700 TX Writing");
-
-template <class W> W* Named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // Closes the progress window on every way out of a transfer.
 struct GaugeCloser {

@@ -6,6 +6,7 @@
 #include "device/TTxMode1ShutdwonTimeUnit.h"
 #include "device/TZ3hFileLibsUnit.h"
 #include "device/gnugettext_Packages.h"
+#include "editors/common/EditorWidgets.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/zorla304_307/Z304CommFunit.h"
@@ -19,14 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-template <class W> W* Named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-} // namespace
 
 TZorla304Frm::TZorla304Frm(QWidget* parent)
     : TModelEditorFrm(parent), MyShutTime(MyShutTime_M1), Hour_Edt(Hour_M1_Edt), Minute_Edt(Minute_M1_Edt),
