@@ -19,15 +19,11 @@
 #include <QVBoxLayout>
 
 TZKovra304Frm::TZKovra304Frm(QWidget* parent)
-    : TModelEditorFrm(parent), MyShutTime(MyShutTime_M1), Hour_Edt(Hour_M1_Edt), Minute_Edt(Minute_M1_Edt),
-      Second_Edt(Second_M1_Edt)
+    : TModelEditorFrm(parent), TShutTimeNames(this)
 {
     resize(832, 549);
     SetClientColor(clMoneyGreen);
     HidePageTabs();
-    Hour_Edt->setObjectName(QStringLiteral("Hour_Edt"));
-    Minute_Edt->setObjectName(QStringLiteral("Minute_Edt"));
-    Second_Edt->setObjectName(QStringLiteral("Second_Edt"));
     Mode1_Shutdown_Gpx->setTitle(QStringLiteral("Mode1 Shutdown Time：   "));
 
     // Mode 1 only: the mode group stays hidden on mode 1.

@@ -4,25 +4,18 @@
 // mode-1 shutdown time. Its messages name the market ("Kovrania2"); reads report their failures by
 // exception to the application's error box.
 #include "editors/common/ModelEditorFrame.h"
+#include "editors/common/ShutTimeNames.h"
 #include "editors/common/TxOptionAreas.h"
 
 // Of the shared option areas the Kovra 304 has the rechargeable box only; the other members stay
 // null.
-class TZKovra304Frm : public TModelEditorFrm, public TTxOptionAreas {
+// The custom mode-1 time is the frame's, under the Kovra's names (TShutTimeNames).
+class TZKovra304Frm : public TModelEditorFrm, public TTxOptionAreas, public TShutTimeNames {
     Q_OBJECT
 public:
     explicit TZKovra304Frm(QWidget* parent = nullptr);
     ~TZKovra304Frm() override;
 
-    // The custom mode-1 time: the frame's, under the Kovra's names.
-    TShutdownTimes& MyShutTime;
-    QSpinBox* Hour_Edt;
-    QSpinBox* Minute_Edt;
-    QSpinBox* Second_Edt;
-
-    void Check_MyShutTime() { Check_MyShutTime_M1(); }
-    void Set_MyShutTime_Default() { Set_MyShutTime_M1_Default(); }
-    void DrawMyShutTimeFrame(bool IsAdvancedShutTime) { DrawMyShutTime_M1_Frame(IsAdvancedShutTime); }
     // Panels, EEPROM ID and shutdown list of a kind (above 2 counts as 0); the list offers "Normal" only.
     void TypeKind_Change(int idx) override;
     // The kind of the last TypeKind_Change: an EN13849 or FHSS board shows its kind's list while

@@ -22,14 +22,10 @@
 #include <QVBoxLayout>
 
 TZorla304Frm::TZorla304Frm(QWidget* parent)
-    : TModelEditorFrm(parent), MyShutTime(MyShutTime_M1), Hour_Edt(Hour_M1_Edt), Minute_Edt(Minute_M1_Edt),
-      Second_Edt(Second_M1_Edt)
+    : TModelEditorFrm(parent), TShutTimeNames(this)
 {
     setWindowTitle(QStringLiteral("Zorla 304"));
     resize(1000, 680);
-    Hour_Edt->setObjectName(QStringLiteral("Hour_Edt"));
-    Minute_Edt->setObjectName(QStringLiteral("Minute_Edt"));
-    Second_Edt->setObjectName(QStringLiteral("Second_Edt"));
     Mode1_Shutdown_Gpx->setTitle(QStringLiteral("Mode1 Shutdown Time：   "));
 
     // Transmitter options, under the mode group.

@@ -4,6 +4,7 @@
 // time, the power hint, and on the receiver side the Up/Down relay option and the four-digit
 // pushbutton function code.
 #include "editors/common/ModelEditorFrame.h"
+#include "editors/common/ShutTimeNames.h"
 #include "editors/common/TxOptionAreas.h"
 
 class QLabel;
@@ -12,17 +13,12 @@ class QPushButton;
 
 // Of the shared option areas the 304 has the options panel with POS, PSSR, EMS Check, rechargeable
 // and the (always hidden) deadman box; the other members stay null.
-class TZorla304Frm : public TModelEditorFrm, public TTxOptionAreas {
+// The custom mode-1 time is the frame's, under the 304's names (TShutTimeNames).
+class TZorla304Frm : public TModelEditorFrm, public TTxOptionAreas, public TShutTimeNames {
     Q_OBJECT
 public:
     explicit TZorla304Frm(QWidget* parent = nullptr);
     ~TZorla304Frm() override;
-
-    // The custom mode-1 time: the frame's, under the 304's names.
-    TShutdownTimes& MyShutTime;
-    QSpinBox* Hour_Edt;
-    QSpinBox* Minute_Edt;
-    QSpinBox* Second_Edt;
 
     // The 304's only interlock choice (option A bit 5).
     TCheckBox* BtnInterlock_Check;
@@ -37,10 +33,7 @@ public:
     TCheckBox* Rx_U2D2_chk;
     QLabel* Rx13849_Act_Label;
 
-    // Public methods (the custom time under the 304's names).
-    void Check_MyShutTime() { Check_MyShutTime_M1(); }
-    void Set_MyShutTime_Default() { Set_MyShutTime_M1_Default(); }
-    void DrawMyShutTimeFrame(bool IsAdvancedShutTime) { DrawMyShutTime_M1_Frame(IsAdvancedShutTime); }
+    // Public methods.
     void TypeKind_Change(int idx) override;
 
     // Handlers.
