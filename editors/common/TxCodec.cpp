@@ -259,6 +259,14 @@ int UnpackKind(TModelEditorFrm& f, const TEeprom24lc04& img)
     return kind;
 }
 
+void UnpackIdAndMode(TModelEditorFrm& f, TEeprom24lc04& img, int kind)
+{
+    if (kind == 0 || kind == 1)
+        UnpackGidAndId(f, img);
+    if (kind == 0)
+        f.Mode_RGp->SetItemIndex(img[OptionA] & OptA::Mode1);
+}
+
 void UnpackGidAndId(TModelEditorFrm& f, TEeprom24lc04& img)
 {
     if (img[GID] == 0xFE)
@@ -571,11 +579,8 @@ void UnpackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, T
     UnpackIdentity(f, img);
     UnpackDeviceType(f, img, p.family);
     const int kind = UnpackKind(f, img);
-    if (kind == 0 || kind == 1)
-        UnpackGidAndId(f, img);
-    if (kind == 0)
-        f.Mode_RGp->SetItemIndex(img[OptionA] & OptA::Mode1);
-    else if (kind == 1 && !(img[OptionA] & OptA::Mode1))
+    UnpackIdAndMode(f, img, kind);
+    if (kind == 1 && !(img[OptionA] & OptA::Mode1))
         ShowErrMsg(QStringLiteral("EN13849"), QStringLiteral("Error Message: EN13849  mode = 0 "), 999);
     UnpackSafetyFlags(o, kind, img);
     const int mode = f.Mode();

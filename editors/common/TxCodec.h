@@ -69,6 +69,9 @@ void UnpackDeviceType(TModelEditorFrm& f, TEeprom24lc04& img, quint8 family, qui
 int UnpackKind(TModelEditorFrm& f, const TEeprom24lc04& img);
 // Group ID (0xFE becomes 0 in the image) and ID of kinds 0 and 1.
 void UnpackGidAndId(TModelEditorFrm& f, TEeprom24lc04& img);
+// UnpackGidAndId for kinds 0 and 1; kind 0 shows the mode of byte 132 bit 0 (the other kinds'
+// mode follows from the kind).
+void UnpackIdAndMode(TModelEditorFrm& f, TEeprom24lc04& img, int kind);
 // POS, PSSR, EMS: kind 0 shows the bits; other kinds report and clear each set bit.
 void UnpackSafetyFlags(TTxOptionAreas& o, int kind, TEeprom24lc04& img);
 // Start method, straight layout and interlock.

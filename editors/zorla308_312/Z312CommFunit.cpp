@@ -162,10 +162,7 @@ void Zorla312TxRom_To_Frm(TZorla312Frm* form)
     TxCodec::UnpackIdentity(*form, img);
     TxCodec::UnpackDeviceType(*form, img, Zorla312_Family);
     const int kind = TxCodec::UnpackKind(*form, img);
-    if (kind == 0 || kind == 1)
-        TxCodec::UnpackGidAndId(*form, img);
-    if (kind == 0)
-        form->Mode_RGp->SetItemIndex(img[OptionA] & OptA::Mode1);
+    TxCodec::UnpackIdAndMode(*form, img, kind);
     const int mode = form->Mode();
     TxCodec::UnpackSafetyFlags(*form, kind, img);
     TxCodec::UnpackStartAndInterlock(*form, img);
