@@ -333,7 +333,18 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The controls every editor has, in the order they are made.
     void BuildControls();
+    void BuildTopPanel(QVBoxLayout* root);
+    void BuildPages(QVBoxLayout* root);
+    void BuildIdentityArea();
+    void BuildRadioArea();
+    void BuildModeArea();
+    void BuildRecordPage();
+    void BuildBottomPanel(QVBoxLayout* root);
+    void InstallKeyFilters();
+    void OwnSharedSettings();
+    void ConnectHandlers();
     void ApplyAccessLevel();
     // No default button; the Tab order of the areas.
     void ApplyKeyboardRules();

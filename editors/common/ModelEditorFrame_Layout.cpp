@@ -64,8 +64,23 @@ void TModelEditorFrm::BuildControls()
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
+    BuildTopPanel(root);
+    BuildPages(root);
+    BuildIdentityArea();
+    BuildRadioArea();
+    BuildModeArea();
+    BuildRecordPage();
+    BuildBottomPanel(root);
+    StatusBar1 = Named(new TStatusBar(this), "StatusBar1");
+    root->addWidget(StatusBar1);
+    InstallKeyFilters();
+    OwnSharedSettings();
+    ConnectHandlers();
+}
 
-    // Top panel: files, side, type kind.
+// Files, side, type kind.
+void TModelEditorFrm::BuildTopPanel(QVBoxLayout* root)
+{
     Top_Pnl1 = Named(new QWidget(this), "Top_Pnl1");
     auto* top = new QHBoxLayout(Top_Pnl1);
     Open1 = Button(Top_Pnl1, "Open1", QStringLiteral("Open"));
@@ -91,8 +106,11 @@ void TModelEditorFrm::BuildControls()
     top->addWidget(TypeKind_Combo);
     top->addStretch(1);
     root->addWidget(Top_Pnl1);
+}
 
-    // Main panel: the pages in a scroll box.
+// The pages in a scroll box; the settings page with its two columns.
+void TModelEditorFrm::BuildPages(QVBoxLayout* root)
+{
     MainPanel1 = Named(new QWidget(this), "MainPanel1");
     auto* mainLay = new QVBoxLayout(MainPanel1);
     mainLay->setContentsMargins(0, 0, 0, 0);
@@ -114,8 +132,11 @@ void TModelEditorFrm::BuildControls()
     BodyRight = new QVBoxLayout;
     body->addLayout(BodyLeft, 1);
     body->addLayout(BodyRight, 1);
+}
 
-    // Identity: serial, dates, EEPROM ID, memo, group ID and ID.
+// Serial, dates, EEPROM ID, memo, group ID and ID.
+void TModelEditorFrm::BuildIdentityArea()
+{
     Ident_Gpx = Named(new TGroupBox(Pnl_Body), "Ident_Gpx");
     auto* id = new QGridLayout(Ident_Gpx);
     SN_MEdit1 = MaskEdit(Ident_Gpx, "SN_MEdit1", 8);
@@ -172,8 +193,11 @@ void TModelEditorFrm::BuildControls()
     id->addWidget(Customer_Memo, 5, 1);
     id->addWidget(ResetMemoBtn, 5, 2);
     BodyLeft->addWidget(Ident_Gpx);
+}
 
-    // Radio: band, channel limit, channel, power; or the frequency-hopping boxes.
+// Band, channel limit, channel, power; or the frequency-hopping boxes.
+void TModelEditorFrm::BuildRadioArea()
+{
     TX_RF_Gpx = Named(new TGroupBox(Pnl_Body), "TX_RF_Gpx");
     auto* rf = new QVBoxLayout(TX_RF_Gpx);
     tx_Left_pnl = Named(new QWidget(TX_RF_Gpx), "tx_Left_pnl");
@@ -216,8 +240,11 @@ void TModelEditorFrm::BuildControls()
     rf->addWidget(FHSS_pnl);
     FHSS_pnl->hide();
     BodyLeft->addWidget(TX_RF_Gpx);
+}
 
-    // Mode and the mode-1 shutdown time.
+// Mode, the mode-1 shutdown time and the receiver group the model fills.
+void TModelEditorFrm::BuildModeArea()
+{
     Mode_RGp = Named(new TRadioGroup(Pnl_Body), "Mode_RGp");
     Mode_RGp->setTitle(QStringLiteral("Mode"));
     Mode_RGp->SetItems({QStringLiteral("mode 0"), QStringLiteral("mode 1")});
@@ -243,8 +270,11 @@ void TModelEditorFrm::BuildControls()
     Rx_Gpx01 = Named(new TGroupBox(Pnl_Body), "Rx_Gpx01");
     Rx_Gpx01->hide();
     BodyLeft->addWidget(Rx_Gpx01);
+}
 
-    // Record area page.
+// The record-area grid and the hidden repair dates.
+void TModelEditorFrm::BuildRecordPage()
+{
     TabSheet2 = Named(new QWidget, "TabSheet2");
     auto* t2 = new QHBoxLayout(TabSheet2);
     advsg1 = Named(new QTableWidget(0, 2, TabSheet2), "advsg1");
@@ -270,8 +300,10 @@ void TModelEditorFrm::BuildControls()
     tp->addStretch(1);
     t2->addWidget(test_panel, 1);
     PageControl1->addTab(TabSheet2, QStringLiteral("Record  Area "));
+}
 
-    // Bottom panel.
+void TModelEditorFrm::BuildBottomPanel(QVBoxLayout* root)
+{
     zButtomPanel1 = Named(new QWidget(this), "zButtomPanel1");
     auto* bot = new QHBoxLayout(zButtomPanel1);
     EXIT_Button = Button(zButtomPanel1, "EXIT_Button", QStringLiteral("EXIT"));
@@ -291,11 +323,10 @@ void TModelEditorFrm::BuildControls()
     bot->addWidget(SendDataBtn);
     bot->addWidget(ReadDataBtn);
     root->addWidget(zButtomPanel1);
+}
 
-    StatusBar1 = Named(new TStatusBar(this), "StatusBar1");
-    root->addWidget(StatusBar1);
-
-    // Key filters and handlers.
+void TModelEditorFrm::InstallKeyFilters()
+{
     InstallKeyFilter(SN_MEdit1, NumKeyFilter);
     InstallKeyFilter(ID_Combo1, BinNumKeyFilter);
     for (TMaskEdit* e : {GID_Combo1, IDH_Edt, IDM_Edt, IDL_Edt, EE_MEdit1, EE_MEdit2})
@@ -304,8 +335,11 @@ void TModelEditorFrm::BuildControls()
         InstallKeyFilter(e, HexKeyFilter);
     GID_Combo1->installEventFilter(this);
     ID_Combo1->installEventFilter(this);
+}
 
-    // What write and save need of the shared controls while they are shown.
+// What write and save need of the shared controls while they are shown.
+void TModelEditorFrm::OwnSharedSettings()
+{
     OwnSetting(GID_Combo1, QStringLiteral("GID"));
     OwnSetting(ID_Combo1, QStringLiteral("ID"));
     for (TMaskEdit* e : {IDH_Edt, IDM_Edt, IDL_Edt})
@@ -319,7 +353,10 @@ void TModelEditorFrm::BuildControls()
     // In mode 1 while it is the time packed (rechargeable disables it).
     OwnSetting(Mode1_Shutdown_Cbx, QStringLiteral("Mode1 Shutdown Time"),
                [this] { return Mode() == 1 && Mode1_Shutdown_Cbx->isEnabledTo(Pnl_Body); });
+}
 
+void TModelEditorFrm::ConnectHandlers()
+{
     connect(Next_Button1, &QPushButton::clicked, this, [this] { Next_Button1Click(); });
     connect(Pre_Button1, &QPushButton::clicked, this, [this] { Pre_Button1Click(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
