@@ -44,8 +44,8 @@ bool ReadCells(const TBoardModel& model, Buffer& buffer, ReadCell readCell, cons
     ShowGauge(MsgText[50], ReadColor);
     TCellLoop loop;
     loop.count = int(buffer.size());
-    loop.failureLimit = model.readFailureLimit;
-    loop.skip = model.skipReadAddress;
+    loop.failureLimit = model.profile.readFailureLimit;
+    loop.skip = model.profile.skipReadAddress;
     loop.step = [&](int address) {
         return readCell(quint16(address), buffer[size_t(address)]) ? TCellStep::Done : TCellStep::Failed;
     };
@@ -84,7 +84,7 @@ bool Commit(const TBoardModel& model, bool tx, Image& image, Fill fill)
 // unfinished, with the loop's text.
 void ReportUnreadCell(const TBoardModel& model, bool tx, const QString& line)
 {
-    ReportReadError(model, TReadError::Incomplete, tx ? model.txReadTitle : model.rxReadTitle,
+    ReportReadError(model, TReadError::Incomplete, tx ? model.profile.titles.read.tx : model.profile.titles.read.rx,
                     MsgText[139] + "\r\n" + line);
 }
 
@@ -96,10 +96,10 @@ void ReportSuccess(const TBoardModel& model, bool tx)
         return;
     }
     const bool showing = model.isShowing && model.isShowing();
-    const int ticks = tx ? (showing ? model.txReadTicksShowing : model.txReadTicksHidden)
-                         : (showing ? model.rxReadTicksShowing : model.rxReadTicksHidden);
-    const QString& own = tx ? model.txReadSuccessTitle : model.rxReadSuccessTitle;
-    ShowSuccessMsg(!own.isEmpty() ? own : tx ? model.txReadTitle : model.rxReadTitle, MsgText[15], ticks);
+    const int ticks = tx ? (showing ? model.profile.txReadTicks.showing : model.profile.txReadTicks.hidden)
+                         : (showing ? model.profile.rxReadTicks.showing : model.profile.rxReadTicks.hidden);
+    const QString& own = tx ? model.profile.titles.readSuccess.tx : model.profile.titles.readSuccess.rx;
+    ShowSuccessMsg(!own.isEmpty() ? own : tx ? model.profile.titles.read.tx : model.profile.titles.read.rx, MsgText[15], ticks);
 }
 
 bool Contains(const std::vector<quint16>& list, quint16 v)
@@ -127,11 +127,11 @@ bool BoardReadDataBtnClick(const TBoardModel& model)
         return false;
     }
     if (tx) {
-        if (!Contains(model.txEEIDs, ConnectedEEID)) {
-            ReportReadError(model, TReadError::Refused, model.txReadRefusalTitle, model.TxReadForeignText());
+        if (!Contains(model.profile.txEEIDs, ConnectedEEID)) {
+            ReportReadError(model, TReadError::Refused, model.profile.titles.readRefusal.tx, model.profile.TxReadForeignText());
             return false;
         }
-        if (model.readFirmwareOnRead) {
+        if (model.profile.quirks.readFirmware == TReadFirmware::BeforeLoop) {
             const std::optional<quint16> firmware = ReadTxFirmwareVersion();
             TxFirmwareVersion = firmware.value_or(0);
             if (!firmware) {
@@ -141,12 +141,12 @@ bool BoardReadDataBtnClick(const TBoardModel& model)
         }
         return BoardReadTxRom(model);
     }
-    if (LastBoardStatus != model.rxStatus) {
-        ReportReadError(model, TReadError::Refused, model.rxReadRefusalTitle, model.RxReadStatusText());
+    if (LastBoardStatus != model.profile.rxStatus) {
+        ReportReadError(model, TReadError::Refused, model.profile.titles.readRefusal.rx, model.profile.RxReadStatusText());
         return false;
     }
-    if (ConnectedEEID != model.rxEEID) {
-        ReportReadError(model, TReadError::Refused, model.rxReadRefusalTitle, model.RxReadForeignText());
+    if (ConnectedEEID != model.profile.rxEEID) {
+        ReportReadError(model, TReadError::Refused, model.profile.titles.readRefusal.rx, model.profile.RxReadForeignText());
         return false;
     }
     return BoardReadRxRom(model);
@@ -155,11 +155,11 @@ bool BoardReadDataBtnClick(const TBoardModel& model)
 bool BoardReadTxRom(const TBoardModel& model)
 {
     TEeprom24lc04 buffer{};
-    if (!ReadCells(model, buffer, Read24, model.txReadTitle))
+    if (!ReadCells(model, buffer, Read24, model.profile.titles.read.tx))
         return false;
     const bool accepted = Commit(model, true, *model.txImage, [&](TEeprom24lc04& image) {
         image = buffer;
-        if (model.firmwareFix && TxFirmwareVersion == BuggyTxFirmware)
+        if (model.profile.quirks.firmwareFix == TFirmwareFix::Fix0424 && TxFirmwareVersion == BuggyTxFirmware)
             Fix_Tx_Firmware0424_Flags(image);
     });
     if (!accepted)
@@ -177,7 +177,7 @@ bool BoardReadRxRom(const TBoardModel& model)
     if (model.rx24Image) {
         // A receiver on a 24LC04 (the Zorla312): group ID in byte 8, ID in byte 11.
         TEeprom24lc04 buffer{};
-        if (!ReadCells(model, buffer, Read24, model.rxReadTitle))
+        if (!ReadCells(model, buffer, Read24, model.profile.titles.read.rx))
             return false;
         if (!Commit(model, false, *model.rx24Image, [&](TEeprom24lc04& image) { image = buffer; }))
             return false;
@@ -185,7 +185,7 @@ bool BoardReadRxRom(const TBoardModel& model)
         LastID = (*model.rx24Image)[11];
     } else {
         TEeprom93lc46 buffer{};
-        if (!ReadCells(model, buffer, Read93, model.rxReadTitle))
+        if (!ReadCells(model, buffer, Read93, model.profile.titles.read.rx))
             return false;
         if (!Commit(model, false, *model.rx93Image, [&](TEeprom93lc46& image) { image = buffer; }))
             return false;

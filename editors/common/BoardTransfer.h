@@ -1,12 +1,11 @@
 #pragma once
 // What the board read and write sequences need to know of one model and one open editor: the
-// accepted boards, the images and their codec calls, the write lists, the firmware gates, the
-// message titles, texts and box times, and the frame hooks. Each editor builds one (its lambdas
-// capture the form) and hands it to the shared sequences of BoardRead.h and BoardWrite.h.
-//
-// The defaults are the Zorla308's way of doing things; a model sets only what differs. Texts that
-// hold table texts (MsgText) are built when shown, so a language switch reaches them.
+// model's constant profile (BoardProfile.h), and what only the open editor can answer: the images
+// and their codec calls, the write lists, the firmware gates' conditions, the model's own checks
+// and reports, and the frame hooks. Each editor builds one (its lambdas capture the form) and hands
+// it to the shared sequences of BoardRead.h and BoardWrite.h.
 #include "device/EEPROMLibs.h"
+#include "editors/common/BoardProfile.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -26,12 +25,8 @@ struct TFirmwareGate {
 };
 
 struct TBoardModel {
-    // ---- Identity.
-    int modelCode = 0;                    // RF tables (band codes and names)
-    QString modelText;                    // the model pair in texts: "Zorla 308/208"
-    std::vector<quint16> txEEIDs;         // the model's transmitter device-type words
-    quint8 rxStatus = 0x13;               // LastBoardStatus of the model's receiver board
-    quint16 rxEEID = 0xAAAA;              // a programmed receiver
+    // What the model is, whatever editor is open: accepted boards, titles, texts, quirks.
+    TBoardProfile profile;
 
     // ---- Images and codec. The transmitter always has a 24LC04; the receiver either a 93LC46
     // (rx93Image) or a 24LC04 (rx24Image, the Zorla312).
@@ -52,51 +47,18 @@ struct TBoardModel {
     std::function<bool(TEp24DataList&)> txWriteList;
     std::function<bool(TEp93DataList&)> rx93WriteList;
     std::function<bool(TEp24DataList&)> rx24WriteList;
-    QString txWriteListName;              // "z308ep_TX_to_z308Tx_ep24datas"
-    QString rxWriteListName;              // "Get_ep93datas_for_z308ep_RX"
 
     // ---- Reading.
-    int readFailureLimit = 3;             // the loop stops when more reads than this failed in a row
-    // Cells the loop passes over without reading (they stay 0), e.g. the Zorla1700's upper half.
-    std::function<bool(int address)> skipReadAddress;
     // How a refusal or an incomplete read is reported; empty: ShowErrMsg(title, text, 999). A model
     // that reports by exception throws here.
     std::function<void(TReadError kind, const QString& title, const QString& text)> readError;
     // How a complete read is reported; empty: ShowSuccessMsg with the side's title and ticks.
     std::function<void(bool tx)> readSuccess;
-    // TxFirmwareVersion := ReadTxFirmwareVersion before the loop; a version that cannot be read
-    // ends the read unfinished (the 04.24 fix and the unpack depend on it).
-    bool readFirmwareOnRead = true;
-    bool firmwareFix = true;              // the 04.24 fix on read and write
-    QString txReadRefusalTitle;           // "Zorla 308 Reading "
-    QString rxReadRefusalTitle;
-    QString txReadTitle;                  // loop error and success: "Zorla308 TX Reading"
-    QString rxReadTitle;
-    QString txReadSuccessTitle;           // success box when it differs: "Zorla304 TX Reading"
-    QString rxReadSuccessTitle;
-    int txReadTicksShowing = 4, txReadTicksHidden = 2;
-    int rxReadTicksShowing = 4, rxReadTicksHidden = 2;
 
     // ---- Writing.
     // In the order they are checked. A version that cannot be read stops the write when a gate
     // applies or the model has the 04.24 fix (also at the re-read before the write).
     std::vector<TFirmwareGate> gates;
-    bool firmwareToGlobal = true;         // the gate read goes to TxFirmwareVersion (else a local)
-    bool firmwareRereadBeforeWrite = true;
-    std::vector<int> bandCheckKinds{0, 1};
-    bool serial6 = false;                 // ReadSN6Text and "000000" (else ReadSN8Text)
-    bool nullSerialAsks = false;          // an equal null serial asks instead of stopping
-    QString gateTitle;                    // "Zorla 308"
-    QString eeidDiffTitle;                // "Zorla 308"
-    QString txForeignWriteTitle;          // "Zorla 308"
-    QString bandTitle;                    // ""
-    QString serialFailTitle;              // "Zorla 308"
-    QString serialNullTitle;              // "Zorla 308"
-    bool serialTextsTranslated = false;   // "Get SerialNumber data fail~ ", "SerialNumber is null ~~ "
-    QString rxStatusWriteTitle;           // "Zorla308 "
-    QString txWriteTitle;                 // "Zorla308 TX Writing"
-    QString rxWriteTitle;
-    int writeSuccessTicks = 10;
     // Receiver: a check before the status check; false ends the write (the Vanto's null serial).
     std::function<bool()> rxWritePrecheck;
     // Transmitter: a check before the board check; false ends the write (the Zorla1700's
@@ -105,18 +67,6 @@ struct TBoardModel {
     // Transmitter: the model's own transfer in place of BoardWriteTxRom (the Zorla1700 writes
     // byte by byte).
     std::function<bool()> txWriteTransfer;
-
-    // ---- Texts (empty: the Zorla308's, built from modelText).
-    std::function<QString()> txReadForeignText;    // MsgText[100] + " " + model + " " + MsgText[127] + "!!"
-    std::function<QString()> rxReadForeignText;    // ... MsgText[126] + "!!"
-    std::function<QString()> rxReadStatusText;     // MsgText[52] + " " + model + " " + MsgText[126] + "!!"
-    std::function<QString()> txWriteAskText;       // MsgText[92] + model + " " + MsgText[127] + "?"
-    std::function<QString()> eeidDiffText;         // "EEPROM ID Diffence!"
-    std::function<QString()> txWriteForeignText;   // MsgText[91] + model + "!"
-    std::function<QString()> rxWriteStatusText;    // MsgText[52] + "Zorla308 " + MsgText[126]
-    std::function<QString()> rxWriteAskText;       // MsgText[92] + model + " " + MsgText[126] + "?"
-    std::function<QString()> rxWriteForeignAskText; // MsgText[91] + model + " " + MsgText[126] + ", " + MsgText[92] + "?"
-    QString rxShortName;                            // "Zorla308 " in the default receiver status text
 
     // ---- The open editor.
     // Starts the frame of a device operation (button disabled, status monitor stopped, editor
@@ -130,17 +80,6 @@ struct TBoardModel {
     std::function<quint16()> formEEID;    // GetEEID_MEdit (may throw)
     std::function<int()> bandIndex;       // position in the band box
     std::function<QString()> serialText;  // the serial edit's text
-
-    // The texts above with their defaults.
-    QString TxReadForeignText() const;
-    QString RxReadForeignText() const;
-    QString RxReadStatusText() const;
-    QString TxWriteAskText() const;
-    QString EeidDiffText() const;
-    QString TxWriteForeignText() const;
-    QString RxWriteStatusText() const;
-    QString RxWriteAskText() const;
-    QString RxWriteForeignAskText() const;
 };
 
 // ---- The cell loop of an editor's own transfer: a board read, the Zorla1700's byte-by-byte write

@@ -88,7 +88,7 @@ bool IsNullSerial(const QString& serial, int digits)
 // A firmware version the write needs could not be read: nothing is written.
 void ReportUnreadFirmware(const TBoardModel& model)
 {
-    ShowErrMsg(model.txWriteTitle, MsgText[14] + CrLf + Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}),
+    ShowErrMsg(model.profile.titles.write.tx, MsgText[14] + CrLf + Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}),
                ErrorTicks);
 }
 
@@ -98,13 +98,13 @@ bool TxChecksPass(const TBoardModel& model)
     const int kind = model.typeKind();
     const int mode = model.mode();
     // A model without gates that keeps no version (the Zorla1700) reads none.
-    if (!model.gates.empty() || model.firmwareToGlobal) {
+    if (!model.gates.empty() || (model.profile.quirks.gateFirmware == TGateFirmware::ToTxFirmwareVersion)) {
         const std::optional<quint16> read = ReadTxFirmwareVersion();
         const quint16 firmware = read.value_or(0);
-        if (model.firmwareToGlobal)
+        if (model.profile.quirks.gateFirmware == TGateFirmware::ToTxFirmwareVersion)
             TxFirmwareVersion = firmware;
         // The version matters to a model with the 04.24 fix and to every gate that applies.
-        bool needed = model.firmwareFix;
+        bool needed = model.profile.quirks.firmwareFix == TFirmwareFix::Fix0424;
         for (const TFirmwareGate& gate : model.gates)
             needed = needed || gate.applies(kind, mode);
         if (!read && needed) {
@@ -113,29 +113,29 @@ bool TxChecksPass(const TBoardModel& model)
         }
         for (const TFirmwareGate& gate : model.gates) {
             if (gate.applies(kind, mode) && firmware < gate.minimum) {
-                ShowErrMsg(model.gateTitle, FirmwareGateText(gate, firmware), ErrorTicks);
+                ShowErrMsg(model.profile.titles.gate, FirmwareGateText(gate, firmware), ErrorTicks);
                 return false;
             }
         }
     }
 
-    if (Contains(model.txEEIDs, ConnectedEEID)) {
+    if (Contains(model.profile.txEEIDs, ConnectedEEID)) {
         if (ConnectedEEID != model.formEEID()) {
-            ShowErrMsg(model.eeidDiffTitle, model.EeidDiffText(), ErrorTicks);
+            ShowErrMsg(model.profile.titles.eeidDiff, model.profile.EeidDiffText(), ErrorTicks);
             return false;
         }
-        if (!ConfirmWarning(model.TxWriteAskText()))
+        if (!ConfirmWarning(model.profile.TxWriteAskText()))
             return false;
     } else if (!IsEmptyEEID(ConnectedEEID)) {
-        ShowErrMsg(model.txForeignWriteTitle, model.TxWriteForeignText(), ErrorTicks);
+        ShowErrMsg(model.profile.titles.txForeignWrite, model.profile.TxWriteForeignText(), ErrorTicks);
         return false;
     }
 
-    if (std::find(model.bandCheckKinds.begin(), model.bandCheckKinds.end(), kind) != model.bandCheckKinds.end()) {
-        const int editorBand = TZorlaFreqRec::_Get_Band_Value(model.modelCode, model.bandIndex());
+    if (std::find(model.profile.bandCheckKinds.begin(), model.profile.bandCheckKinds.end(), kind) != model.profile.bandCheckKinds.end()) {
+        const int editorBand = TZorlaFreqRec::_Get_Band_Value(model.profile.modelCode, model.bandIndex());
         const int boardBand = ReadBandByte();
         if (editorBand != boardBand) {
-            ShowErrMsg(model.bandTitle,
+            ShowErrMsg(model.profile.titles.band,
                        Format(Translate("BAND Diffence!! (Source: %s => Target:%s)"),
                               {TZorlaFreqRec::_Get_Band_Name(boardBand), TZorlaFreqRec::_Get_Band_Name(editorBand)}),
                        ErrorTicks);
@@ -144,13 +144,13 @@ bool TxChecksPass(const TBoardModel& model)
     }
 
     const auto serialText = [&model](const char* text) {
-        return model.serialTextsTranslated ? Translate(text) : QString::fromLatin1(text);
+        return (model.profile.quirks.serialTexts == TSerialTexts::Translated) ? Translate(text) : QString::fromLatin1(text);
     };
-    const int digits = model.serial6 ? 6 : 8;
+    const int digits = (model.profile.quirks.serialDigits == TSerialDigits::Six) ? 6 : 8;
     const QString editorSerial = Trim(model.serialText());
     QString boardSerial;
-    if (!(model.serial6 ? ReadSN6Text(boardSerial) : ReadSN8Text(boardSerial))) {
-        ShowErrMsg(model.serialFailTitle, serialText("Get SerialNumber data fail~ "), ErrorTicks);
+    if (!((model.profile.quirks.serialDigits == TSerialDigits::Six) ? ReadSN6Text(boardSerial) : ReadSN8Text(boardSerial))) {
+        ShowErrMsg(model.profile.titles.serialFail, serialText("Get SerialNumber data fail~ "), ErrorTicks);
         return false;
     }
     if (editorSerial != boardSerial) {
@@ -160,9 +160,9 @@ bool TxChecksPass(const TBoardModel& model)
         return ConfirmWarning(question);
     }
     if (IsNullSerial(boardSerial, digits) || editorSerial == QString(digits, '0')) {
-        if (model.nullSerialAsks)
+        if (model.profile.quirks.equalNullSerial == TEqualNullSerial::Asks)
             return ShowMsgDlg("SerialNumber is null ~~ \r\nDo you want to write in ?", mtError, mbOKCancel) == mrOk;
-        ShowErrMsg(model.serialNullTitle, serialText("SerialNumber is null ~~ "), ErrorTicks);
+        ShowErrMsg(model.profile.titles.serialNull, serialText("SerialNumber is null ~~ "), ErrorTicks);
         return false;
     }
     return true;
@@ -172,15 +172,15 @@ bool RxChecksPass(const TBoardModel& model)
 {
     if (model.rxWritePrecheck && !model.rxWritePrecheck())
         return false;
-    if (LastBoardStatus != model.rxStatus) {
-        ShowErrMsg(model.rxStatusWriteTitle, model.RxWriteStatusText(), ErrorTicks);
+    if (LastBoardStatus != model.profile.rxStatus) {
+        ShowErrMsg(model.profile.titles.rxStatusWrite, model.profile.RxWriteStatusText(), ErrorTicks);
         return false;
     }
-    if (ConnectedEEID == model.rxEEID)
-        return ConfirmWarning(model.RxWriteAskText());
+    if (ConnectedEEID == model.profile.rxEEID)
+        return ConfirmWarning(model.profile.RxWriteAskText());
     if (IsEmptyEEID(ConnectedEEID))
         return true;
-    return ConfirmWarning(model.RxWriteForeignAskText());
+    return ConfirmWarning(model.profile.RxWriteForeignAskText());
 }
 
 } // namespace
@@ -202,11 +202,11 @@ bool BoardSendDataBtnClick(const TBoardModel& model)
     if (tx) {
         if (!TxChecksPass(model))
             return false;
-        if (model.firmwareRereadBeforeWrite) {
+        if (model.profile.quirks.firmwareReread == TFirmwareReread::BeforeWrite) {
             // The 04.24 fix follows this version: unread, nothing is written.
             const std::optional<quint16> firmware = ReadTxFirmwareVersion();
             TxFirmwareVersion = firmware.value_or(0);
-            if (!firmware && model.firmwareFix) {
+            if (!firmware && model.profile.quirks.firmwareFix == TFirmwareFix::Fix0424) {
                 ReportUnreadFirmware(model);
                 return false;
             }
@@ -221,9 +221,9 @@ bool BoardSendDataBtnClick(const TBoardModel& model)
 bool BoardWriteTxRom(const TBoardModel& model)
 {
     model.pack(true);
-    if (model.firmwareFix && TxFirmwareVersion == BuggyTxFirmware)
+    if (model.profile.quirks.firmwareFix == TFirmwareFix::Fix0424 && TxFirmwareVersion == BuggyTxFirmware)
         Fix_Tx_Firmware0424_Flags(*model.txImage);
-    return TransferList(model.txWriteList, model.txWriteListName, model.txWriteTitle, model.writeSuccessTicks,
+    return TransferList(model.txWriteList, model.profile.txWriteListName, model.profile.titles.write.tx, model.profile.writeSuccessTicks,
                         *model.txImage);
 }
 
@@ -232,8 +232,8 @@ bool BoardWriteRxRom(const TBoardModel& model)
     TransferCancel = 0;
     model.pack(false);
     if (model.rx24Image)
-        return TransferList(model.rx24WriteList, model.rxWriteListName, model.rxWriteTitle, model.writeSuccessTicks,
+        return TransferList(model.rx24WriteList, model.profile.rxWriteListName, model.profile.titles.write.rx, model.profile.writeSuccessTicks,
                             *model.rx24Image);
-    return TransferList(model.rx93WriteList, model.rxWriteListName, model.rxWriteTitle, model.writeSuccessTicks,
+    return TransferList(model.rx93WriteList, model.profile.rxWriteListName, model.profile.titles.write.rx, model.profile.writeSuccessTicks,
                         *model.rx93Image);
 }

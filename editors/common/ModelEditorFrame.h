@@ -254,6 +254,8 @@ public:
     // codec calls of the model's routines and the open-editor hooks (device-operation frame, side,
     // kind, mode, EEPROM ID, band, serial); a model adds its write lists, gates and titles.
     virtual TBoardModel BoardModel();
+    // The model's constant board profile (editors/ModelBoardProfiles.h).
+    virtual const TBoardProfile& BoardProfile() const = 0;
     // Board sequences: "Reading" (true after a complete read) and "Writing-in", and the per-side
     // transfers.
     bool ReadDataBtnClick();

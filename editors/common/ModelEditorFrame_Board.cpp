@@ -11,8 +11,7 @@
 TBoardModel TModelEditorFrm::BoardModel()
 {
     TBoardModel m;
-    m.modelCode = ModelCode();
-    m.modelText = ModelText();
+    m.profile = BoardProfile();
     m.txImage = m_codec.txImage;
     m.rx93Image = m_codec.rx93Image;
     m.rx24Image = m_codec.rx24Image;

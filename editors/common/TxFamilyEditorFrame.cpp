@@ -35,7 +35,7 @@ TTxFamilyEditorFrm::TTxFamilyEditorFrm(QWidget* parent, const QString& pb, quint
 
 quint16 TTxFamilyEditorFrm::KindEEID(int kind) const
 {
-    return quint16(m_family << 8 | TxMap::ModelByteOfKind(m_family, kind));
+    return TxFamilyKindEEID(m_family, kind);
 }
 
 void TTxFamilyEditorFrm::ShowSideAreas(bool tx)
@@ -216,7 +216,6 @@ void TTxFamilyEditorFrm::SelectorResetBtnClick() { Set_SelectorSW_Status(quint8(
 TBoardModel TTxFamilyEditorFrm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txEEIDs = {KindEEID(0), KindEEID(1), KindEEID(2)};
     m.gates = {
         {QStringLiteral("[Assign ") + m_pb + QStringLiteral(" pushbutton wake] Function"), 0x0423,
          [this](int k, int md) { return (k == 1 || k == 2) && md == 1 && StartBtnWakup_Chk->isChecked(); }},

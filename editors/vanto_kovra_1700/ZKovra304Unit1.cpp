@@ -1,5 +1,7 @@
 #include "editors/vanto_kovra_1700/ZKovra304Unit1.h"
 
+#include "editors/ModelBoardProfiles.h"
+
 #include "device/ApiUSB.h"
 #include "device/CommFunit.h"
 #include "device/CommFunitBoard.h"
@@ -134,20 +136,9 @@ void TZKovra304Frm::Mode1_rechargeable_chkClick()
 TBoardModel TZKovra304Frm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZKovra304]);
     m.txWriteList = [](TEp24DataList& list) { return ZKovra304_TX_to_ep24datas(ZKovra304TxRom, list); };
-    m.txWriteListName = QStringLiteral("ZKovra304_TX_to_ep24datas");
-
-    // Reading: no firmware read and no 04.24 fix; six failures in a row stop. A board of another
-    // model and a stopped read are reported by exception (the application's error box); success
-    // in a plain box, only while the window is showing.
-    m.readFailureLimit = 5;
-    m.readFirmwareOnRead = false;
-    m.firmwareFix = false;
-    m.txReadForeignText = [] {
-        return MsgText[100] + QStringLiteral(" ") + KovraMarketText + QStringLiteral(" (") + SpecialEditionText
-            + QStringLiteral(")") + MsgText[127] + QStringLiteral("!!");
-    };
+    // A board of another model and a stopped read are reported by exception (the application's
+    // error box); success in a plain box, only while the window is showing.
     m.readError = [this](TReadError kind, const QString&, const QString& text) {
         if (kind == TReadError::Refused)
             AppMessageBox(Format(QStringLiteral("eeid=%4.4x"), {ConnectedEEID}), windowTitle());
@@ -157,20 +148,12 @@ TBoardModel TZKovra304Frm::BoardModel()
         if (isVisible())
             ShowMsg(QStringLiteral("KOVRA Zorla304 TX Reading "), MsgText[15], 0);
     };
-
-    // Writing: the custom time needs firmware 04.24 (read into a local value); an equal null
-    // serial asks.
+    // The custom time needs firmware 04.24 in either mode.
     m.gates = {CustomMode1TimeGate()};
     m.gates[0].applies = [this](int, int) {
         return Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(Mode1ListKind());
     };
-    m.firmwareToGlobal = false;
-    m.firmwareRereadBeforeWrite = false;
-    m.nullSerialAsks = true;
-    m.gateTitle = QStringLiteral("Kovra 304 TX");
-    m.eeidDiffTitle = QStringLiteral("Zorla 304");
-    m.txForeignWriteTitle = m.serialFailTitle = QStringLiteral("Kovra Z304");
-    m.bandTitle = QString();
-    m.txWriteTitle = QStringLiteral("Zorla304 TX Writing");
     return m;
 }
+
+const TBoardProfile& TZKovra304Frm::BoardProfile() const { return ZKovra304BoardProfile(); }

@@ -35,6 +35,7 @@ public:
     bool IsTxFlag() const override;
     void SetIsTxFlag(bool tx) override;
     TBoardModel BoardModel() override;
+    const TBoardProfile& BoardProfile() const override;
 
 protected:
     void FormCreateModel() override;

@@ -1,5 +1,7 @@
 #include "editors/vanto_kovra_1700/Zorla1700Unit1.h"
 
+#include "editors/ModelBoardProfiles.h"
+
 #include "device/ApiUSB.h"
 #include "device/BinTabUnit1.h"
 #include "device/CommFunit.h"
@@ -20,10 +22,11 @@
 namespace {
 
 constexpr int ErrorTicks = 999;
-constexpr int FailuresInARow = 5; // the sixth failed attempt in a row stops a transfer
+// The read's and the write's: the sixth failed attempt in a row stops a transfer.
+int FailuresInARow() { return Zorla1700BoardProfile().readFailureLimit; }
+QString WriteTitle() { return Zorla1700BoardProfile().titles.write.tx; }
 constexpr TColor ReadbackColor = 0x0099FF;
 const QString CrLf = QStringLiteral("\r\n");
-const QString WriteTitle = QStringLiteral("Zorla1700 TX Writing");
 
 // Closes the progress window on every way out of a transfer.
 struct GaugeCloser {
@@ -176,7 +179,7 @@ bool TZorla1700Frm::WriteTxRomByBytes()
     TransferCancel = 0;
     TCellLoop write;
     write.count = Z1700Map::Size;
-    write.failureLimit = FailuresInARow;
+    write.failureLimit = FailuresInARow();
     write.skip = &IsSkippedTxAddress;
     write.beforeAddress = [] {
         if (!GaugeFrm || !GaugeFrm->isVisible())
@@ -189,7 +192,7 @@ bool TZorla1700Frm::WriteTxRomByBytes()
         QString text = MsgText[139] + CrLf + Format(QStringLiteral("Wirte to ox%4.4x error..."), {address});
         if (!Trim(LastUsbError).isEmpty())
             text += CrLf + LastUsbError;
-        ShowErrMsg(WriteTitle, text, ErrorTicks);
+        ShowErrMsg(WriteTitle(), text, ErrorTicks);
         return false;
     }
 
@@ -199,7 +202,7 @@ bool TZorla1700Frm::WriteTxRomByBytes()
     ShowGauge(Translate(QStringLiteral("Check readback...")), ReadbackColor);
     TCellLoop readback;
     readback.count = Z1700Map::Size;
-    readback.failureLimit = FailuresInARow;
+    readback.failureLimit = FailuresInARow();
     readback.skip = &IsSkippedTxAddress;
     readback.step = [&](int a) {
         quint8 v = 0;
@@ -217,23 +220,16 @@ bool TZorla1700Frm::WriteTxRomByBytes()
     };
     const TCellLoopEnd end = RunCellLoop(readback, address);
     if (end == TCellLoopEnd::Stopped)
-        ShowErrMsg(WriteTitle, MsgText[139] + CrLf + Format(QStringLiteral("Read for ox%4.4x error..."), {address}), ErrorTicks);
+        ShowErrMsg(WriteTitle(), MsgText[139] + CrLf + Format(QStringLiteral("Read for ox%4.4x error..."), {address}), ErrorTicks);
     if (end != TCellLoopEnd::Complete)
         return false;
-    ShowSuccessMsg(WriteTitle, MsgText[16], 10);
+    ShowSuccessMsg(WriteTitle(), MsgText[16], 10);
     return true;
 }
 
 TBoardModel TZorla1700Frm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla1700]);
-    m.readFailureLimit = FailuresInARow;
-    m.skipReadAddress = &IsSkippedReadAddress;
-    m.readFirmwareOnRead = false;
-    m.firmwareFix = false;
-    m.txReadRefusalTitle = Zorla1700Text;
-    m.txReadTitle = QStringLiteral("Zorla1700 TX Reading");
     // An image that fails the unpack's checks (each reported by the unpack) is no read.
     m.imageAccepted = [this](bool) { return ImageValid; };
     m.readSuccess = [this](bool) {
@@ -246,13 +242,6 @@ TBoardModel TZorla1700Frm::BoardModel()
         raise();
         activateWindow();
     };
-
-    m.firmwareToGlobal = false;
-    m.firmwareRereadBeforeWrite = false;
-    m.serial6 = true;
-    m.eeidDiffTitle = m.txForeignWriteTitle = Zorla1700Text;
-    m.bandTitle = m.serialFailTitle = m.serialNullTitle = QString();
-    m.txWriteTitle = WriteTitle;
     m.txWritePrecheck = [this] {
         if (!Zorla1700_SelectionIncomplete(this))
             return true;
@@ -262,3 +251,5 @@ TBoardModel TZorla1700Frm::BoardModel()
     m.txWriteTransfer = [this] { return WriteTxRomByBytes(); };
     return m;
 }
+
+const TBoardProfile& TZorla1700Frm::BoardProfile() const { return Zorla1700BoardProfile(); }

@@ -53,6 +53,7 @@ public:
     bool TransmitterOnly() const override { return true; }
     bool MemoResetFillsSerial() const override { return false; }
     TBoardModel BoardModel() override;
+    const TBoardProfile& BoardProfile() const override;
 
 protected:
     void FormCreateModel() override;

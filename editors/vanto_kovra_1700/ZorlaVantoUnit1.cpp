@@ -1,5 +1,7 @@
 #include "editors/vanto_kovra_1700/ZorlaVantoUnit1.h"
 
+#include "editors/ModelBoardProfiles.h"
+
 #include "device/ApiUSB.h"
 #include "device/CommFunit.h"
 #include "device/CommFunitMsg.h"
@@ -313,37 +315,9 @@ void TZorlaVantoFrm::DecodeFun_BtnClick()
 TBoardModel TZorlaVantoFrm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorlaVanto]);
     m.txWriteList = [this](TEp24DataList& list) { return Vanto_TX_to_ep24datas(this, ZorlaVantoTxRom, list); };
     m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_Vantoep_RX(this, ZorlaVantoRxRom, list); };
-    m.txWriteListName = QStringLiteral("Vanto_TX_to_ep24datas");
-    m.rxWriteListName = QStringLiteral("Get_ep93datas_for_Vantoep_RX");
-
-    m.readFailureLimit = 5;
-    m.readFirmwareOnRead = false;
-    m.firmwareFix = false;
-    m.txReadRefusalTitle = m.txReadTitle = QStringLiteral("Vanto Reading for TX board ");
-    m.rxReadRefusalTitle = QStringLiteral("Vanto Reading for RX board ");
-    m.rxReadTitle = QStringLiteral("Vanto RX Reading");
-    m.rxReadStatusText = [] { return MsgText[52] + QStringLiteral("ZorlaVanto ") + MsgText[126]; };
-    m.readSuccess = [this](bool tx) {
-        if (tx)
-            ShowSuccessMsg(QStringLiteral("Vanto110 TX Reading "), MsgText[15], isVisible() ? 3 : 4);
-        else
-            ShowSuccessMsg(QStringLiteral("Vanto110 RX Reading "), MsgText[15], 8);
-    };
-
     m.gates = {CustomMode1TimeGate()};
-    m.firmwareToGlobal = false;
-    m.firmwareRereadBeforeWrite = false;
-    m.gateTitle = m.eeidDiffTitle = m.txForeignWriteTitle = QStringLiteral("Vanto");
-    m.bandTitle = m.serialFailTitle = m.serialNullTitle = QString();
-    m.serialTextsTranslated = true;
-    m.txWriteTitle = QStringLiteral("Vanto TX Writing");
-    m.rxWriteTitle = QStringLiteral("Vanto RX Writing");
-    m.rxStatusWriteTitle = QStringLiteral("Vanto Rx Writing rom");
-    m.rxShortName = QStringLiteral("Vanto ");
-    m.rxWriteAskText = [] { return MsgText[92] + VantoText + QStringLiteral(" ") + MsgText[126]; };
     m.rxWritePrecheck = [this] {
         if (Trim(SN_MEdit1->text()) != QLatin1String("00000000"))
             return true;
@@ -354,3 +328,5 @@ TBoardModel TZorlaVantoFrm::BoardModel()
     };
     return m;
 }
+
+const TBoardProfile& TZorlaVantoFrm::BoardProfile() const { return ZorlaVantoBoardProfile(); }

@@ -53,6 +53,7 @@ public:
     void ShowSideAreas(bool tx) override;
     bool MemoResetFillsSerial() const override { return false; }
     TBoardModel BoardModel() override;
+    const TBoardProfile& BoardProfile() const override;
 
 protected:
     void FormCreateModel() override;

@@ -1,5 +1,7 @@
 #include "editors/zorla304_307/Zorla304Unit1.h"
 
+#include "editors/ModelBoardProfiles.h"
+
 #include "device/CommFunit.h"
 #include "device/CommOptionUnit.h"
 #include "device/Format.h"
@@ -261,44 +263,10 @@ void TZorla304Frm::DecodeFun_BtnClick()
 TBoardModel TZorla304Frm::BoardModel()
 {
     TBoardModel m = TModelEditorFrm::BoardModel();
-    // A Kovra 304 board is a 304 transmitter too.
-    m.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla304]);
-    const std::vector<quint16> kovra = OwnTxEEIDs(ModelCatalog[RowZKovra304]);
-    m.txEEIDs.insert(m.txEEIDs.end(), kovra.begin(), kovra.end());
     m.txWriteList = [this](TEp24DataList& list) { return z304ep_TX_to_z304Tx_ep24datas(this, Zorla304TxRom, list); };
     m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z304ep_RX(this, Zorla304RxRom, list); };
-    m.txWriteListName = QStringLiteral("z304ep_TX_to_z304Tx_ep24datas");
-    m.rxWriteListName = QStringLiteral("Get_ep93datas_for_z304ep_RX");
-
-    m.readFailureLimit = 5;
-    m.readFirmwareOnRead = false;
-    m.firmwareFix = false;
-    m.txReadRefusalTitle = QStringLiteral("Z304 Tx Reading");
-    m.rxReadRefusalTitle = QStringLiteral("Z304 Rx Reading");
-    m.rxReadStatusText = [] { return MsgText[52] + QStringLiteral("Zorla304 ") + MsgText[126]; };
-    m.txReadTitle = QStringLiteral("Zorla 304 TX Reading");
-    m.rxReadTitle = QStringLiteral("Zorla 304 RX Reading");
-    m.txReadSuccessTitle = QStringLiteral("Zorla304 TX Reading");
-    m.rxReadSuccessTitle = QStringLiteral("Zorla304 RX Reading");
-    m.txReadTicksShowing = m.rxReadTicksShowing = 3;
-    m.txReadTicksHidden = m.rxReadTicksHidden = 4;
-
     m.gates = {CustomMode1TimeGate()};
-    m.firmwareToGlobal = false;
-    m.gateTitle = QStringLiteral("Zorla 304");
-    m.eeidDiffTitle = m.txForeignWriteTitle = m.serialFailTitle = QStringLiteral("Zorla 304 Transmitter");
-    m.eeidDiffText = [] {
-        return Translate(QStringLiteral("EEPROM ID Diffence!")) + QStringLiteral("\r\n")
-            + Translate(QStringLiteral("(Transmitter TypeID Diffence!)"));
-    };
-    m.bandTitle = m.serialNullTitle = QString();
-    m.rxStatusWriteTitle = QStringLiteral("Zorla 304 Receiver");
-    m.rxShortName = QStringLiteral("Zorla304 ");
-    m.rxWriteAskText = [] { return MsgText[92] + QStringLiteral("Zorla 304 ") + MsgText[126] + QStringLiteral("?"); };
-    m.rxWriteForeignAskText = [] {
-        return MsgText[91] + QStringLiteral("Zorla 304 ") + MsgText[126] + QStringLiteral(", ") + MsgText[92] + QStringLiteral("?");
-    };
-    m.txWriteTitle = QStringLiteral("Zorla304 TX Writing");
-    m.rxWriteTitle = QStringLiteral("Zorla304 RX Writing");
     return m;
 }
+
+const TBoardProfile& TZorla304Frm::BoardProfile() const { return Zorla304BoardProfile(); }

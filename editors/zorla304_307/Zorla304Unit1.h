@@ -52,6 +52,7 @@ public:
     void ShowSideAreas(bool tx) override;
     QString OpenFailedText() const override;
     TBoardModel BoardModel() override;
+    const TBoardProfile& BoardProfile() const override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -1,5 +1,7 @@
 #include "editors/zorla304_307/Zorla307Unit1.h"
 
+#include "editors/ModelBoardProfiles.h"
+
 #include "device/ApiUSB.h"
 #include "device/CommFunit.h"
 #include "device/CommOptionUnit.h"
@@ -197,26 +199,7 @@ TBoardModel TZorla307Frm::BoardModel()
     TBoardModel m = TTxFamilyEditorFrm::BoardModel();
     m.txWriteList = [this](TEp24DataList& list) { return z307ep_TX_to_z307Tx_ep24datas(this, Zorla307TxRom, list); };
     m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z307ep_RX(this, Zorla307RxRom, list); };
-    m.txWriteListName = QStringLiteral("z307ep_TX_to_z307Tx_ep24datas");
-    m.rxWriteListName = QStringLiteral("Get_ep93datas_for_z307ep_RX");
-
-    m.readFailureLimit = 5;
-    m.txReadRefusalTitle = QStringLiteral("Zorla 307 Transmitter");
-    m.rxReadRefusalTitle = QStringLiteral("Zorla 307 RX");
-    m.rxReadStatusText = [] { return MsgText[52] + QStringLiteral("Zorla307 ") + MsgText[126]; };
-    m.txReadTitle = QStringLiteral("Zorla 307 TX Reading");
-    m.rxReadTitle = QStringLiteral("Zorla 307 RX Reading");
-    m.txReadSuccessTitle = QStringLiteral("Zorla307 TX Reading");
-    m.rxReadSuccessTitle = QStringLiteral("Zorla307 RX Reading");
-    m.txReadTicksShowing = m.rxReadTicksShowing = 3;
-    m.txReadTicksHidden = m.rxReadTicksHidden = 4;
-
-    m.gateTitle = m.eeidDiffTitle = QStringLiteral("Zorla 307");
-    m.txForeignWriteTitle = QStringLiteral("Zorla 307 Transmitter");
-    m.bandTitle = m.serialFailTitle = m.serialNullTitle = QString();
-    m.rxStatusWriteTitle = QStringLiteral("Zorla307");
-    m.rxShortName = QStringLiteral("Zorla307 ");
-    m.txWriteTitle = QStringLiteral("Zorla307 TX Writing");
-    m.rxWriteTitle = QStringLiteral("Zorla307 RX Writing");
     return m;
 }
+
+const TBoardProfile& TZorla307Frm::BoardProfile() const { return Zorla307BoardProfile(); }

@@ -1,5 +1,7 @@
 #include "editors/zorla308_312/Zorla308Unit1.h"
 
+#include "editors/ModelBoardProfiles.h"
+
 #include "device/AnsiCodec.h"
 #include "device/ApiUSB.h"
 #include "device/CommFunit.h"
@@ -205,15 +207,7 @@ TBoardModel TZorla308Frm::BoardModel()
     TBoardModel m = TTxFamilyEditorFrm::BoardModel();
     m.txWriteList = [this](TEp24DataList& list) { return z308ep_TX_to_z308Tx_ep24datas(this, Zorla308TxRom, list); };
     m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z308ep_RX(this, Zorla308RxRom, list); };
-    m.txWriteListName = QStringLiteral("z308ep_TX_to_z308Tx_ep24datas");
-    m.rxWriteListName = QStringLiteral("Get_ep93datas_for_z308ep_RX");
-    m.txReadRefusalTitle = m.rxReadRefusalTitle = QStringLiteral("Zorla 308 Reading ");
-    m.txReadTitle = QStringLiteral("Zorla308 TX Reading");
-    m.rxReadTitle = QStringLiteral("Zorla308 RX Reading");
-    m.gateTitle = m.eeidDiffTitle = m.txForeignWriteTitle = m.serialFailTitle = m.serialNullTitle = QStringLiteral("Zorla 308");
-    m.rxStatusWriteTitle = QStringLiteral("Zorla308 ");
-    m.rxShortName = QStringLiteral("Zorla308 ");
-    m.txWriteTitle = QStringLiteral("Zorla308 TX Writing");
-    m.rxWriteTitle = QStringLiteral("Zorla308 RX Writing");
     return m;
 }
+
+const TBoardProfile& TZorla308Frm::BoardProfile() const { return Zorla308BoardProfile(); }

@@ -37,6 +37,7 @@ public:
     void SetIsTxFlag(bool tx) override;
     void ShowSideAreas(bool tx) override;
     TBoardModel BoardModel() override;
+    const TBoardProfile& BoardProfile() const override;
 
 protected:
     void FormCreateModel() override;

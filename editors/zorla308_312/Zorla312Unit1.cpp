@@ -1,5 +1,7 @@
 #include "editors/zorla308_312/Zorla312Unit1.h"
 
+#include "editors/ModelBoardProfiles.h"
+
 #include "device/ApiUSB.h"
 #include "device/CommFunit.h"
 #include "device/CommOptionUnit.h"
@@ -356,29 +358,9 @@ void TZorla312Frm::Check_MyShutTime_M0()
 TBoardModel TZorla312Frm::BoardModel()
 {
     TBoardModel m = TTxFamilyEditorFrm::BoardModel();
-    m.rxStatus = 0x03;
     m.txWriteList = [this](TEp24DataList& list) { return z312ep_TX_to_z312Tx_ep24datas(this, Zorla312TxRom, list); };
     m.rx24WriteList = [this](TEp24DataList& list) { return z312ep_RX_to_z312Rx_ep24datas(this, Zorla312RxRom, list); };
-    m.txWriteListName = QStringLiteral("z312ep_TX_to_z312Tx_ep24datas");
-    m.rxWriteListName = QStringLiteral("z312ep_RX_to_z312Rx_ep24datas");
-    m.readFailureLimit = 5;
-    m.txReadRefusalTitle = m.rxReadRefusalTitle = Title;
-    m.txReadTitle = QStringLiteral("Zorla312 TX Reading");
-    m.rxReadTitle = QStringLiteral("Zorla312 RX Reading");
-    m.txReadTicksShowing = m.rxReadTicksShowing = 3;
-    m.txReadTicksHidden = m.rxReadTicksHidden = 4;
-    m.txReadForeignText = [] { return MsgText[100] + Zorla312Text + MsgText[127] + QStringLiteral("!!"); };
-    m.rxReadForeignText = [] { return MsgText[100] + Zorla312Text + MsgText[126] + QStringLiteral("!!"); };
-    m.rxReadStatusText = [] { return MsgText[52] + Zorla312Text + MsgText[126] + QStringLiteral("!!"); };
-    m.gateTitle = m.bandTitle = m.rxStatusWriteTitle = Title;
-    m.eeidDiffTitle = QStringLiteral("Zorla 312 Transmitter");
-    m.eeidDiffText = [] {
-        return Translate(QStringLiteral("EEPROM ID Diffence!")) + QStringLiteral("\r\n")
-            + Translate(QStringLiteral("(Transmitter TypeID Diffence!)"));
-    };
-    m.txForeignWriteTitle = m.serialFailTitle = m.serialNullTitle = QString();
-    m.rxShortName = QStringLiteral("Zorla312 ");
-    m.txWriteTitle = QStringLiteral("Zorla312 TX Writing");
-    m.rxWriteTitle = QStringLiteral("Zorla312 RX Writing");
     return m;
 }
+
+const TBoardProfile& TZorla312Frm::BoardProfile() const { return Zorla312BoardProfile(); }

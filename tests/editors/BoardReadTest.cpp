@@ -264,7 +264,7 @@ TEST_F(BoardRead, ModelHooks)
 {
     auto s = installSimulator(Tx());
     TBoardModel model = editor.Model();
-    model.skipReadAddress = [](int a) { return a >= 256; };
+    model.profile.skipReadAddress = [](int a) { return a >= 256; };
     QStringList log;
     model.readSuccess = [&](bool tx) { log << QString("success %1").arg(tx); };
 

@@ -11,6 +11,7 @@
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/common/TxCodec.h"
+#include "editors/ModelBoardProfiles.h"
 #include "tests/common/RecordingPrompts.h"
 
 #include <QStringList>
@@ -41,9 +42,7 @@ struct BoardTestEditor {
     TBoardModel Model()
     {
         TBoardModel m;
-        m.modelCode = 308;
-        m.modelText = Zorla308Text;
-        m.txEEIDs = {0x0808, 0x08A8, 0x08B8};
+        m.profile = Zorla308BoardProfile();
         m.txImage = &txImage;
         m.rx93Image = &rxImage;
         m.setDefaults = [this](bool isTx) {
@@ -79,22 +78,12 @@ struct BoardTestEditor {
         };
         m.txWriteList = [this](TEp24DataList& list) { return TxList(txImage, list); };
         m.rx93WriteList = [this](TEp93DataList& list) { return RxList(rxImage, list); };
-        m.txWriteListName = "z308ep_TX_to_z308Tx_ep24datas";
-        m.rxWriteListName = "Get_ep93datas_for_z308ep_RX";
-        m.txReadRefusalTitle = m.rxReadRefusalTitle = "Zorla 308 Reading ";
-        m.txReadTitle = "Zorla308 TX Reading";
-        m.rxReadTitle = "Zorla308 RX Reading";
         m.gates = {
             {"[Assign 7th pushbutton wake] Function", 0x0423,
              [this](int k, int md) { return (k == 1 || k == 2) && md == 1 && wake7; }},
             {"[safety button wake] Function", 0x0428, [this](int k, int md) { return k == 0 && md == 0 && safetyWake; }},
             {"[Advanced Mode1 Shutdown Time] Function", 0x0424, [this](int, int md) { return md == 1 && customMode1; }},
         };
-        m.gateTitle = m.eeidDiffTitle = m.txForeignWriteTitle = m.serialFailTitle = m.serialNullTitle = "Zorla 308";
-        m.rxStatusWriteTitle = "Zorla308 ";
-        m.rxShortName = "Zorla308 ";
-        m.txWriteTitle = "Zorla308 TX Writing";
-        m.rxWriteTitle = "Zorla308 RX Writing";
         m.beginOperation = [this](TBoardOperation op) -> std::shared_ptr<void> {
             if (operationRefused)
                 return nullptr;

@@ -151,8 +151,8 @@ TEST_F(BoardWrite, UnreadableFirmwareVersion)
         editor.customMode1 = c.customTime;
         s->addFault(Fault::noReply("R24").at(0xF0).after(c.skip).times(2));
         TBoardModel model = editor.Model();
-        model.firmwareFix = c.fix;
-        model.firmwareToGlobal = c.fix;
+        model.profile.quirks.firmwareFix = c.fix ? TFirmwareFix::Fix0424 : TFirmwareFix::None;
+        model.profile.quirks.gateFirmware = c.fix ? TGateFirmware::ToTxFirmwareVersion : TGateFirmware::Local;
         const TEeprom24lc04 before = s->board().bytes;
 
         EXPECT_EQ(BoardSendDataBtnClick(model), c.written);

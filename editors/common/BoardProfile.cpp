@@ -1,0 +1,80 @@
+#include "editors/common/BoardProfile.h"
+
+#include "device/CommOptionUnit.h"
+#include "device/gnugettext_Packages.h"
+#include "editors/common/TxMemoryMap.h"
+
+namespace {
+
+QString Or(TBoardText custom, const QString& fallback)
+{
+    return custom ? custom() : fallback;
+}
+
+} // namespace
+
+quint16 TxFamilyKindEEID(quint8 family, int kind)
+{
+    return quint16(family << 8 | TxMap::ModelByteOfKind(family, kind));
+}
+
+std::vector<quint16> TxFamilyEEIDs(quint8 family)
+{
+    return {TxFamilyKindEEID(family, 0), TxFamilyKindEEID(family, 1), TxFamilyKindEEID(family, 2)};
+}
+
+QString TypeIdDiffText()
+{
+    return Translate(QStringLiteral("EEPROM ID Diffence!")) + QStringLiteral("\r\n")
+        + Translate(QStringLiteral("(Transmitter TypeID Diffence!)"));
+}
+
+QString TBoardProfile::ModelText() const
+{
+    return modelText ? *modelText : QString();
+}
+
+QString TBoardProfile::TxReadForeignText() const
+{
+    return Or(texts.txReadForeign, MsgText[100] + " " + ModelText() + " " + MsgText[127] + "!!");
+}
+
+QString TBoardProfile::RxReadForeignText() const
+{
+    return Or(texts.rxReadForeign, MsgText[100] + " " + ModelText() + " " + MsgText[126] + "!!");
+}
+
+QString TBoardProfile::RxReadStatusText() const
+{
+    return Or(texts.rxReadStatus, MsgText[52] + " " + ModelText() + " " + MsgText[126] + "!!");
+}
+
+QString TBoardProfile::TxWriteAskText() const
+{
+    return Or(texts.txWriteAsk, MsgText[92] + ModelText() + " " + MsgText[127] + "?");
+}
+
+QString TBoardProfile::EeidDiffText() const
+{
+    return Or(texts.eeidDiff, QStringLiteral("EEPROM ID Diffence!"));
+}
+
+QString TBoardProfile::TxWriteForeignText() const
+{
+    return Or(texts.txWriteForeign, MsgText[91] + ModelText() + "!");
+}
+
+QString TBoardProfile::RxWriteStatusText() const
+{
+    return Or(texts.rxWriteStatus, MsgText[52] + rxShortName + MsgText[126]);
+}
+
+QString TBoardProfile::RxWriteAskText() const
+{
+    return Or(texts.rxWriteAsk, MsgText[92] + ModelText() + " " + MsgText[126] + "?");
+}
+
+QString TBoardProfile::RxWriteForeignAskText() const
+{
+    return Or(texts.rxWriteForeignAsk, MsgText[91] + ModelText() + " " + MsgText[126] + ", " + MsgText[92] + "?");
+}

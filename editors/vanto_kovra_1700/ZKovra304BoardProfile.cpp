@@ -1,0 +1,39 @@
+#include "editors/ModelBoardProfiles.h"
+
+#include "device/CommFunit.h"
+#include "device/ModelCatalog.h"
+#include "device/CommOptionUnit.h"
+#include "editors/vanto_kovra_1700/ZKovra304CommFunit.h"
+
+// A transmitter only. No firmware read on a read and no 04.24 fix; a board of another model and a
+// stopped read are reported by exception and success in a plain box (the editor's read hooks); the
+// custom-time gate reads a local version; an equal null serial asks.
+const TBoardProfile& ZKovra304BoardProfile()
+{
+    static const TBoardProfile profile = [] {
+        TBoardProfile p;
+        p.modelCode = ZKovra304_ModelCode;
+        p.modelText = &KovraMarketText;
+        p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZKovra304]);
+        p.readFailureLimit = 5;
+        p.txWriteListName = QStringLiteral("ZKovra304_TX_to_ep24datas");
+
+        p.titles.write.tx = QStringLiteral("Zorla304 TX Writing");
+        p.titles.gate = QStringLiteral("Kovra 304 TX");
+        p.titles.eeidDiff = QStringLiteral("Zorla 304");
+        p.titles.txForeignWrite = p.titles.serialFail = QStringLiteral("Kovra Z304");
+
+        p.texts.txReadForeign = [] {
+            return MsgText[100] + QStringLiteral(" ") + KovraMarketText + QStringLiteral(" (") + SpecialEditionText
+                + QStringLiteral(")") + MsgText[127] + QStringLiteral("!!");
+        };
+
+        p.quirks.readFirmware = TReadFirmware::None;
+        p.quirks.firmwareFix = TFirmwareFix::None;
+        p.quirks.gateFirmware = TGateFirmware::Local;
+        p.quirks.firmwareReread = TFirmwareReread::None;
+        p.quirks.equalNullSerial = TEqualNullSerial::Asks;
+        return p;
+    }();
+    return profile;
+}

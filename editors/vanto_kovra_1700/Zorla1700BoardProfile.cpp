@@ -1,0 +1,33 @@
+#include "editors/ModelBoardProfiles.h"
+
+#include "device/CommFunit.h"
+#include "device/ModelCatalog.h"
+#include "editors/vanto_kovra_1700/Z1700CommFunit.h"
+#include "editors/vanto_kovra_1700/Zorla1700Unit1.h"
+
+// A transmitter only, read in its lower half and written byte by byte (the editor's own transfer);
+// no firmware read and no 04.24 fix; a six-digit serial.
+const TBoardProfile& Zorla1700BoardProfile()
+{
+    static const TBoardProfile profile = [] {
+        TBoardProfile p;
+        p.modelCode = Zorla1700_ModelCode;
+        p.modelText = &Zorla1700Text;
+        p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla1700]);
+        p.readFailureLimit = 5; // the sixth failed attempt in a row stops a transfer
+        p.skipReadAddress = &TZorla1700Frm::IsSkippedReadAddress;
+
+        p.titles.readRefusal.tx = Zorla1700Text;
+        p.titles.read.tx = QStringLiteral("Zorla1700 TX Reading");
+        p.titles.write.tx = QStringLiteral("Zorla1700 TX Writing");
+        p.titles.eeidDiff = p.titles.txForeignWrite = Zorla1700Text;
+
+        p.quirks.readFirmware = TReadFirmware::None;
+        p.quirks.firmwareFix = TFirmwareFix::None;
+        p.quirks.gateFirmware = TGateFirmware::Local;
+        p.quirks.firmwareReread = TFirmwareReread::None;
+        p.quirks.serialDigits = TSerialDigits::Six;
+        return p;
+    }();
+    return profile;
+}
