@@ -45,6 +45,8 @@ void Set_ZKovra304TxRom_Default(TZKovra304Frm*)
     TxCodec::SetTxDefault(ZKovra304TxRom, ZKovra304_Family, ZKovra304_ModelByte, Model);
     ZKovra304TxRom[TxMap::OptionA] = TxMap::OptA::Mode1;
     ZKovra304TxRom[TxMap::Mode1Shutdown] = 1; // "40 secs"
+    // Channel "01", the channel the form shows: the unpack marks a channel it cannot find.
+    ZKovra304TxRom[TxMap::Channel] = 1;
 }
 
 void Load_ZKovra304TxRom_Default(TZKovra304Frm* form)

@@ -17,7 +17,7 @@
 TEST_F(KovraFixture, DefaultsUnpackWithoutAnError)
 {
     const std::map<int, int> bytes = {{9, 0x04},  {13, 0x05}, {128, 0}, {132, 0x01}, {142, 1},
-                                      {138, 4},   {139, 68},  {141, 0}};
+                                      {138, 4},   {139, 68},  {140, 1}, {141, 0}};
     for (const auto& [a, v] : bytes)
         EXPECT_EQ(ZKovra304TxRom[size_t(a)], v) << a;
     EXPECT_EQ(form->TypeKind_Combo->count(), 1);
@@ -29,13 +29,14 @@ TEST_F(KovraFixture, DefaultsUnpackWithoutAnError)
     EXPECT_EQ(form->Band_Combo->currentText(), QStringLiteral("433 MHz"));
     EXPECT_EQ(form->Ch_Limit1->currentText(), QStringLiteral("68")); // byte 139 of the defaults
     EXPECT_EQ(form->CH_Combo->currentText(), QStringLiteral("01"));
+    for (TNumberComboBox* list : {form->CH_Combo, form->Mode1_Shutdown_Cbx, form->Band_Combo, form->dBm_cbx})
+        EXPECT_EQ(list->BoxColor(), clWhite) << list->objectName().toStdString(); // nothing marked not found
     EXPECT_TRUE(form->dBm_cbx->currentText().startsWith(TFreqPackRec::GetFreq_dBm_Str(0))) << form->dBm_cbx->currentText().toStdString();
     EXPECT_FALSE(form->Mode1_rechargeable_chk->isChecked());
     EXPECT_EQ(form->GetEEID_MEdit(), 0x0405);
     EXPECT_EQ(prompts.log.size(), 0u) << AllPrompts().toStdString();
-    // Packing the defaults changes no byte but the channel (the form shows "01").
-    TEeprom24lc04 expected = ZKovra304TxRom;
-    expected[140] = 1;
+    // Packing the defaults changes no byte.
+    const TEeprom24lc04 expected = ZKovra304TxRom;
     EXPECT_EQ(PackedTx(), expected);
 }
 
