@@ -31,15 +31,43 @@ QString TStatusBar::PanelText(int i) const
 
 void TStatusBar::SetPanelText(int i, const QString& text)
 {
-    if (i >= 0 && i < PanelCount())
+    if (i >= 0 && i < PanelCount() && m_panels[size_t(i)]->text() != text) {
         m_panels[size_t(i)]->setText(text);
+        FitPanels();
+    }
 }
 
 void TStatusBar::FitPanels()
 {
-    const int w = width() / PanelCount();
-    for (auto* p : m_panels)
-        p->setFixedWidth(qMax(10, w - 4));
+    // A third of the width each; a panel whose text needs more takes it from the panels whose
+    // texts leave room in theirs.
+    const QMargins m = layout()->contentsMargins();
+    const int n = PanelCount();
+    const int room = width() - m.left() - m.right() - layout()->spacing() * (n - 1);
+    const int third = room / n;
+    std::array<int, 3> need{};
+    int lacking = 0, spare = 0;
+    for (size_t i = 0; i < m_panels.size(); ++i) {
+        const QLabel* p = m_panels[i];
+        need[i] = p->text().isEmpty() ? 0 : p->fontMetrics().horizontalAdvance(p->text()) + 2 * p->frameWidth() + 2 * p->margin();
+        lacking += qMax(0, need[i] - third);
+        spare += qMax(0, third - need[i]);
+    }
+    const int moved = qMin(lacking, spare);
+    for (size_t i = 0; i < m_panels.size(); ++i) {
+        int w = third;
+        if (moved > 0 && need[i] > third)
+            w += (need[i] - third) * moved / lacking;
+        else if (moved > 0 && need[i] < third)
+            w -= ((third - need[i]) * moved + spare - 1) / spare; // rounded up: the panels stay within the bar
+        m_panels[i]->setFixedWidth(qMax(10, w));
+    }
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FitPanels();
 }
 
 // ---- Number items

@@ -21,7 +21,7 @@ template <class W> W* Named(W* w, const QString& name)
 }
 template <class W> W* Named(W* w, const char* name) { return Named(w, QString::fromLatin1(name)); }
 
-// Status bar of three equal panels; panel 0 starts with "- Device not connected".
+// Status bar of three panels; panel 0 starts with "- Device not connected".
 class TStatusBar : public QWidget {
     Q_OBJECT
 public:
@@ -29,8 +29,12 @@ public:
     int PanelCount() const { return int(m_panels.size()); }
     QString PanelText(int i) const;
     void SetPanelText(int i, const QString& text);
-    // Each panel gets a third of the width.
+    // Each panel gets a third of the width, or more when its text needs it and the others have
+    // room to spare; refitted when a text changes.
     void FitPanels();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     std::array<QLabel*, 3> m_panels{};

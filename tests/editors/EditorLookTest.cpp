@@ -4,6 +4,7 @@
 #include "common/RecordingPrompts.h"
 #include "common/WidgetTexts.h"
 #include "device/ApiUSB.h"
+#include "device/CommFunitBoard.h"
 #include "device/LangDefaultMsgUnit1.h"
 #include "editors/common/EditorWidgets.h"
 #include "editors/common/ModelEditorFrame.h"
@@ -171,4 +172,39 @@ TEST_F(EditorLook, TypedTimesAreHeldInRangeInView)
     hms.Hour->setValue(18);
     hms.Hour->stepUp();
     EXPECT_EQ(hms.Hour->value(), 19);
+}
+
+
+// The status bar at the design size: the status monitor's texts and the side text show whole,
+// whatever board is on the programmer.
+TEST_F(EditorLook, StatusTextsShowWholeAtDesignSize)
+{
+    struct Design { int row; QSize size; };
+    const Design designs[] = {{RowZorla304, {1000, 680}}, {RowZorla307, {1000, 720}}, {RowZorla308, {1000, 720}},
+                              {RowZorla312, {1000, 720}}, {RowZorlaVanto, {1000, 720}},
+                              {RowZKovra304, {832, 549}},  {RowZorla1700, {835, 570}}};
+    QStringList boards = {MsgText[122], QStringLiteral("Read EEPROM Fail in USB programmer..."),
+                          QStringLiteral("Write EEPROM Fail in USB programmer..."), DeviceTypeName(0xAAAA, 0x13),
+                          DeviceTypeName(0xAAAA, 3), DeviceTypeName(0x1234, 1)};
+    for (std::uint16_t family : {0x0404, 0x0405, 0x0706, 0x0707, 0x0808, 0x1212})
+        for (std::uint16_t kind : {0x00, 0xA0, 0xB0})
+            boards << DeviceTypeName(std::uint16_t(family | kind), 1) + QStringLiteral(" (version: 04.24)");
+    boards << DeviceTypeName(0x0A01, 1) + QStringLiteral(" (version: 04.24)");
+    for (const Design& d : designs) {
+        std::unique_ptr<IModelEditor> editor = CreateModelEditor(d.row);
+        TModelEditorFrm* form = Frame(*editor);
+        form->show();
+        form->resize(d.size);
+        QApplication::processEvents();
+        for (const QString& board : boards) {
+            for (const QString& side : {MsgText[99], MsgText[110]}) {
+                form->StatusBar1->SetPanelText(0, MsgText[124]);
+                form->StatusBar1->SetPanelText(1, board);
+                form->StatusBar1->SetPanelText(2, side);
+                for (QLabel* panel : form->StatusBar1->findChildren<QLabel*>())
+                    EXPECT_EQ(CaptionProblem(panel), QString())
+                        << d.row << " " << panel->objectName().toStdString() << " \"" << panel->text().toStdString() << "\"";
+            }
+        }
+    }
 }
