@@ -79,16 +79,41 @@ TMarkButtonBase::CaptionLayout TMarkButtonBase::LayoutCaption(bool boxed) const
     }
     const int width = FSelf->width() - kCaptionX;
     const int lineStep = fm.height() - 1;
+    const QString& t = l.text;
+    const auto isBreak = [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; };
+    // Width of the word that starts at `from`, up to the next blank or line break.
+    const auto wordWidth = [&](qsizetype from) {
+        int w = -1;
+        for (qsizetype k = from; k < t.size() && !isBreak(t[k]); ++k)
+            w += CharWidth(fm, t[k]) + 1;
+        return w;
+    };
     int x = 0, y = 0;
-    for (QChar c : l.text) {
+    qsizetype lineStart = 0, wordStart = 0; // first character of the line, of the current word
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
         const int w = CharWidth(fm, c);
-        if (FWordWrap && (c == u'\r' || (x > 0 && x + w > width - 1))) {
+        const bool overflow = x > 0 && x + w > width - 1;
+        if (FWordWrap && (c == u'\r' || overflow)) {
             x = 0;
             y += lineStep;
             l.height = qMax(l.height, y + fm.height());
+            // A word that fits on a line of its own moves there whole; a longer one is broken.
+            if (c != u'\r' && c != u' ' && wordStart > lineStart && wordWidth(wordStart) <= width - 1) {
+                for (qsizetype k = wordStart; k < i; ++k) {
+                    l.pos[k] = QPoint(x, y);
+                    x += CharWidth(fm, t[k]) + 1;
+                }
+                lineStart = wordStart;
+            } else {
+                lineStart = wordStart = i;
+            }
         }
         l.pos.append(QPoint(x, y));
-        if (c == u'\r' || c == u'\n')
+        if (isBreak(c))
+            wordStart = i + 1;
+        // Line breaks, and a blank that ends a line, take no room.
+        if (c == u'\r' || c == u'\n' || (c == u' ' && FWordWrap && x == 0 && i == lineStart && i > 0))
             continue;
         x += w + 1;
     }

@@ -61,6 +61,44 @@ TEST(ControlPaint, CheckBoxGrowsToTwentyAndTheCaptionHeight)
     EXPECT_EQ(b.height(), b.RequiredHeight(false));
 }
 
+// Word wrap breaks at blanks: a word that fits on a line moves there whole, a longer one is broken
+// where the line ends.
+TEST(ControlPaint, WordWrapKeepsWordsWhole)
+{
+    QFont f;
+    f.setPixelSize(14);
+    f.setBold(true);
+    const QString toggle = QStringLiteral("Toggle controlled by E-stop");
+    const QString off = QStringLiteral("OFF  ") + QString(40, u'-');
+    // The right end of character i when nothing wraps.
+    const auto unwrappedEnd = [&](const QString& text, qsizetype i) {
+        TRadioButton wide(text);
+        wide.setFont(f);
+        wide.resize(2000, 40);
+        const TMarkButtonBase::CaptionLayout l = wide.LayoutCaption(true);
+        return l.pos[i].x() + QFontMetrics(f).horizontalAdvance(text[i]);
+    };
+    const qsizetype e = toggle.indexOf(u'E');
+    const qsizetype dash = off.indexOf(u'-');
+    struct Case { QString text; int lineWidth; qsizetype firstOnLine2; qsizetype lastOnLine1; };
+    const Case cases[] = {
+        {toggle, unwrappedEnd(toggle, e + 1) + 2, e, e - 2},  // would have split "E-stop" after the dash
+        {off, unwrappedEnd(off, dash + 9) + 2, dash + 10, dash + 9}, // longer than a line: broken
+    };
+    for (const Case& c : cases) {
+        TRadioButton r(c.text);
+        r.setFont(f);
+        r.SetWordWrap(true);
+        r.resize(25 + c.lineWidth + 1, 40);
+        const TMarkButtonBase::CaptionLayout l = r.LayoutCaption(true);
+        const int line1 = l.pos[0].y();
+        EXPECT_EQ(l.pos[c.lastOnLine1].y(), line1) << c.text.toStdString();
+        EXPECT_GT(l.pos[c.firstOnLine2].y(), line1) << c.text.toStdString();
+        EXPECT_EQ(l.pos[c.firstOnLine2].x(), 0) << c.text.toStdString();
+        EXPECT_EQ(l.pos[c.firstOnLine2 + 1].y(), l.pos[c.firstOnLine2].y()) << c.text.toStdString();
+    }
+}
+
 TEST(ControlPaint, BoxedCircularCheckBoxRingAndDot)
 {
     QWidget form;

@@ -96,6 +96,15 @@ TEST_F(ScreenFit, DialogCaptionsShowWholeForEveryFunction)
             ExpectCaptionsWhole(&pair, "pair dialog");
         }
     }
+    // Wrapped captions break between words: "E-stop" stays on one line.
+    for (TRadioGroup* group : {pair.Left_RGp1, pair.Right_RGp1})
+        for (int i = 0; i < group->ButtonCount(); ++i) {
+            const TMarkButtonBase::CaptionLayout l = group->Buttons(i)->LayoutCaption(true);
+            const qsizetype e = l.text.indexOf(QStringLiteral("E-stop"));
+            if (e >= 0) {
+                EXPECT_EQ(l.pos[e].y(), l.pos[e + 5].y()) << l.text.toStdString();
+            }
+        }
 }
 
 TEST_F(ScreenFit, EveryTextHasItsGlyphs)
