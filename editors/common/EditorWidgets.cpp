@@ -49,7 +49,10 @@ void TStatusBar::FitPanels()
     int lacking = 0, spare = 0;
     for (size_t i = 0; i < m_panels.size(); ++i) {
         const QLabel* p = m_panels[i];
-        need[i] = p->text().isEmpty() ? 0 : p->fontMetrics().horizontalAdvance(p->text()) + 2 * p->frameWidth() + 2 * p->margin();
+        // A framed label with the default indent sets its text in by half an "x".
+        const int indent = p->indent() >= 0 ? p->indent() : p->frameWidth() > 0 ? p->fontMetrics().horizontalAdvance(u'x') / 2 : 0;
+        need[i] = p->text().isEmpty() ? 0
+                                      : p->fontMetrics().horizontalAdvance(p->text()) + 2 * p->frameWidth() + 2 * p->margin() + indent;
         lacking += qMax(0, need[i] - third);
         spare += qMax(0, third - need[i]);
     }
