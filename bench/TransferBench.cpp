@@ -1,11 +1,11 @@
 // Board transfers through the program against the simulated programmer answering in real time,
 // next to a bare loop that sends the same requests straight through the HID backend (the link's
 // own cost). Prints its figures as "name: value" lines after Google Benchmark's table.
-#include "device/ApiUSB.h"
-#include "device/EEPROMLibs.h"
-#include "device/GaugeUnit1.h"
-#include "device/CommOptionUnit.h"
-#include "device/Pump.h"
+#include "device/link/ApiUSB.h"
+#include "device/board/EEPROMLibs.h"
+#include "device/windows/GaugeUnit1.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/link/Pump.h"
 #include "sim/SimProgrammer.h"
 
 #include <QApplication>

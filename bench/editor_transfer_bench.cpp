@@ -3,9 +3,9 @@
 // checks, the cell loop or the write list with its readback) against the simulated programmer
 // answering in real time, next to a bare loop that replays the same requests straight through the
 // HID backend. Prints its figures as "name: value" lines after Google Benchmark's table.
-#include "device/ApiUSB.h"
-#include "device/LangDefaultMsgUnit1.h"
-#include "device/PromptService.h"
+#include "device/link/ApiUSB.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
+#include "device/windows/PromptService.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "sim/SimProgrammer.h"

@@ -1,9 +1,9 @@
 #include "fuzz/FuzzHarness.h"
 
-#include "device/ApiUSB.h"
-#include "device/CommOptionUnit.h"
-#include "device/LangDefaultMsgUnit1.h"
-#include "device/ProgramFolder.h"
+#include "device/link/ApiUSB.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
+#include "device/files/ProgramFolder.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 

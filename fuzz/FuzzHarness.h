@@ -3,7 +3,7 @@
 // program folder, the model editors, and the check that a refused load, unpack or pack leaves the
 // model's images as they were.
 #include "common/RecordingPrompts.h"
-#include "device/Errors.h"
+#include "device/text/Errors.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "shell/EditorFactory.h"
 

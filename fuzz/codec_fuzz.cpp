@@ -7,7 +7,7 @@
 // high byte first; 0 when missing, as for a file opened without a board).
 #include "fuzz/FuzzHarness.h"
 
-#include "device/ApiUSB.h"
+#include "device/link/ApiUSB.h"
 
 #include <algorithm>
 #include <vector>

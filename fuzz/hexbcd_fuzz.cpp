@@ -1,9 +1,9 @@
 // Hex, BCD, binary and date parsers and the Format helper on arbitrary text: they return a value or
 // raise their own error types, nothing else.
-#include "device/CommFunit.h"
-#include "device/CommOptionUnit.h"
-#include "device/Errors.h"
-#include "device/Format.h"
+#include "device/text/CommFunit.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/text/Errors.h"
+#include "device/text/Format.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // Ini parsing and the parameter-file checks on arbitrary bytes: no crash, no hang, what is read
 // survives a write and a second read unchanged, setting one value in the text keeps every other,
 // and an accepted parameter file writes back to the same image.
-#include "device/IniFile.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/files/IniFile.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 
 #include <QCoreApplication>
 

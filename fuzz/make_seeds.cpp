@@ -7,7 +7,7 @@
 //     fuzz_seeds fuzz/corpus
 #include "fuzz/FuzzHarness.h"
 
-#include "device/ApiUSB.h"
+#include "device/link/ApiUSB.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // Catalogue reader: any bytes are either a catalogue or rejected, never a crash.
-#include "device/gnugettext_Packages.h"
+#include "device/lang/gnugettext_Packages.h"
 
 #include <cstddef>
 #include <cstdint>

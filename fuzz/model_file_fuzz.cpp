@@ -3,7 +3,7 @@
 // exception but the typed ones, and a refused load, unpack or pack leaves the images as they were.
 #include "fuzz/FuzzHarness.h"
 
-#include "device/Errors.h"
+#include "device/text/Errors.h"
 #include "shell/SelectEditorUnit1.h"
 
 #include <QDialog>

@@ -1,8 +1,8 @@
 #include "shell/BtnSetUnit2.h"
 
-#include "device/DesignFont.h"
-#include "device/LangDefaultMsgUnit1.h"
-#include "device/gnugettext_Packages.h"
+#include "device/text/DesignFont.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
+#include "device/lang/gnugettext_Packages.h"
 #include "shell/controls/DialogKeyboard.h"
 #include "shell/controls/EasyFormReSize.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The pushbutton pair dialog: the functions of the two pushbuttons of one pair and their interlock.
 // The odd pushbutton's list is Right_RGp1, the even one's Left_RGp1.
-#include "device/Colors.h"
+#include "device/text/Colors.h"
 
 #include <QDialog>
 #include <QString>

@@ -4,7 +4,7 @@
 // above this unit and the main window does not include them. An adapter maps the calls onto the
 // editor window and its codec unit (TxRx_is_Change, ReadDataBtnClick, the default loaders, the
 // unpack routines and the status-text routine).
-#include "device/ModelCatalog.h"
+#include "device/board/ModelCatalog.h"
 
 #include <QStringList>
 #include <functional>

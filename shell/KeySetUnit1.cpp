@@ -1,9 +1,9 @@
 #include "shell/KeySetUnit1.h"
 
-#include "device/DesignFont.h"
-#include "device/Format.h"
-#include "device/LangDefaultMsgUnit1.h"
-#include "device/gnugettext_Packages.h"
+#include "device/text/DesignFont.h"
+#include "device/text/Format.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
+#include "device/lang/gnugettext_Packages.h"
 #include "shell/BtnSetUnit2.h"
 #include "shell/controls/DialogKeyboard.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"

@@ -2,7 +2,7 @@
 // The main window: model and side selection (by hand or following the attached board), the
 // language box, the status bars, "next step" into the model's editor after the EEPROM-ID check and
 // the read offer, "Open File" into the right editor, and leaving the program.
-#include "device/ModelCatalog.h"
+#include "device/board/ModelCatalog.h"
 #include "shell/UsbStatusTimerUnit.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "shell/ZorlaApplication.h"
 
-#include "device/Errors.h"
-#include "device/PromptService.h"
+#include "device/text/Errors.h"
+#include "device/windows/PromptService.h"
 
 TZorlaApplication::TZorlaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

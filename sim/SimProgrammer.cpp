@@ -1,6 +1,6 @@
 #include "sim/SimProgrammer.h"
 
-#include "device/myusbhid.h"
+#include "device/link/myusbhid.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

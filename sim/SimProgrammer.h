@@ -22,8 +22,8 @@
 // Board::blank93; no board: installSimulator(std::nullopt). Programmer unplugged:
 // s->unplug() / s->plugIn(). With ZORLA_SIMULATOR=SCENARIO the program installs one in real time
 // (InstallSimulatorFromEnvironment, see the scenario list at ScenarioBoard).
-#include "device/ApiUSB.h"
-#include "device/HidBackend.h"
+#include "device/link/ApiUSB.h"
+#include "device/link/HidBackend.h"
 
 #include <QString>
 

@@ -6,9 +6,9 @@
 // them, the firmware-gate features, the language names) are recorded while this program builds
 // them; texts written in the code as Translate("...") or Translate(QStringLiteral("...")) are
 // extracted with xgettext, which keeps them byte for byte (escapes, adjacent literals).
-#include "device/LangDefaultMsgUnit1.h"
-#include "device/ProgramFolder.h"
-#include "device/gnugettext_Packages.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
+#include "device/files/ProgramFolder.h"
+#include "device/lang/gnugettext_Packages.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"

@@ -2,7 +2,7 @@
 // <model>_tx.png, <model>_tx_record.png (the record-area page) and, for models with a receiver,
 // <model>_rx.png, plus the Vanto pushbutton-code dialog, into the folder (default ./screens).
 // Not a test: nothing is compared. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
-#include "device/LangDefaultMsgUnit1.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"
 #include "editors/vanto_kovra_1700/Z1700CommFunit.h"

@@ -1,7 +1,7 @@
 #include "editors/common/BoardProfile.h"
 
-#include "device/CommOptionUnit.h"
-#include "device/gnugettext_Packages.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/lang/gnugettext_Packages.h"
 #include "editors/common/TxMemoryMap.h"
 
 namespace {

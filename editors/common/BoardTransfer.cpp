@@ -1,8 +1,8 @@
 #include "editors/common/BoardTransfer.h"
 
-#include "device/ApiUSB.h"
-#include "device/GaugeUnit1.h"
-#include "device/Pump.h"
+#include "device/link/ApiUSB.h"
+#include "device/windows/GaugeUnit1.h"
+#include "device/link/Pump.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // and their codec calls, the write lists, the firmware gates' conditions, the model's own checks
 // and reports, and the frame hooks. Each editor builds one (its lambdas capture the form) and hands
 // it to the shared sequences of BoardRead.h and BoardWrite.h.
-#include "device/EEPROMLibs.h"
+#include "device/board/EEPROMLibs.h"
 #include "editors/common/BoardProfile.h"
 
 #include <QString>

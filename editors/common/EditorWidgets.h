@@ -2,7 +2,7 @@
 // Small widgets every model editor uses: the three-panel status bar, the number combo box (its items
 // drawn by Common_ComboBoxDrawItem, stop channels struck through), the hours/minutes/seconds spin
 // edits of a custom shutdown time.
-#include "device/Colors.h"
+#include "device/text/Colors.h"
 #include "shell/controls/MyGdipCanvasUnit.h"
 
 #include <QComboBox>

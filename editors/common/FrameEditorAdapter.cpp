@@ -1,6 +1,6 @@
 #include "editors/common/FrameEditorAdapter.h"
 
-#include "device/GaugeUnit1.h"
+#include "device/windows/GaugeUnit1.h"
 
 #include <QTabWidget>
 

@@ -4,13 +4,13 @@
 
 #include "shell/controls/EasyFormReSize.h"
 
-#include "device/ApiUSB.h"
-#include "device/CommFunitBoard.h"
-#include "device/CommFunitMsg.h"
-#include "device/CommOptionUnit.h"
-#include "device/DesignFont.h"
-#include "device/RF_dBm_Lib1.h"
-#include "device/gnugettext_Packages.h"
+#include "device/link/ApiUSB.h"
+#include "device/board/CommFunitBoard.h"
+#include "device/windows/CommFunitMsg.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/text/DesignFont.h"
+#include "device/tables/RF_dBm_Lib1.h"
+#include "device/lang/gnugettext_Packages.h"
 #include "shell/controls/DialogKeyboard.h"
 
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 // identity, radio, memo and custom-time controls with their handlers, the record-area grid, the
 // status bar, parameter files and closing. A model editor derives from it, adds its own controls to
 // the settings page, and answers the model hooks below.
-#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "editors/common/BoardTransfer.h"
 #include "editors/common/EditorWidgets.h"
 #include "shell/controls/MyGroupBoxUnit.h"

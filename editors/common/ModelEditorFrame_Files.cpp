@@ -2,15 +2,15 @@
 // model's codec (defaults, pack, unpack, loader and writer, the main window's file image).
 #include "editors/common/ModelEditorFrame.h"
 
-#include "device/CommFunit.h"
-#include "device/CommFunitMsg.h"
-#include "device/CommOptionUnit.h"
-#include "device/Errors.h"
-#include "device/Format.h"
-#include "device/ProgramFolder.h"
-#include "device/PromptService.h"
-#include "device/TZ3hFileLibsUnit.h"
-#include "device/gnugettext_Packages.h"
+#include "device/text/CommFunit.h"
+#include "device/windows/CommFunitMsg.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/text/Errors.h"
+#include "device/text/Format.h"
+#include "device/files/ProgramFolder.h"
+#include "device/windows/PromptService.h"
+#include "device/files/TZ3hFileLibsUnit.h"
+#include "device/lang/gnugettext_Packages.h"
 
 #include <QLineEdit>
 

@@ -3,12 +3,12 @@
 // clicks into the handlers.
 #include "editors/common/ModelEditorFrame.h"
 
-#include "device/AnsiCodec.h"
-#include "device/BinTabUnit1.h"
-#include "device/CommFunitMsg.h"
-#include "device/CommOptionUnit.h"
-#include "device/Errors.h"
-#include "device/Format.h"
+#include "device/text/AnsiCodec.h"
+#include "device/text/BinTabUnit1.h"
+#include "device/windows/CommFunitMsg.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/text/Errors.h"
+#include "device/text/Format.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -2,8 +2,8 @@
 // and the record area, bottom buttons, status bar; their key filters and handlers.
 #include "editors/common/ModelEditorFrame.h"
 
-#include "device/CommFunit.h"
-#include "device/RF_dBm_Lib1.h"
+#include "device/text/CommFunit.h"
+#include "device/tables/RF_dBm_Lib1.h"
 #include "editors/common/EditorWidgets.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"

@@ -2,9 +2,9 @@
 // shutdown list with its custom H:M:S time, the type-kind box.
 #include "editors/common/ModelEditorFrame.h"
 
-#include "device/Errors.h"
-#include "device/Format.h"
-#include "device/RF_dBm_Lib1.h"
+#include "device/text/Errors.h"
+#include "device/text/Format.h"
+#include "device/tables/RF_dBm_Lib1.h"
 
 // ---- Channel and frequency hopping
 

@@ -2,10 +2,10 @@
 // around device work.
 #include "editors/common/ModelEditorFrame.h"
 
-#include "device/ApiUSB.h"
-#include "device/CommFunit.h"
-#include "device/CommOptionUnit.h"
-#include "device/Pump.h"
+#include "device/link/ApiUSB.h"
+#include "device/text/CommFunit.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/link/Pump.h"
 #include "shell/UsbStatusTimerUnit.h"
 
 #include <QLabel>

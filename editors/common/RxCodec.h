@@ -1,7 +1,7 @@
 #pragma once
 // The receiver (93LC46) codec that every model with the common receiver map shares: pack, unpack
 // with the record-area grid, the write list; and the first steps of a parameter-file loader.
-#include "device/EEPROMLibs.h"
+#include "device/board/EEPROMLibs.h"
 
 #include <QString>
 #include <array>

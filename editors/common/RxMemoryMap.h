@@ -1,6 +1,6 @@
 #pragma once
 // Layout of the receivers' 93LC46 (64 words of 16 bits, word address = index).
-#include "device/ModelCatalog.h"
+#include "device/board/ModelCatalog.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "editors/common/RxRelayAreas.h"
 
-#include "device/CommFunit.h"
-#include "device/Format.h"
+#include "device/text/CommFunit.h"
+#include "device/text/Format.h"
 #include "editors/common/EditorWidgets.h"
 #include "editors/common/RxMemoryMap.h"
 #include "shell/KeySetUnit1.h"

@@ -1,6 +1,6 @@
 #include "editors/common/Transmitter_firmware_bug_Fix.h"
 
-#include "device/ApiUSB.h"
+#include "device/link/ApiUSB.h"
 #include "editors/common/TxMemoryMap.h"
 
 quint8 FixFirmware0424OptionA(quint8 optionA, quint16 firmware)

@@ -2,8 +2,8 @@
 // The transmitter settings the 308-family codecs pack and unpack the same way: blocks between the
 // editor frame with its option areas and a 24LC04 image. Each model's codec calls them in its own
 // order and adds what is its own.
-#include "device/Colors.h"
-#include "device/EEPROMLibs.h"
+#include "device/text/Colors.h"
+#include "device/board/EEPROMLibs.h"
 #include "editors/common/TxMemoryMap.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "editors/common/TxFamilyEditorFrame.h"
 
-#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "shell/controls/MyRadioGroup.h"

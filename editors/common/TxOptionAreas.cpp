@@ -1,7 +1,7 @@
 #include "editors/common/TxOptionAreas.h"
 
-#include "device/ApiUSB.h"
-#include "device/Format.h"
+#include "device/link/ApiUSB.h"
+#include "device/text/Format.h"
 #include "editors/common/EditorWidgets.h"
 
 #include <QEvent>

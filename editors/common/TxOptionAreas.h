@@ -2,7 +2,7 @@
 // The transmitter option controls the 308-family editors share (start method, options panel with
 // interlock, mode-0 safety wake with its time, selector area). The editors build the parts they have
 // and keep the rules; `pb` is the start pushbutton's text ("7th", "11th").
-#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "editors/common/EditorWidgets.h"
 
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The record area of a transmitter's 24LC04 on the editor's report grid: counters, temperatures,
 // the selector status and the previous GID/ID.
-#include "device/Colors.h"
-#include "device/EEPROMLibs.h"
+#include "device/text/Colors.h"
+#include "device/board/EEPROMLibs.h"
 
 #include <QString>
 #include <array>

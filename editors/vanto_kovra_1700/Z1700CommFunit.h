@@ -2,8 +2,8 @@
 // The Zorla1700 codec: the model's transmitter image, its defaults, packing the editor form into it
 // and unpacking it into the form (with the record-area grid), the save check and the parameter files.
 // The model has no receiver.
-#include "device/EEPROMLibs.h"
-#include "device/ModelCatalog.h"
+#include "device/board/EEPROMLibs.h"
+#include "device/board/ModelCatalog.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // Layout of the Zorla1700 transmitter's 24LC04 (512 bytes, byte address = index, numbers
 // big-endian). The 1700 keeps its own map: the places it shares with the common transmitter map
 // are taken from there, the rest is its own.
-#include "device/ModelCatalog.h"
+#include "device/board/ModelCatalog.h"
 #include "editors/common/TxMemoryMap.h"
 
 #include <array>

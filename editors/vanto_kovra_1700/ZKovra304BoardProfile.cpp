@@ -1,8 +1,8 @@
 #include "editors/ModelBoardProfiles.h"
 
-#include "device/CommFunit.h"
-#include "device/ModelCatalog.h"
-#include "device/CommOptionUnit.h"
+#include "device/text/CommFunit.h"
+#include "device/board/ModelCatalog.h"
+#include "device/text/CommOptionUnit.h"
 #include "editors/vanto_kovra_1700/ZKovra304CommFunit.h"
 
 // A transmitter only. No firmware read on a read and no 04.24 fix; a board of another model and a

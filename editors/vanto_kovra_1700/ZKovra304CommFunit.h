@@ -2,8 +2,8 @@
 // The Kovra 304 codec: the transmitter image, its defaults, packing the editor form into it and
 // unpacking it into the form (with the record-area grid), the save check, the write list and the
 // parameter files. The Kovra 304 is a one-market Zorla304 transmitter: mode 1 only, 433 MHz only.
-#include "device/EEPROMLibs.h"
-#include "device/ModelCatalog.h"
+#include "device/board/EEPROMLibs.h"
+#include "device/board/ModelCatalog.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "editors/ModelBoardProfiles.h"
 
-#include "device/CommFunit.h"
-#include "device/ModelCatalog.h"
+#include "device/text/CommFunit.h"
+#include "device/board/ModelCatalog.h"
 #include "editors/vanto_kovra_1700/Z1700CommFunit.h"
 #include "editors/vanto_kovra_1700/Zorla1700Unit1.h"
 

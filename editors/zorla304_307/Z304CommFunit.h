@@ -2,8 +2,8 @@
 // The Zorla304 codec: the model's two images, their defaults, packing the editor form into them and
 // unpacking them into it (with the record-area grid), the write lists, the status-bar setter and the
 // parameter files.
-#include "device/EEPROMLibs.h"
-#include "device/ModelCatalog.h"
+#include "device/board/EEPROMLibs.h"
+#include "device/board/ModelCatalog.h"
 
 #include <QString>
 #include <QStringList>

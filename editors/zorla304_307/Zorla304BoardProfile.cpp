@@ -1,8 +1,8 @@
 #include "editors/ModelBoardProfiles.h"
 
-#include "device/CommFunit.h"
-#include "device/ModelCatalog.h"
-#include "device/CommOptionUnit.h"
+#include "device/text/CommFunit.h"
+#include "device/board/ModelCatalog.h"
+#include "device/text/CommOptionUnit.h"
 #include "editors/zorla304_307/Z304CommFunit.h"
 
 // No firmware read on a read and no 04.24 fix; the custom-time gate reads a local version.

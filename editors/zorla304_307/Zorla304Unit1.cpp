@@ -2,12 +2,12 @@
 
 #include "editors/ModelBoardProfiles.h"
 
-#include "device/CommFunit.h"
-#include "device/CommOptionUnit.h"
-#include "device/Format.h"
-#include "device/TTxMode1ShutdwonTimeUnit.h"
-#include "device/TZ3hFileLibsUnit.h"
-#include "device/gnugettext_Packages.h"
+#include "device/text/CommFunit.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/text/Format.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
+#include "device/files/TZ3hFileLibsUnit.h"
+#include "device/lang/gnugettext_Packages.h"
 #include "editors/common/EditorWidgets.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"

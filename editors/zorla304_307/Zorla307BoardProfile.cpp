@@ -1,7 +1,7 @@
 #include "editors/ModelBoardProfiles.h"
 
-#include "device/CommFunit.h"
-#include "device/CommOptionUnit.h"
+#include "device/text/CommFunit.h"
+#include "device/text/CommOptionUnit.h"
 #include "editors/zorla304_307/Z307CommFunit.h"
 
 const TBoardProfile& Zorla307BoardProfile()

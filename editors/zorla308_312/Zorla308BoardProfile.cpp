@@ -1,6 +1,6 @@
 #include "editors/ModelBoardProfiles.h"
 
-#include "device/CommFunit.h"
+#include "device/text/CommFunit.h"
 #include "editors/zorla308_312/Z308CommFunit.h"
 
 const TBoardProfile& Zorla308BoardProfile()

@@ -1,7 +1,7 @@
 #include "editors/ModelBoardProfiles.h"
 
-#include "device/CommFunit.h"
-#include "device/CommOptionUnit.h"
+#include "device/text/CommFunit.h"
+#include "device/text/CommOptionUnit.h"
 #include "editors/zorla308_312/Z312CommFunit.h"
 
 // The receiver is a 24LC04 (status 0x03).

@@ -2,11 +2,11 @@
 
 #include "editors/ModelBoardProfiles.h"
 
-#include "device/ApiUSB.h"
-#include "device/CommFunit.h"
-#include "device/CommOptionUnit.h"
-#include "device/TZ3hFileLibsUnit.h"
-#include "device/gnugettext_Packages.h"
+#include "device/link/ApiUSB.h"
+#include "device/text/CommFunit.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/files/TZ3hFileLibsUnit.h"
+#include "device/lang/gnugettext_Packages.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/zorla308_312/Z312CommFunit.h"
 #include "shell/controls/MyRadioGroup.h"

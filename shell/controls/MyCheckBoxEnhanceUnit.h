@@ -2,7 +2,7 @@
 // The program's check box: the system's check box with its own painting (classic style with
 // check-mark pictures, or a boxed style with anti-aliased square or circular marks) and colour and
 // frame properties. A change of its state, made by the user or by code, emits Click() once.
-#include "device/Colors.h"
+#include "device/text/Colors.h"
 #include "shell/controls/MyGdipCanvasUnit.h"
 
 #include <QCheckBox>

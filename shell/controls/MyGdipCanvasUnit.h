@@ -1,7 +1,7 @@
 #pragma once
 // Anti-aliased drawing bound to one control, the shared helpers of the owner-drawn controls and the
 // item painter of number combo boxes.
-#include "device/Colors.h"
+#include "device/text/Colors.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,7 +14,7 @@ class QComboBox;
 class QPainter;
 class QWidget;
 
-// Colour with full opacity (system colours are fixed values, see device/Colors.h).
+// Colour with full opacity (system colours are fixed values, see device/text/Colors.h).
 QColor ColorToGpColor(TColor c);
 
 // A rectangle given by its edges, as the drawing operations take it (right and bottom exclusive).

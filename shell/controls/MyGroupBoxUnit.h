@@ -1,7 +1,7 @@
 #pragma once
 // The program's group box: the system's group box, or (IsDrawPaint) its own painting with frame,
 // caption label and gradient background.
-#include "device/Colors.h"
+#include "device/text/Colors.h"
 
 #include <QGroupBox>
 #include <functional>

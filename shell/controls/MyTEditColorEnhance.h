@@ -1,7 +1,7 @@
 #pragma once
 // The program's edit: painted character by character so that digits stand out (TextNumberColor)
 // from other characters (TextColor). Change() is emitted on every change of the text.
-#include "device/Colors.h"
+#include "device/text/Colors.h"
 
 #include <QLineEdit>
 

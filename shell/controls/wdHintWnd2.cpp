@@ -1,7 +1,7 @@
 #include "shell/controls/wdHintWnd2.h"
 
-#include "device/DesignFont.h"
-#include "device/Format.h"
+#include "device/text/DesignFont.h"
+#include "device/text/Format.h"
 #include "shell/controls/MyGdipCanvasUnit.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 //
 // InstallHintWindow() makes it show every widget's toolTip() in place of Qt's own tip, after the
 // given pause and for the given time.
-#include "device/Colors.h"
+#include "device/text/Colors.h"
 
 #include <QPixmap>
 #include <QStringList>

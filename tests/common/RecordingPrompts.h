@@ -11,7 +11,7 @@
 // With an empty script, boxes answer with their first button (OK, Yes, Abort), dialogs with OK (or
 // Yes), and file dialogs are cancelled; `defaultAnswer` and `defaultFile` change that.
 // The timed dialog runs its `whenShown` hook then its `whenClosed` hook, as a real dialog would.
-#include "device/PromptService.h"
+#include "device/windows/PromptService.h"
 
 #include <QString>
 #include <QStringList>

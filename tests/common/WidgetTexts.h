@@ -2,7 +2,7 @@
 // What a window shows as text, and whether it shows it whole: the captions of labels, buttons, check
 // boxes, radio buttons and groups, list items, page names, titles and hints of every control of a
 // window, with the font each is drawn in.
-#include "device/DesignFont.h"
+#include "device/text/DesignFont.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioButtonUnit.h"
 #include "shell/controls/MyRadioGroup.h"

@@ -1,6 +1,6 @@
 // Programmer commands against the simulated programmer, byte for byte on the wire.
-#include "device/ApiUSB.h"
-#include "device/Pump.h"
+#include "device/link/ApiUSB.h"
+#include "device/link/Pump.h"
 #include "sim/SimProgrammer.h"
 
 #include <gtest/gtest.h>

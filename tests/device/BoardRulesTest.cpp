@@ -1,9 +1,9 @@
 // Device-type words, type kinds, counter texts and the board check.
-#include "device/ApiUSB.h"
-#include "device/CommFunit.h"
-#include "device/CommFunitBoard.h"
-#include "device/CommOptionUnit.h"
-#include "device/Format.h"
+#include "device/link/ApiUSB.h"
+#include "device/text/CommFunit.h"
+#include "device/board/CommFunitBoard.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/text/Format.h"
 #include "sim/SimProgrammer.h"
 #include "tests/common/RecordingPrompts.h"
 

@@ -1,7 +1,7 @@
-#include "device/BinTabUnit1.h"
-#include "device/CommFunit.h"
-#include "device/CommOptionUnit.h"
-#include "device/Errors.h"
+#include "device/text/BinTabUnit1.h"
+#include "device/text/CommFunit.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/text/Errors.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

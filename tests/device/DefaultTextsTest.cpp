@@ -1,9 +1,9 @@
 // The numbered text tables: a sample of slots byte for byte, and a refill after a language switch.
 #include "common/TestCatalogue.h"
-#include "device/CommFunit.h"
-#include "device/LangDefaultMsgUnit1.h"
-#include "device/ProgramFolder.h"
-#include "device/gnugettext_Packages.h"
+#include "device/text/CommFunit.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
+#include "device/files/ProgramFolder.h"
+#include "device/lang/gnugettext_Packages.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

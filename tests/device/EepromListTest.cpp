@@ -1,10 +1,10 @@
 // Cell lists written and read back against the simulated programmer.
-#include "device/ApiUSB.h"
-#include "device/EEPROMLibs.h"
-#include "device/Errors.h"
-#include "device/GaugeUnit1.h"
-#include "device/CommOptionUnit.h"
-#include "device/Pump.h"
+#include "device/link/ApiUSB.h"
+#include "device/board/EEPROMLibs.h"
+#include "device/text/Errors.h"
+#include "device/windows/GaugeUnit1.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/link/Pump.h"
 #include "sim/SimProgrammer.h"
 
 #include <QProgressBar>

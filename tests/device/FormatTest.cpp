@@ -1,8 +1,8 @@
-#include "device/AnsiCodec.h"
-#include "device/Colors.h"
-#include "device/Errors.h"
-#include "device/Format.h"
-#include "device/ProgramFolder.h"
+#include "device/text/AnsiCodec.h"
+#include "device/text/Colors.h"
+#include "device/text/Errors.h"
+#include "device/text/Format.h"
+#include "device/files/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The progress window: close rules, lifetime and parenting.
-#include "device/ApiUSB.h"
-#include "device/GaugeUnit1.h"
+#include "device/link/ApiUSB.h"
+#include "device/windows/GaugeUnit1.h"
 
 #include <QApplication>
 #include <QDialog>

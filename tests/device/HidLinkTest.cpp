@@ -1,8 +1,8 @@
 // The HID link on the simulated backend: search, identity, unplug and reconnect.
-#include "device/ApiUSB.h"
-#include "device/HidBackend.h"
-#include "device/HidapiBackend.h"
-#include "device/myusbhid.h"
+#include "device/link/ApiUSB.h"
+#include "device/link/HidBackend.h"
+#include "device/link/HidapiBackend.h"
+#include "device/link/myusbhid.h"
 #include "sim/SimProgrammer.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "common/FileSizeLimit.h"
-#include "device/IniFile.h"
+#include "device/files/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "common/FileSizeLimit.h"
 #include "common/TestCatalogue.h"
-#include "device/IniFile.h"
-#include "device/ProgramFolder.h"
-#include "device/TZ3hFileLibsUnit.h"
-#include "device/gnugettext_Packages.h"
+#include "device/files/IniFile.h"
+#include "device/files/ProgramFolder.h"
+#include "device/files/TZ3hFileLibsUnit.h"
+#include "device/lang/gnugettext_Packages.h"
 
 #include <QComboBox>
 #include <QDir>

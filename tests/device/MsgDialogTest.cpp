@@ -1,6 +1,6 @@
 // The real timed message dialog, with a short tick.
-#include "device/CommFunitMsg.h"
-#include "device/DialogMsgUnit.h"
+#include "device/windows/CommFunitMsg.h"
+#include "device/windows/DialogMsgUnit.h"
 #include "sim/SimProgrammer.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The message functions against the recording prompt service: which buzzer pattern each sends,
 // and when relative to its box.
 #include "common/RecordingPrompts.h"
-#include "device/CommFunitMsg.h"
+#include "device/windows/CommFunitMsg.h"
 #include "sim/SimProgrammer.h"
 
 #include <gtest/gtest.h>

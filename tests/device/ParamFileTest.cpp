@@ -1,7 +1,7 @@
 #include "common/FileSizeLimit.h"
-#include "device/ProgramFolder.h"
-#include "device/Format.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/files/ProgramFolder.h"
+#include "device/text/Format.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 
 #include <QDir>
 #include <QFile>

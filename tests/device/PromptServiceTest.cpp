@@ -1,6 +1,6 @@
 // The prompt service: the Qt boxes' buttons and answers, the file filter, and the recording fake.
 #include "common/RecordingPrompts.h"
-#include "device/PromptService.h"
+#include "device/windows/PromptService.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "device/Pump.h"
+#include "device/link/Pump.h"
 
 #include <gtest/gtest.h>
 

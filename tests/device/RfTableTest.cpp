@@ -1,6 +1,6 @@
-#include "device/Colors.h"
-#include "device/Errors.h"
-#include "device/RF_dBm_Lib1.h"
+#include "device/text/Colors.h"
+#include "device/text/Errors.h"
+#include "device/tables/RF_dBm_Lib1.h"
 
 #include <QComboBox>
 

@@ -1,9 +1,9 @@
 #include "common/TestCatalogue.h"
-#include "device/Errors.h"
-#include "device/ProgramFolder.h"
-#include "device/RF_dBm_Lib1.h"
-#include "device/TTxMode1ShutdwonTimeUnit.h"
-#include "device/gnugettext_Packages.h"
+#include "device/text/Errors.h"
+#include "device/files/ProgramFolder.h"
+#include "device/tables/RF_dBm_Lib1.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
+#include "device/lang/gnugettext_Packages.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 // The simulated programmer's presets, scenarios and fault bookkeeping.
-#include "device/ApiUSB.h"
-#include "device/myusbhid.h"
+#include "device/link/ApiUSB.h"
+#include "device/link/myusbhid.h"
 #include "sim/SimProgrammer.h"
 
 #include <gtest/gtest.h>

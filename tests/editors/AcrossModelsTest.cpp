@@ -2,7 +2,7 @@
 // them with its own rules in its own test file.
 #include "tests/editors/ModelEditorRows.h"
 
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/TxFamilyEditorFrame.h"
 #include "editors/vanto_kovra_1700/Z1700CommFunit.h"

@@ -4,12 +4,12 @@
 // success, with the board read exactly (and written back unchanged) or written exactly, or an
 // error box, with the image and the form of a read as they were.
 #include "common/RecordingPrompts.h"
-#include "device/ApiUSB.h"
-#include "device/CommFunit.h"
-#include "device/CommOptionUnit.h"
-#include "device/Errors.h"
-#include "device/GaugeUnit1.h"
-#include "device/LangDefaultMsgUnit1.h"
+#include "device/link/ApiUSB.h"
+#include "device/text/CommFunit.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/text/Errors.h"
+#include "device/windows/GaugeUnit1.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "sim/SimProgrammer.h"

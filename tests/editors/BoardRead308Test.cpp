@@ -1,9 +1,9 @@
 // Reading a board through the Zorla308 editor against the simulated programmer.
 #include "Zorla308Fixture.h"
 
-#include "device/CommFunit.h"
-#include "device/GaugeUnit1.h"
-#include "device/Pump.h"
+#include "device/text/CommFunit.h"
+#include "device/windows/GaugeUnit1.h"
+#include "device/link/Pump.h"
 #include "editors/common/TxMemoryMap.h"
 #include "sim/SimProgrammer.h"
 

@@ -2,10 +2,10 @@
 // A minimal editor for the board sequences: its "form" is a copy of the image that unpack fills
 // and pack writes back, its write lists are the Zorla308's cells with the previous-GID/ID rule, its
 // gates the Zorla308's. It logs the device-operation frame.
-#include "device/CommFunit.h"
-#include "device/CommOptionUnit.h"
-#include "device/Errors.h"
-#include "device/RF_dBm_Lib1.h"
+#include "device/text/CommFunit.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/text/Errors.h"
+#include "device/tables/RF_dBm_Lib1.h"
 #include "editors/common/BoardTransfer.h"
 #include "editors/common/RxCodec.h"
 #include "editors/common/RxMemoryMap.h"

@@ -1,10 +1,10 @@
 // Writing a board through the Zorla308 editor against the simulated programmer.
 #include "Zorla308Fixture.h"
 
-#include "device/CommFunit.h"
-#include "device/GaugeUnit1.h"
-#include "device/Pump.h"
-#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/text/CommFunit.h"
+#include "device/windows/GaugeUnit1.h"
+#include "device/link/Pump.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "editors/common/TxMemoryMap.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "sim/SimProgrammer.h"

@@ -1,8 +1,8 @@
 // The shared write sequence against the simulated programmer, through a minimal editor.
-#include "device/ApiUSB.h"
-#include "device/GaugeUnit1.h"
-#include "device/LangDefaultMsgUnit1.h"
-#include "device/Pump.h"
+#include "device/link/ApiUSB.h"
+#include "device/windows/GaugeUnit1.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
+#include "device/link/Pump.h"
 #include "editors/common/BoardWrite.h"
 #include "sim/SimProgrammer.h"
 #include "tests/editors/BoardTestEditor.h"

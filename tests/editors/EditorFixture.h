@@ -4,17 +4,17 @@
 // a control the focus, round-trip a table of transmitter settings, and parameter files in a
 // temporary folder.
 #include "common/RecordingPrompts.h"
-#include "device/ApiUSB.h"
-#include "device/CommOptionUnit.h"
-#include "device/Errors.h"
-#include "device/GaugeUnit1.h"
-#include "device/LangDefaultMsgUnit1.h"
-#include "device/EEPROMLibs.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/link/ApiUSB.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/text/Errors.h"
+#include "device/windows/GaugeUnit1.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
+#include "device/board/EEPROMLibs.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 
-#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

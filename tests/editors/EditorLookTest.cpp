@@ -3,9 +3,9 @@
 // and 1700, typed hours, minutes and seconds held in range in view.
 #include "common/RecordingPrompts.h"
 #include "common/WidgetTexts.h"
-#include "device/ApiUSB.h"
-#include "device/CommFunitBoard.h"
-#include "device/LangDefaultMsgUnit1.h"
+#include "device/link/ApiUSB.h"
+#include "device/board/CommFunitBoard.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
 #include "editors/common/EditorWidgets.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "shell/EditorFactory.h"

@@ -3,9 +3,9 @@
 #include "KovraFixture.h"
 #include "tests/editors/ModelEditorRows.h"
 
-#include "device/CommFunit.h"
-#include "device/RF_dBm_Lib1.h"
-#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/text/CommFunit.h"
+#include "device/tables/RF_dBm_Lib1.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 
 #include <QFile>

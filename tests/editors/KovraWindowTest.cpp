@@ -3,12 +3,12 @@
 // main window.
 #include "KovraFixture.h"
 
-#include "device/CommFunit.h"
-#include "device/GaugeUnit1.h"
-#include "device/ProgramFolder.h"
-#include "device/Pump.h"
-#include "device/TTxMode1ShutdwonTimeUnit.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/text/CommFunit.h"
+#include "device/windows/GaugeUnit1.h"
+#include "device/files/ProgramFolder.h"
+#include "device/link/Pump.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "shell/SelectEditorUnit1.h"
 #include "shell/UsbStatusTimerUnit.h"

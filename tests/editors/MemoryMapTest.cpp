@@ -1,6 +1,6 @@
 // Transmitter and receiver layouts and the firmware 04.24 option fix.
-#include "device/ApiUSB.h"
-#include "device/EEPROMLibs.h"
+#include "device/link/ApiUSB.h"
+#include "device/board/EEPROMLibs.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/Transmitter_firmware_bug_Fix.h"
 #include "editors/common/TxMemoryMap.h"

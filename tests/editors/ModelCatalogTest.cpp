@@ -1,8 +1,8 @@
 // The model catalogue agrees with itself and with every unit that reads it.
-#include "device/CommFunitBoard.h"
-#include "device/ModelCatalog.h"
-#include "device/RF_dBm_Lib1.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/board/CommFunitBoard.h"
+#include "device/board/ModelCatalog.h"
+#include "device/tables/RF_dBm_Lib1.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/common/TxMemoryMap.h"
 
 #include <gtest/gtest.h>

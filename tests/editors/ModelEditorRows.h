@@ -3,7 +3,7 @@
 // reset and images, and its open editor; and the fixture of such a test, whose parameter names the
 // model (a failure reads "Zorla308/..."). A suite's case holds a row and the model's own rules,
 // given in the model's own test file where the suite is instantiated for it.
-#include "device/ProgramFolder.h"
+#include "device/files/ProgramFolder.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "tests/editors/EditorFixture.h"
 

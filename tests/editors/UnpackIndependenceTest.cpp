@@ -2,9 +2,9 @@
 // showed another one packs exactly as unpacking it on a fresh form (or fails the same way), on both
 // sides.
 #include "common/RecordingPrompts.h"
-#include "device/ApiUSB.h"
-#include "device/CommOptionUnit.h"
-#include "device/LangDefaultMsgUnit1.h"
+#include "device/link/ApiUSB.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/common/RxMemoryMap.h"

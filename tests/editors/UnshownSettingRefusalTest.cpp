@@ -2,11 +2,11 @@
 // and "Save" stop before anything happens (no question, no cell written, no file dialog) with a
 // box naming the setting, until the user gives the setting a value.
 #include "common/RecordingPrompts.h"
-#include "device/ApiUSB.h"
-#include "device/CommFunit.h"
-#include "device/CommOptionUnit.h"
-#include "device/Errors.h"
-#include "device/LangDefaultMsgUnit1.h"
+#include "device/link/ApiUSB.h"
+#include "device/text/CommFunit.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/text/Errors.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "sim/SimProgrammer.h"

@@ -3,10 +3,10 @@
 #include "VantoFixture.h"
 #include "tests/editors/ModelEditorRows.h"
 
-#include "device/CommFunit.h"
-#include "device/Format.h"
-#include "device/ProgramFolder.h"
-#include "device/RF_dBm_Lib1.h"
+#include "device/text/CommFunit.h"
+#include "device/text/Format.h"
+#include "device/files/ProgramFolder.h"
+#include "device/tables/RF_dBm_Lib1.h"
 #include "shell/controls/MyRadioGroup.h"
 
 #include <QFile>

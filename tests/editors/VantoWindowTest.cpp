@@ -5,11 +5,11 @@
 
 #include "common/TestCatalogue.h"
 
-#include "device/CommFunit.h"
-#include "device/Format.h"
-#include "device/ProgramFolder.h"
-#include "device/gnugettext_Packages.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/text/CommFunit.h"
+#include "device/text/Format.h"
+#include "device/files/ProgramFolder.h"
+#include "device/lang/gnugettext_Packages.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"
 #include "shell/BtnSetUnit2.h"

@@ -4,9 +4,9 @@
 #include "tests/editors/ModelEditorRows.h"
 
 
-#include "device/Errors.h"
-#include "device/RF_dBm_Lib1.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/text/Errors.h"
+#include "device/tables/RF_dBm_Lib1.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 
 #include <QFile>

@@ -3,11 +3,11 @@
 #include "Zorla304Fixture.h"
 #include "tests/editors/ModelEditorRows.h"
 
-#include "device/CommFunit.h"
-#include "device/ProgramFolder.h"
-#include "device/RF_dBm_Lib1.h"
-#include "device/TTxMode1ShutdwonTimeUnit.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/text/CommFunit.h"
+#include "device/files/ProgramFolder.h"
+#include "device/tables/RF_dBm_Lib1.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 

@@ -4,11 +4,11 @@
 #include "tests/editors/ModelEditorRows.h"
 #include "common/FileSizeLimit.h"
 
-#include "device/CommFunit.h"
-#include "device/CommFunitBoard.h"
-#include "device/ProgramFolder.h"
-#include "device/TZ3hFileLibsUnit.h"
-#include "device/gnugettext_Packages.h"
+#include "device/text/CommFunit.h"
+#include "device/board/CommFunitBoard.h"
+#include "device/files/ProgramFolder.h"
+#include "device/files/TZ3hFileLibsUnit.h"
+#include "device/lang/gnugettext_Packages.h"
 #include "editors/common/Transmitter_firmware_bug_Fix.h"
 #include "editors/common/TxMemoryMap.h"
 

@@ -3,10 +3,10 @@
 #include "Zorla312Fixture.h"
 #include "tests/editors/ModelEditorRows.h"
 
-#include "device/CommFunit.h"
-#include "device/ProgramFolder.h"
-#include "device/TZ3hFileLibsUnit.h"
-#include "device/TTxMode1ShutdwonTimeUnit.h"
+#include "device/text/CommFunit.h"
+#include "device/files/ProgramFolder.h"
+#include "device/files/TZ3hFileLibsUnit.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "Zorla1700Fixture.h"
 #include "tests/editors/ModelEditorRows.h"
 
-#include "device/CommFunit.h"
-#include "device/Pump.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/text/CommFunit.h"
+#include "device/link/Pump.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "shell/SelectEditorUnit1.h"

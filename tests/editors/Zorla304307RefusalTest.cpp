@@ -2,7 +2,7 @@
 // model's own title and text for 999 ticks and leaves the board as it was.
 #include "Zorla304Fixture.h"
 
-#include "device/CommFunit.h"
+#include "device/text/CommFunit.h"
 #include "editors/zorla304_307/Zorla307Unit1.h"
 #include "sim/SimProgrammer.h"
 

@@ -1,14 +1,14 @@
 // The Zorla307 codec and editor window through the real form: settings to image bytes and back,
 // the image repairs, the selector of three steps, the mode matrix, write lists, parameter files,
 // and reading and writing boards end to end against the simulated programmer.
-#include "device/ApiUSB.h"
-#include "device/CommFunit.h"
-#include "device/CommOptionUnit.h"
-#include "device/Errors.h"
-#include "device/LangDefaultMsgUnit1.h"
-#include "device/ProgramFolder.h"
-#include "device/TTxMode1ShutdwonTimeUnit.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/link/ApiUSB.h"
+#include "device/text/CommFunit.h"
+#include "device/text/CommOptionUnit.h"
+#include "device/text/Errors.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
+#include "device/files/ProgramFolder.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/zorla304_307/Z307CommFunit.h"

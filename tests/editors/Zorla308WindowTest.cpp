@@ -2,8 +2,8 @@
 #include "Zorla308Fixture.h"
 #include "tests/editors/ModelEditorRows.h"
 
-#include "device/CommFunit.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/text/CommFunit.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/common/TxMemoryMap.h"
 #include "shell/KeySetUnit1.h"

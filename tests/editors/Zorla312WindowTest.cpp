@@ -3,8 +3,8 @@
 #include "Zorla312Fixture.h"
 #include "tests/editors/ModelEditorRows.h"
 
-#include "device/GaugeUnit1.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/windows/GaugeUnit1.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "shell/controls/MyRadioGroup.h"

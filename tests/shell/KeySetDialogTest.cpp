@@ -1,8 +1,8 @@
 // Pushbutton function dialogs: code in, choices made, code out.
 #include "common/TestCatalogue.h"
-#include "device/LangDefaultMsgUnit1.h"
-#include "device/ProgramFolder.h"
-#include "device/gnugettext_Packages.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
+#include "device/files/ProgramFolder.h"
+#include "device/lang/gnugettext_Packages.h"
 #include "shell/BtnSetUnit2.h"
 #include "shell/KeySetUnit1.h"
 #include "shell/controls/EasyFormReSize.h"

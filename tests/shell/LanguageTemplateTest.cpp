@@ -1,7 +1,7 @@
 // The translators' template the build writes (<build>/default.pot), read with the gettext tools.
 #include "ShellFixture.h"
 
-#include "device/gnugettext_Packages.h"
+#include "device/lang/gnugettext_Packages.h"
 #include "shell/KeySetUnit1.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 // The main window with the real Zorla308 editor against the simulated programmer.
 #include "ShellFixture.h"
 
-#include "device/CommFunitBoard.h"
-#include "device/GaugeUnit1.h"
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/board/CommFunitBoard.h"
+#include "device/windows/GaugeUnit1.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/zorla308_312/Z308CommFunit.h"
 #include "editors/zorla308_312/Zorla308Unit1.h"
 #include "shell/StatusBarUnit.h"

@@ -2,11 +2,11 @@
 
 #include "common/KeyInput.h"
 #include "common/TestCatalogue.h"
-#include "device/CommFunit.h"
-#include "device/Errors.h"
-#include "device/GaugeUnit1.h"
-#include "device/ProgramFolder.h"
-#include "device/gnugettext_Packages.h"
+#include "device/text/CommFunit.h"
+#include "device/text/Errors.h"
+#include "device/windows/GaugeUnit1.h"
+#include "device/files/ProgramFolder.h"
+#include "device/lang/gnugettext_Packages.h"
 #include "shell/StatusBarUnit.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 

@@ -2,8 +2,8 @@
 // which attached board "next step" offers to read for which model and side.
 #include "ShellFixture.h"
 
-#include "device/CommFunit.h"
-#include "device/CommFunitBoard.h"
+#include "device/text/CommFunit.h"
+#include "device/board/CommFunitBoard.h"
 
 namespace {
 

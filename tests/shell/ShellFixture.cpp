@@ -1,9 +1,9 @@
 #include "ShellFixture.h"
 
-#include "device/TZ3hFileLibsUnit.h"
+#include "device/files/TZ3hFileLibsUnit.h"
 
-#include "device/ProgramFolder.h"
-#include "device/gnugettext_Packages.h"
+#include "device/files/ProgramFolder.h"
+#include "device/lang/gnugettext_Packages.h"
 
 bool FakeEditorLog::Has(const std::string& call) const
 {

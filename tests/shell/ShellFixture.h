@@ -2,8 +2,8 @@
 // Shared set-up of the shell tests: English texts, a fresh monitor state, a recording prompt
 // service, and a fake editor that the main window opens through the editor factory.
 #include "common/RecordingPrompts.h"
-#include "device/ApiUSB.h"
-#include "device/LangDefaultMsgUnit1.h"
+#include "device/link/ApiUSB.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
 #include "shell/EditorFactory.h"
 #include "shell/SelectEditorUnit1.h"
 #include "shell/UsbStatusTimerUnit.h"

@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
-#include "device/CommFunitBoard.h"
-#include "device/Errors.h"
-#include "device/gnugettext_Packages.h"
+#include "device/board/CommFunitBoard.h"
+#include "device/text/Errors.h"
+#include "device/lang/gnugettext_Packages.h"
 #include "shell/StatusBarUnit.h"
 #include "shell/Platform.h"
 #include "shell/ProgramBlock.h"

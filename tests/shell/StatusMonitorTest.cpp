@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
 
-#include "device/Pump.h"
+#include "device/link/Pump.h"
 #include "shell/StatusBarUnit.h"
 
 #include <climits>

@@ -1,0 +1,123 @@
+#pragma once
+// The model catalogue: one row of facts per model, the only place that holds them. Rows in the
+// order of the main window's model table, which is also the order of the parameter-file model rows
+// and of the RF tables.
+#include "device/text/CommFunit.h"
+#include "device/board/ProgrammerStatus.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+enum TModelRow : int {
+    RowZorla304 = 0,
+    RowZorla307 = 1,
+    RowZorla308 = 2,
+    RowZorla312 = 3,
+    RowZorlaVanto = 4,
+    RowZorla1700 = 5,
+    RowZKovra304 = 6,
+    RowCount = 7,
+    RowNone = 255,
+};
+
+// The device-type word of every receiver.
+inline constexpr std::uint16_t ReceiverEEID = 0xAAAA;
+
+struct TModelFacts {
+    TModelRow Row;
+    int ModelCode;                        // 304 ...; also the Tag of the main window's model box
+    int TxSelectNum;                      // selection numbers of the main window
+    int RxSelectNum;                      // 0: transmitter only
+    std::array<std::uint16_t, 3> TxEEIDs; // the model's own transmitter device-type words; 0 fills
+    std::uint8_t RxStatus;                // programmer status of the model's receiver; 0 without one
+    const char* TypeKey;                  // parameter-file mType without "TX"/"RX"
+    const char* TxSection;                // parameter-file data sections
+    const char* RxSection;                // nullptr without a receiver
+    int TxRom;                            // chip of each side: 24 (24LC04) or 93 (93LC46)
+    int RxRom;                            // 0 without a receiver
+    const QString* PairText;              // the model text of the main window's messages
+    const QString* BoardText;             // the model text DeviceTypeName shows for its boards
+    bool SpecialEdition;                  // DeviceTypeName adds "(" + SpecialEditionText + ")"
+
+    constexpr bool HasReceiver() const { return RxSelectNum != 0; }
+    // The device-type word's high byte (the family) and the model byte of the normal kind.
+    constexpr std::uint8_t Family() const { return std::uint8_t(TxEEIDs[0] >> 8); }
+    constexpr std::uint8_t ModelByte() const { return std::uint8_t(TxEEIDs[0] & 0xFF); }
+    constexpr bool OwnsTxEEID(std::uint16_t eeid) const
+    {
+        for (std::uint16_t own : TxEEIDs)
+            if (own != 0 && own == eeid)
+                return true;
+        return false;
+    }
+};
+
+inline constexpr std::array<TModelFacts, RowCount> ModelCatalog = {{
+    {.Row = RowZorla304, .ModelCode = 304, .TxSelectNum = 7, .RxSelectNum = 8,
+     .TxEEIDs = {0x0404, 0x04A4, 0x04B4}, .RxStatus = StatusRx93,
+     .TypeKey = "Zorla304", .TxSection = "e_rom_304tx", .RxSection = "e_rom_304rx", .TxRom = 24, .RxRom = 93,
+     .PairText = &Zorla304Text, .BoardText = &Zorla304Text, .SpecialEdition = false},
+    {.Row = RowZorla307, .ModelCode = 307, .TxSelectNum = 9, .RxSelectNum = 10,
+     .TxEEIDs = {0x0707, 0x07A7, 0x07B7}, .RxStatus = StatusRx93,
+     .TypeKey = "Zorla307", .TxSection = "e_rom_307tx", .RxSection = "e_rom_307rx", .TxRom = 24, .RxRom = 93,
+     .PairText = &Zorla307Text, .BoardText = &Zorla307Text, .SpecialEdition = false},
+    {.Row = RowZorla308, .ModelCode = 308, .TxSelectNum = 3, .RxSelectNum = 4,
+     .TxEEIDs = {0x0808, 0x08A8, 0x08B8}, .RxStatus = StatusRx93,
+     .TypeKey = "Zorla308", .TxSection = "e_rom_308tx", .RxSection = "e_rom_308rx", .TxRom = 24, .RxRom = 93,
+     .PairText = &Zorla308Text, .BoardText = &Zorla308Text, .SpecialEdition = false},
+    {.Row = RowZorla312, .ModelCode = 312, .TxSelectNum = 5, .RxSelectNum = 6,
+     .TxEEIDs = {0x1212, 0x12A2, 0x12B2}, .RxStatus = StatusRx24,
+     .TypeKey = "Zorla312", .TxSection = "e_rom_312tx", .RxSection = "e_rom_312rx", .TxRom = 24, .RxRom = 24,
+     .PairText = &Zorla312Text, .BoardText = &Zorla312Text, .SpecialEdition = false},
+    {.Row = RowZorlaVanto, .ModelCode = 706, .TxSelectNum = 11, .RxSelectNum = 12,
+     .TxEEIDs = {0x0706, 0x07A6, 0x07B6}, .RxStatus = StatusRx93,
+     .TypeKey = "ZorlaVanto", .TxSection = "e_rom_Vantotx", .RxSection = "e_rom_Vantorx", .TxRom = 24, .RxRom = 93,
+     .PairText = &VantoText, .BoardText = &VantoText, .SpecialEdition = false},
+    {.Row = RowZorla1700, .ModelCode = 1700, .TxSelectNum = 14, .RxSelectNum = 0,
+     .TxEEIDs = {0x0A01, 0, 0}, .RxStatus = 0,
+     .TypeKey = "Zorla1700", .TxSection = "e_rom_1700tx", .RxSection = nullptr, .TxRom = 24, .RxRom = 0,
+     .PairText = &Zorla1700Text, .BoardText = &Zorla1700Text, .SpecialEdition = false},
+    {.Row = RowZKovra304, .ModelCode = 405, .TxSelectNum = 13, .RxSelectNum = 0,
+     .TxEEIDs = {0x0405, 0x04A5, 0x04B5}, .RxStatus = 0,
+     .TypeKey = "Kovra304", .TxSection = "e_rom_Kovra304tx", .RxSection = nullptr, .TxRom = 24, .RxRom = 0,
+     .PairText = &KovraMarketText, .BoardText = &Zorla304Text, .SpecialEdition = true},
+}};
+
+// Valid device-type words of boards that no model row owns: a transmitter without an editor, and
+// the 1700's EN13849 and frequency-hopping words, which have no name (DeviceTypeName shows them
+// with the error text).
+struct TOtherBoard {
+    std::uint16_t EEID;
+    const QString* BoardText; // nullptr: no name
+};
+inline constexpr std::array<TOtherBoard, 3> OtherBoards = {{
+    {0x7777, &Zorla200Text},
+    {0x0AA1, nullptr},
+    {0x0AB1, nullptr},
+}};
+
+// The row of a model code; nullptr for an unknown code.
+constexpr const TModelFacts* ModelOfCode(int modelCode)
+{
+    for (const TModelFacts& m : ModelCatalog)
+        if (m.ModelCode == modelCode)
+            return &m;
+    return nullptr;
+}
+// The model whose own transmitter words hold eeid; nullptr for none.
+constexpr const TModelFacts* ModelOfTxEEID(std::uint16_t eeid)
+{
+    for (const TModelFacts& m : ModelCatalog)
+        if (m.OwnsTxEEID(eeid))
+            return &m;
+    return nullptr;
+}
+// The model's own transmitter words (without the 0 fills).
+std::vector<std::uint16_t> OwnTxEEIDs(const TModelFacts& model);
+
+// The model text the messages use for the row ("Zorla 308/208", "VANTO" ...); empty for no row.
+QString ModelPairText(int row);
+// Row and side of a selection number 3 to 14; false for any other number.
+bool SelectionToRow(int slectNum, int& row, bool& isTx);

@@ -1,0 +1,663 @@
+#include "device/lang/gnugettext_Packages.h"
+
+#include "device/text/Format.h"
+#include "device/files/IniFile.h"
+#include "device/files/ProgramFolder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMetaProperty>
+#include <QStringDecoder>
+#include <QTabWidget>
+#include <QToolBox>
+#include <QWidget>
+#include <memory>
+#include <set>
+#include <string>
+
+#ifndef _WIN32
+#include <iconv.h>
+#endif
+
+// ---- catalogue reader ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr qint64 kMaxCatalogueBytes = 64 * 1024 * 1024;
+
+quint32 readU32(const QByteArray& d, qint64 at, bool bigEndian)
+{
+    const auto* p = reinterpret_cast<const uchar*>(d.constData()) + at;
+    if (bigEndian)
+        return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+    return (quint32(p[3]) << 24) | (quint32(p[2]) << 16) | (quint32(p[1]) << 8) | quint32(p[0]);
+}
+
+QString charsetOfHeader(const QByteArray& header)
+{
+    const int at = header.indexOf("charset=");
+    if (at < 0)
+        return {};
+    QByteArray cs = header.mid(at + 8);
+    qsizetype end = 0;
+    while (end < cs.size() && cs.at(end) > ' ' && cs.at(end) != ';')
+        ++end;
+    return QString::fromLatin1(cs.left(end)).toUpper();
+}
+
+// Decodes catalogue text in its charset; nullopt for bytes that are not valid in it.
+class TextDecoder {
+public:
+    explicit TextDecoder(const QString& charset)
+    {
+        if (charset.isEmpty() || charset == QLatin1String("CHARSET") || charset == QLatin1String("UTF-8")
+            || charset == QLatin1String("UTF8") || charset == QLatin1String("ASCII")
+            || charset == QLatin1String("US-ASCII")) {
+            m_kind = Utf8;
+        } else if (charset == QLatin1String("ISO-8859-1") || charset == QLatin1String("LATIN1")) {
+            m_kind = Latin1;
+        } else {
+#ifndef _WIN32
+            m_iconv = iconv_open("UTF-16LE", charset.toLatin1().constData());
+            m_kind = m_iconv == iconv_t(-1) ? Invalid : Iconv;
+#else
+            m_kind = Invalid;
+#endif
+        }
+    }
+    ~TextDecoder()
+    {
+#ifndef _WIN32
+        if (m_kind == Iconv)
+            iconv_close(m_iconv);
+#endif
+    }
+    TextDecoder(const TextDecoder&) = delete;
+    TextDecoder& operator=(const TextDecoder&) = delete;
+
+    bool valid() const { return m_kind != Invalid; }
+
+    std::optional<QString> decode(const char* p, qsizetype n)
+    {
+        switch (m_kind) {
+        case Utf8: {
+            QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QString s = dec.decode(QByteArrayView(p, n));
+            if (dec.hasError())
+                return std::nullopt;
+            return s;
+        }
+        case Latin1:
+            return QString::fromLatin1(p, n);
+#ifndef _WIN32
+        case Iconv: {
+            std::string out(size_t(n) * 4 + 4, '\0');
+            char* ip = const_cast<char*>(p);
+            char* op = out.data();
+            size_t il = size_t(n), ol = out.size();
+            iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);
+            if (iconv(m_iconv, &ip, &il, &op, &ol) == size_t(-1) || il != 0)
+                return std::nullopt;
+            const qsizetype units = (op - out.data()) / 2;
+            return QString(reinterpret_cast<const QChar*>(out.data()), units);
+        }
+#endif
+        default:
+            return std::nullopt;
+        }
+    }
+
+private:
+    enum Kind { Utf8, Latin1, Iconv, Invalid } m_kind = Invalid;
+#ifndef _WIN32
+    iconv_t m_iconv = iconv_t(-1);
+#endif
+};
+
+} // namespace
+
+std::optional<MoCatalogue> MoCatalogue::parse(const QByteArray& d)
+{
+    const qint64 size = d.size();
+    if (size < 28 || size > kMaxCatalogueBytes)
+        return std::nullopt;
+    bool be = false;
+    const quint32 magic = readU32(d, 0, false);
+    if (magic == 0xde120495u)
+        be = true;
+    else if (magic != 0x950412deu)
+        return std::nullopt;
+    const quint32 revision = readU32(d, 4, be);
+    if ((revision >> 16) > 1)
+        return std::nullopt;
+    const qint64 count = readU32(d, 8, be);
+    const qint64 origTab = readU32(d, 12, be);
+    const qint64 transTab = readU32(d, 16, be);
+    if (origTab + count * 8 > size || transTab + count * 8 > size)
+        return std::nullopt;
+
+    // Where string i lies; false when it does not lie inside the file with its terminating NUL.
+    auto entry = [&](qint64 table, qint64 i, qint64& off, qint64& len) {
+        len = readU32(d, table + i * 8, be);
+        off = readU32(d, table + i * 8 + 4, be);
+        return off + len < size && d.at(off + len) == '\0';
+    };
+
+    // The header (empty msgid) names the charset.
+    QString charset;
+    for (qint64 i = 0; i < count; ++i) {
+        qint64 off, len, toff, tlen;
+        if (!entry(origTab, i, off, len) || !entry(transTab, i, toff, tlen))
+            return std::nullopt;
+        if (len == 0) {
+            charset = charsetOfHeader(d.mid(toff, tlen));
+            break;
+        }
+    }
+    TextDecoder decoder(charset);
+    if (!decoder.valid())
+        return std::nullopt;
+
+    MoCatalogue cat;
+    cat.m_map.reserve(count);
+    for (qint64 i = 0; i < count; ++i) {
+        qint64 off, len, toff, tlen;
+        if (!entry(origTab, i, off, len) || !entry(transTab, i, toff, tlen))
+            return std::nullopt;
+        const char* id = d.constData() + off;
+        const char* tr = d.constData() + toff;
+        // Plural forms: the singular and the first translation; entries with a context are not ours.
+        const qsizetype idLen = qsizetype(qstrnlen(id, size_t(len)));
+        const qsizetype trLen = qsizetype(qstrnlen(tr, size_t(tlen)));
+        const auto key = decoder.decode(id, idLen);
+        const auto value = decoder.decode(tr, trLen);
+        if (!key || !value)
+            return std::nullopt;
+        if (idLen == 0 || key->contains(QChar(4)))
+            continue;
+        if (!cat.m_map.contains(*key))
+            cat.m_map.insert(*key, *value);
+    }
+    return cat;
+}
+
+std::optional<MoCatalogue> MoCatalogue::load(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxCatalogueBytes)
+        return std::nullopt;
+    return parse(f.readAll());
+}
+
+// ---- the current catalogue -------------------------------------------------------------------------
+
+namespace {
+
+struct Current {
+    std::shared_ptr<const MoCatalogue> catalogue;
+    QString code = QStringLiteral("en_US");
+};
+
+Current& current()
+{
+    static Current c;
+    return c;
+}
+
+// Loads the catalogue of a known code; English (no catalogue) when it is missing or damaged.
+void useCatalogue(const QString& knownCode)
+{
+    Current& c = current();
+    c.code = knownCode;
+    auto cat = MoCatalogue::load(TLanguagePack::CataloguePath(knownCode));
+    if (cat && cat->size() > 0)
+        c.catalogue = std::make_shared<const MoCatalogue>(std::move(*cat));
+    else
+        c.catalogue.reset();
+}
+
+std::function<void(const QString&)>& TranslateRecorder()
+{
+    static std::function<void(const QString&)> recorder;
+    return recorder;
+}
+
+} // namespace
+
+void SetTranslateRecorder(std::function<void(const QString&)> recorder) { TranslateRecorder() = std::move(recorder); }
+
+QString Translate(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    if (TranslateRecorder())
+        TranslateRecorder()(text);
+    const auto& cat = current().catalogue;
+    if (!cat)
+        return text;
+    const QString t = cat->lookup(text);
+    // A translated format that takes other arguments than the English one would fail when used.
+    return Trim(t).isEmpty() || !FormatFitsArgumentsOf(t, text) ? text : t;
+}
+
+// ---- Comset.inc ------------------------------------------------------------------------------------
+
+namespace {
+
+const QString kComset = QStringLiteral("Comset.inc");
+const QString kLangSection = QStringLiteral("LangSet");
+const QString kLangKey = QStringLiteral("LangName");
+
+std::optional<QString> readIniValue(const QString& path, const QString& section, const QString& key)
+{
+    IniFile ini;
+    if (!ini.LoadFromFile(path))
+        return std::nullopt;
+    return ini.Value(section, key);
+}
+
+// Sets the key and keeps every other byte of the file; the file is replaced as a whole or not at all.
+bool writeIniValue(const QString& path, const QString& section, const QString& key, const QString& value)
+{
+    QByteArray old;
+    if (QFileInfo::exists(path) && !ReadRegularFile(path, IniFile::MaxFileSize, old))
+        return false; // there but unreadable: do not replace what we cannot see
+    const std::optional<QByteArray> text = IniFile::SetValueInText(old, section, key, value);
+    return text && WriteFileAtomically(path, *text);
+}
+
+} // namespace
+
+// ---- form translation ------------------------------------------------------------------------------
+
+namespace {
+
+struct Ignores {
+    std::set<std::string> classes{"QTableWidget"};
+    std::set<std::string> properties{"ImeName", "font"};
+};
+
+Ignores& ignores()
+{
+    static Ignores i;
+    return i;
+}
+
+// Text properties that a form's objects show; what Qt keeps in "text" of an edit is data, not a label.
+const char* const kTextProperties[] = {"windowTitle", "text",    "title",           "toolTip",
+                                       "statusTip",   "whatsThis", "placeholderText", "caption",
+                                       "hint",        "iconText"};
+
+const char* const kOriginalsProperty = "_zorla_lang_originals";
+
+bool isIgnored(const QObject* o)
+{
+    for (const std::string& c : ignores().classes)
+        if (o->inherits(c.c_str()))
+            return true;
+    return false;
+}
+
+// Remembers the English text behind a translated one. A text changed by code since the last
+// translation becomes the new English original.
+class Originals {
+public:
+    explicit Originals(QObject* o) : m_obj(o), m_map(o->property(kOriginalsProperty).toMap()) {}
+    ~Originals()
+    {
+        if (m_changed)
+            m_obj->setProperty(kOriginalsProperty, m_map);
+    }
+    Originals(const Originals&) = delete;
+    Originals& operator=(const Originals&) = delete;
+
+    QString translate(const QString& key, const QString& shown)
+    {
+        QString original = shown;
+        const auto it = m_map.constFind(key);
+        if (it != m_map.constEnd()) {
+            const QStringList pair = it->toStringList();
+            if (pair.size() == 2 && pair[1] == shown)
+                original = pair[0];
+        }
+        const QString t = Translate(original);
+        m_map.insert(key, QStringList{original, t});
+        m_changed = true;
+        return t;
+    }
+
+private:
+    QObject* m_obj;
+    QVariantMap m_map;
+    bool m_changed = false;
+};
+
+void translateObject(QObject* o)
+{
+    Originals orig(o);
+    const QMetaObject* mo = o->metaObject();
+    const bool isEdit = qobject_cast<QLineEdit*>(o) != nullptr;
+    for (const char* name : kTextProperties) {
+        if (ignores().properties.count(name) || (isEdit && qstrcmp(name, "text") == 0))
+            continue;
+        const int idx = mo->indexOfProperty(name);
+        if (idx < 0)
+            continue;
+        const QMetaProperty p = mo->property(idx);
+        if (!p.isWritable() || p.metaType().id() != QMetaType::QString)
+            continue;
+        const QString shown = p.read(o).toString();
+        if (shown.isEmpty() && !o->property(kOriginalsProperty).toMap().contains(QLatin1String(name)))
+            continue;
+        const QString t = orig.translate(QLatin1String(name), shown);
+        if (t != shown)
+            p.write(o, t);
+    }
+    // A control's own list of item texts (radio groups and the like).
+    const int itemsIdx = mo->indexOfProperty("items");
+    if (itemsIdx >= 0 && !ignores().properties.count("items")) {
+        const QMetaProperty p = mo->property(itemsIdx);
+        if (p.isWritable() && p.metaType().id() == QMetaType::QStringList) {
+            QStringList items = p.read(o).toStringList();
+            for (int i = 0; i < items.size(); ++i)
+                items[i] = orig.translate(QStringLiteral("items:%1").arg(i), items[i]);
+            p.write(o, items);
+        }
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(o)) {
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString t = orig.translate(QStringLiteral("item:%1").arg(i), combo->itemText(i));
+            if (t != combo->itemText(i))
+                combo->setItemText(i, t);
+        }
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(o)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setTabText(i, orig.translate(QStringLiteral("tab:%1").arg(i), tabs->tabText(i)));
+    } else if (auto* box = qobject_cast<QToolBox*>(o)) {
+        for (int i = 0; i < box->count(); ++i)
+            box->setItemText(i, orig.translate(QStringLiteral("page:%1").arg(i), box->itemText(i)));
+    } else if (auto* list = qobject_cast<QListWidget*>(o)) {
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setText(orig.translate(QStringLiteral("item:%1").arg(i), list->item(i)->text()));
+    }
+}
+
+void translateTree(QObject* o)
+{
+    if (isIgnored(o))
+        return;
+    if (!o->objectName().startsWith(QLatin1String("qt_")))
+        translateObject(o);
+    const QObjectList children = o->children();
+    for (QObject* c : children)
+        translateTree(c);
+}
+
+} // namespace
+
+void TP_GlobalIgnoreClass(const char* className)
+{
+    ignores().classes.insert(className);
+}
+
+void TP_GlobalIgnoreProperty(const char* propertyName)
+{
+    ignores().properties.insert(propertyName);
+}
+
+// ---- TLanguagePack ---------------------------------------------------------------------------------
+
+TLanguagePack::TLanguagePack()
+{
+    ScanLangCodes();
+}
+
+const QStringList& TLanguagePack::KnownLangCodes()
+{
+    static const QStringList codes{
+        "en_US", "zh_CN", "zh_TW", "pt_BR", "pt_PT", "ko_KO", "ja_JP", "fr_BE", "da_DK", "nl_NL",
+        "nl_BE", "en_GB", "fi_FI", "fr_FR", "fr_CA", "de_DE", "de_LU", "el_GR", "is_IS", "it_IT",
+        "nb_NO", "nn_NO", "pl_PL", "ru_RU", "es_ES", "sv_SE", "sv_FI", "af_AF", "af_ZA"};
+    return codes;
+}
+
+QString TLanguagePack::CataloguePath(const QString& code)
+{
+    return ProgramPath(QStringLiteral("locale/%1/LC_MESSAGES/default.mo").arg(code));
+}
+
+QString TLanguagePack::NormalizeLangCode(const QString& code)
+{
+    const QString t = Trim(code);
+    for (const QString& k : KnownLangCodes())
+        if (k.compare(t, Qt::CaseInsensitive) == 0)
+            return k;
+    return QStringLiteral("en_US");
+}
+
+void TLanguagePack::ScanLangCodes()
+{
+    FLangCodes.clear();
+    FLangCodes << QStringLiteral("en_US");
+    if (!QDir(ProgramFolder()).exists())
+        return;
+    for (const QString& code : KnownLangCodes()) {
+        if (code == QLatin1String("en_US"))
+            continue;
+        if (QFileInfo(CataloguePath(code)).isFile())
+            FLangCodes << code;
+    }
+}
+
+bool TLanguagePack::HasLangLocaleDir() const
+{
+    return QDir(ProgramFolder()).exists() && QDir(ProgramPath(QStringLiteral("locale"))).exists();
+}
+
+quint32 TLanguagePack::Get_LangID(const QString& aLangCode)
+{
+    static const QHash<QString, quint32> ids{
+        {"zh_cn", 4},     {"zh_tw", 31748}, {"pt_br", 1046}, {"pt_pt", 2070}, {"ko_ko", 1042},
+        {"ja_jp", 1041},  {"da_dk", 1030},  {"nl_nl", 19},   {"nl_be", 19},   {"fi_fi", 1035},
+        {"fr_fr", 1036},  {"fr_ca", 1036},  {"fr_be", 1036}, {"de_de", 1031}, {"de_lu", 1031},
+        {"el_gr", 1032},  {"is_is", 1039},  {"it_it", 1040}, {"nb_no", 1044}, {"nn_no", 2068},
+        {"pl_pl", 1045},  {"ru_ru", 1049},  {"es_es", 1034}, {"sv_se", 1053}, {"sv_fi", 1053},
+        {"af_af", 54},    {"af_za", 54}};
+    return ids.value(Trim(aLangCode).toLower(), 1033);
+}
+
+QString TLanguagePack::GetLangCode(quint32 id)
+{
+    switch (id) {
+    case 4: case 1086: case 2052: case 3076: case 4100: case 5124: case 30724: return "zh_CN";
+    case 17: case 1041: return "ja_JP";
+    case 19: case 1043: return "nl_NL";
+    case 54: return "af_AF";
+    case 1028: case 31748: return "zh_TW";
+    case 1030: return "da_DK";
+    case 1031: return "de_DE";
+    case 1032: return "el_GR";
+    case 1033: return "en_US";
+    case 1035: return "fi_FI";
+    case 1036: return "fr_FR";
+    case 1039: return "is_IS";
+    case 1040: return "it_IT";
+    case 1042: return "ko_KO";
+    case 1044: return "nb_NO";
+    case 1045: return "pl_PL";
+    case 1046: return "pt_BR";
+    case 1049: return "ru_RU";
+    case 1053: return "sv_SE";
+    case 1078: return "af_ZA";
+    case 2057: return "en_GB";
+    case 2060: return "fr_BE";
+    case 2067: return "nl_BE";
+    case 2068: return "nn_NO";
+    case 2070: return "pt_PT";
+    case 2077: return "sv_FI";
+    case 3084: return "fr_CA";
+    case 4103: return "de_LU";
+    default: break;
+    }
+    if (id >= 1034 && id <= 20490 && (id - 1034) % 1024 == 0)
+        return "es_ES";
+    return "en_US";
+}
+
+QString TLanguagePack::LangCodesDescription(quint32 id)
+{
+    switch (id) {
+    case 4: return "Chinese(Simplified)";
+    case 19: return "Dutch";
+    case 54: return "Afrikaans";
+    case 1030: return "Danish";
+    case 1031: return "German";
+    case 1032: return "Greek";
+    case 1033: return "English";
+    case 1034: return "Spanish";
+    case 1036: return "French";
+    case 1039: return "Icelandic";
+    case 1040: return "Italian";
+    case 1041: return "Japanese";
+    case 1042: return "Korean";
+    case 1044: return "NorwegianBokmol";
+    case 1045: return "Polish";
+    case 1046: return "PortugueseBR";
+    case 1049: return "Russian";
+    case 1053: return "Swedish";
+    case 2060: return "French (Belgium)";
+    case 2068: return "NorwegianNynorsk";
+    case 2070: return "Portuguese";
+    case 31748: return "Chinese(Traditional)";
+    default: return Format("Unkown %4.4x ", {id});
+    }
+}
+
+bool TLanguagePack::Get_LanguageNames(QStringList& A) const
+{
+    if (FLangCodes.isEmpty())
+        return !A.isEmpty();
+    A.clear();
+    for (const QString& code : FLangCodes)
+        A << LangCodesDescription(Get_LangID(code));
+    return !A.isEmpty();
+}
+
+namespace {
+int indexOfCode(const QStringList& codes, const QString& code)
+{
+    const QString t = Trim(code);
+    for (int i = 0; i < codes.size(); ++i)
+        if (Trim(codes[i]).compare(t, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+} // namespace
+
+int TLanguagePack::GetLangIndex() const
+{
+    return qMax(0, indexOfCode(FLangCodes, GetLangCode()));
+}
+
+QString TLanguagePack::Get_LangCode_By_LangIni()
+{
+    QString code = m_sessionCode;
+    if (code.isEmpty())
+        code = NormalizeLangCode(readIniValue(ProgramPath(kComset), kLangSection, kLangKey).value_or(QString()));
+    FLangID = Get_LangID(code);
+    return code;
+}
+
+int TLanguagePack::Get_LangIdx_By_LangIni()
+{
+    const QString code = Get_LangCode_By_LangIni();
+    if (FLangCodes.isEmpty() || Trim(code).isEmpty())
+        return 0;
+    return qMax(0, indexOfCode(FLangCodes, code));
+}
+
+bool TLanguagePack::Set_LangIdx_By_LangIni(int aIdx)
+{
+    if (aIdx < 0 || aIdx >= FLangCodes.size())
+        return false;
+    const QString code = NormalizeLangCode(FLangCodes[aIdx]);
+    FLangID = Get_LangID(code);
+    m_sessionCode = code;
+    if (!QDir(ProgramFolder()).exists())
+        return false;
+    const QString path = ProgramPath(kComset);
+    if (!writeIniValue(path, kLangSection, kLangKey, code))
+        return false;
+    if (readIniValue(path, kLangSection, kLangKey).value_or(QString()) != code)
+        return false;
+    m_sessionCode.clear();
+    return true;
+}
+
+void TLanguagePack::Change_Language_By_LangIni()
+{
+    Change_UseLanguage(Get_LangCode_By_LangIni());
+}
+
+void TLanguagePack::Change_UseLanguage(const QString& aLangCode)
+{
+    // Only known codes become paths; a regional code uses the catalogue of its first language.
+    useCatalogue(GetLangCode(Get_LangID(NormalizeLangCode(aLangCode))));
+}
+
+QString TLanguagePack::CurrentCatalogueCode()
+{
+    return current().code;
+}
+
+void TLanguagePack::TranslateForm(QWidget* form)
+{
+    if (form)
+        translateTree(form);
+}
+
+void TLanguagePack::ReTranslateForm(QWidget* form)
+{
+    TranslateForm(form);
+}
+
+void TLanguagePack::EnglishToTranslateForm(QWidget* form)
+{
+    FLangID = 1033;
+    Change_UseLanguage(QStringLiteral("en_US"));
+    TranslateForm(form);
+}
+
+void TLanguagePack::DefaultToTranslateForm(QWidget* form)
+{
+    Change_UseLanguage(GetLangCode());
+    TranslateForm(form);
+}
+
+// ---- the process-wide instance ---------------------------------------------------------------------
+
+namespace {
+std::unique_ptr<TLanguagePack>& instance()
+{
+    static std::unique_ptr<TLanguagePack> p;
+    return p;
+}
+} // namespace
+
+TLanguagePack& LanguagePack()
+{
+    if (!instance())
+        instance() = std::make_unique<TLanguagePack>();
+    return *instance();
+}
+
+void ResetLanguagePack()
+{
+    instance().reset();
+    current() = Current();
+}
