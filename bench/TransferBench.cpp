@@ -98,24 +98,24 @@ void ProgramWrite40(benchmark::State& state)
 // The link's own cost: one request out, its reply in, straight on the backend.
 class BareLink {
 public:
-    explicit BareLink(int latencyMs) : sim_(Board::tx24(), SimProgrammer::Clock::RealTime)
+    explicit BareLink(int latencyMs) : m_sim(Board::tx24(), SimProgrammer::Clock::RealTime)
     {
-        sim_.setLatencyMs(latencyMs);
-        conn_ = sim_.open(sim_.enumerate(UsbVID, UsbPID).front());
+        m_sim.setLatencyMs(latencyMs);
+        m_conn = m_sim.open(m_sim.enumerate(UsbVID, UsbPID).front());
     }
     bool Exchange(const HidReport& request)
     {
-        if (conn_->write(request, 100) != HidIoResult::Ok)
+        if (m_conn->write(request, 100) != HidIoResult::Ok)
             return false;
         HidReport reply{};
-        return conn_->read(reply, 150) == HidIoResult::Ok && reply[1] == request[1];
+        return m_conn->read(reply, 150) == HidIoResult::Ok && reply[1] == request[1];
     }
     bool R24(uint16_t a) { return Exchange({0, 'R', '2', '4', uint8_t(a >> 8), uint8_t(a), 0, 0, 0}); }
     bool W24(uint16_t a, uint8_t v) { return Exchange({0, 'W', '2', '4', uint8_t(a >> 8), uint8_t(a), v, 0, 0}); }
 
 private:
-    SimProgrammer sim_;
-    std::unique_ptr<HidConnection> conn_;
+    SimProgrammer m_sim;
+    std::unique_ptr<HidConnection> m_conn;
 };
 
 void BareRead512(benchmark::State& state)

@@ -143,22 +143,22 @@ void EditorWrite(benchmark::State& state, const Side& side)
 // The link's own cost: one request out, its reply in, straight on the backend.
 class BareLink {
 public:
-    BareLink(const Side& side, int latencyMs) : sim_(BoardOf(side), SimProgrammer::Clock::RealTime)
+    BareLink(const Side& side, int latencyMs) : m_sim(BoardOf(side), SimProgrammer::Clock::RealTime)
     {
-        sim_.setLatencyMs(latencyMs);
-        conn_ = sim_.open(sim_.enumerate(UsbVID, UsbPID).front());
+        m_sim.setLatencyMs(latencyMs);
+        m_conn = m_sim.open(m_sim.enumerate(UsbVID, UsbPID).front());
     }
     bool Exchange(const HidReport& request)
     {
-        if (conn_->write(request, 100) != HidIoResult::Ok)
+        if (m_conn->write(request, 100) != HidIoResult::Ok)
             return false;
         HidReport reply{};
-        return conn_->read(reply, 150) == HidIoResult::Ok && reply[1] == request[1];
+        return m_conn->read(reply, 150) == HidIoResult::Ok && reply[1] == request[1];
     }
 
 private:
-    SimProgrammer sim_;
-    std::unique_ptr<HidConnection> conn_;
+    SimProgrammer m_sim;
+    std::unique_ptr<HidConnection> m_conn;
 };
 
 void BareReplay(benchmark::State& state, const Side& side, const std::string& name)

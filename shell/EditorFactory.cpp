@@ -48,5 +48,5 @@ EditorMaker SetEditorMakerForTests(EditorMaker maker)
 
 IModelEditor* OpenModelEditor() { return OpenEditor(); }
 
-TOpenEditorScope::TOpenEditorScope(IModelEditor* editor) : previous_(OpenEditor()) { OpenEditor() = editor; }
-TOpenEditorScope::~TOpenEditorScope() { OpenEditor() = previous_; }
+TOpenEditorScope::TOpenEditorScope(IModelEditor* editor) : m_previous(OpenEditor()) { OpenEditor() = editor; }
+TOpenEditorScope::~TOpenEditorScope() { OpenEditor() = m_previous; }

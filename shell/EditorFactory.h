@@ -54,5 +54,5 @@ public:
     TOpenEditorScope& operator=(const TOpenEditorScope&) = delete;
 
 private:
-    IModelEditor* previous_;
+    IModelEditor* m_previous;
 };

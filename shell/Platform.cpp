@@ -60,56 +60,56 @@ QString DefaultInstanceKey()
     return QStringLiteral("TSelectEditorFrm-") + user;
 }
 
-TSingleInstance::TSingleInstance(QString key, QObject* parent) : QObject(parent), key_(std::move(key))
+TSingleInstance::TSingleInstance(QString key, QObject* parent) : QObject(parent), m_key(std::move(key))
 {
-    lock_ = std::make_unique<QLockFile>(RuntimeFolder() + QLatin1Char('/') + key_ + QStringLiteral(".lock"));
-    lock_->setStaleLockTime(0); // stale only when its holder no longer runs
+    m_lock = std::make_unique<QLockFile>(RuntimeFolder() + QLatin1Char('/') + m_key + QStringLiteral(".lock"));
+    m_lock->setStaleLockTime(0); // stale only when its holder no longer runs
 }
 
 TSingleInstance::~TSingleInstance()
 {
-    if (server_)
-        server_->close();
-    if (owner_)
-        lock_->unlock();
+    if (m_server)
+        m_server->close();
+    if (m_owner)
+        m_lock->unlock();
 }
 
 bool TSingleInstance::Claim()
 {
-    if (owner_)
+    if (m_owner)
         return true;
-    if (!lock_->tryLock(0))
+    if (!m_lock->tryLock(0))
         return false;
-    owner_ = true;
+    m_owner = true;
     Listen();
     return true;
 }
 
 bool TSingleInstance::ClaimAfterExit(int timeoutMs)
 {
-    if (owner_)
+    if (m_owner)
         return true;
     // Blocks without processing events: nothing of this copy talks to the programmer meanwhile.
-    if (!lock_->tryLock(timeoutMs))
+    if (!m_lock->tryLock(timeoutMs))
         return false;
-    owner_ = true;
+    m_owner = true;
     Listen();
     return true;
 }
 
 bool TSingleInstance::Listen()
 {
-    const QString name = SocketName(key_);
+    const QString name = SocketName(m_key);
     QLocalServer::removeServer(name); // only the lock holder gets here: whatever is there is stale
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &TSingleInstance::OnNewConnection);
-    return server_->listen(name);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &TSingleInstance::OnNewConnection);
+    return m_server->listen(name);
 }
 
 void TSingleInstance::OnNewConnection()
 {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             while (socket->canReadLine()) {
@@ -128,7 +128,7 @@ void TSingleInstance::OnNewConnection()
 bool TSingleInstance::Send(const QByteArray& word, int timeoutMs) const
 {
     QLocalSocket socket;
-    socket.connectToServer(SocketName(key_));
+    socket.connectToServer(SocketName(m_key));
     if (!socket.waitForConnected(timeoutMs))
         return false;
     socket.write(word);

@@ -27,8 +27,8 @@ public:
     bool Claim();
     // Waits up to timeoutMs for the running copy to end, then claims; false when it did not end.
     bool ClaimAfterExit(int timeoutMs);
-    bool IsOwner() const { return owner_; }
-    const QString& Key() const { return key_; }
+    bool IsOwner() const { return m_owner; }
+    const QString& Key() const { return m_key; }
 
     // From a copy that does not own the key: ask the owner to come to the front or to close.
     bool SendActivate(int timeoutMs = 2000) const;
@@ -43,10 +43,10 @@ private:
     bool Listen();
     void OnNewConnection();
 
-    QString key_;
-    std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
-    bool owner_ = false;
+    QString m_key;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+    bool m_owner = false;
 };
 
 // Sibling programs: true when a running process's executable name (file name or full path) equals

@@ -117,15 +117,15 @@ public:
 // Enables the three selection panels again and clears StatusPollBusy when "next step" ends.
 class TPanelsLock {
 public:
-    explicit TPanelsLock(std::initializer_list<QWidget*> panels) : panels_(panels)
+    explicit TPanelsLock(std::initializer_list<QWidget*> panels) : m_panels(panels)
     {
-        for (QWidget* p : panels_)
+        for (QWidget* p : m_panels)
             p->setEnabled(false);
         StatusPollBusy = false;
     }
     ~TPanelsLock()
     {
-        for (QWidget* p : panels_)
+        for (QWidget* p : m_panels)
             p->setEnabled(true);
         StatusPollBusy = false;
     }
@@ -133,19 +133,19 @@ public:
     TPanelsLock& operator=(const TPanelsLock&) = delete;
 
 private:
-    std::vector<QWidget*> panels_;
+    std::vector<QWidget*> m_panels;
 };
 
 // The main window hidden while an editor is shown, and shown again on every path.
 class TMainHidden {
 public:
-    explicit TMainHidden(QWidget* w) : w_(w) { w_->hide(); }
-    ~TMainHidden() { w_->show(); }
+    explicit TMainHidden(QWidget* w) : m_w(w) { m_w->hide(); }
+    ~TMainHidden() { m_w->show(); }
     TMainHidden(const TMainHidden&) = delete;
     TMainHidden& operator=(const TMainHidden&) = delete;
 
 private:
-    QWidget* w_;
+    QWidget* m_w;
 };
 
 } // namespace
@@ -248,7 +248,7 @@ void TSelectEditorFrm::BuildControls()
         connect(box, &TCheckBox::Click, this, [this, box] { SelectZorlaFuncionButton(box); });
         connect(box, &QAbstractButton::clicked, this, [this, box] { ClickedWithoutFocus(box); });
         *d.box = box;
-        modelBoxes_[d.row] = box;
+        m_modelBoxes[d.row] = box;
     }
 
     const int selectorTop = topH + selAxxH;
@@ -344,7 +344,7 @@ void TSelectEditorFrm::BuildControls()
 void TSelectEditorFrm::FormCreate()
 {
     // 1. Boxed check boxes; the side boxes with a round orange mark on a teal frame.
-    for (TCheckBox* box : modelBoxes_)
+    for (TCheckBox* box : m_modelBoxes)
         box->SetCustomerStyle(1);
     for (TCheckBox* side : {Tx_chkbox, Rx_chkbox}) {
         side->SetCustomerStyle(1);
@@ -365,7 +365,7 @@ void TSelectEditorFrm::FormCreate()
         box->SetCaption(ModelPairText(row));
         box->setToolTip(ModelPairText(row));
     }
-    for (TCheckBox* box : modelBoxes_) {
+    for (TCheckBox* box : m_modelBoxes) {
         box->setVisible(true);
         box->setEnabled(true);
     }
@@ -426,12 +426,12 @@ void TSelectEditorFrm::UpdateCaption()
 
 TCheckBox* TSelectEditorFrm::ModelBox(int row) const
 {
-    return row >= 0 && row < RowCount ? modelBoxes_[row] : nullptr;
+    return row >= 0 && row < RowCount ? m_modelBoxes[row] : nullptr;
 }
 
 void TSelectEditorFrm::Setlect_Zorla_chkbox(std::uint16_t aMyTag)
 {
-    for (TCheckBox* box : modelBoxes_) {
+    for (TCheckBox* box : m_modelBoxes) {
         const bool mine = box->property("Tag").toInt() == aMyTag;
         box->SetChecked(mine);
         box->SetFontColor(mine ? clRed : clNavy);
@@ -459,14 +459,14 @@ int TSelectEditorFrm::GetSelectZorlaItem() const
     static const int order[] = {RowZorla304, RowZorla307, RowZorla308, RowZorla312,
                                 RowZorlaVanto, RowZKovra304, RowZorla1700};
     for (int row : order)
-        if (modelBoxes_[row]->Checked())
+        if (m_modelBoxes[row]->Checked())
             return row;
     return RowNone;
 }
 
 void TSelectEditorFrm::SetSelectZorlaItem(std::uint8_t aSlectNum)
 {
-    if (autoSelectBusy_)
+    if (m_autoSelectBusy)
         return;
     int row = RowNone;
     bool isTx = true;
@@ -482,7 +482,7 @@ void TSelectEditorFrm::AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aSt
         bool& flag;
         explicit Busy(bool& f) : flag(f) { flag = true; }
         ~Busy() { flag = false; }
-    } busy(autoSelectBusy_);
+    } busy(m_autoSelectBusy);
     if (AutoSelectDone || !isVisible())
         return;
 
@@ -533,7 +533,7 @@ void TSelectEditorFrm::AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aSt
 
 void TSelectEditorFrm::SelectZorlaFuncionButton(TCheckBox* sender, bool clicked)
 {
-    if (autoSelectBusy_ || !sender || !(clicked || sender->hasFocus()) || !sender->isEnabled())
+    if (m_autoSelectBusy || !sender || !(clicked || sender->hasFocus()) || !sender->isEnabled())
         return;
     Setlect_Zorla_chkbox(sender->property("Tag").toInt());
 }
@@ -552,7 +552,7 @@ void TSelectEditorFrm::ClickedWithoutFocus(TCheckBox* sender)
 
 void TSelectEditorFrm::Select_TxRx_RdoBtnClick(TCheckBox* sender, bool clicked)
 {
-    if (autoSelectBusy_ || !sender || !(clicked || sender->hasFocus()) || sender->isHidden())
+    if (m_autoSelectBusy || !sender || !(clicked || sender->hasFocus()) || sender->isHidden())
         return;
     const int tag = sender->property("Tag").toInt();
     if (tag == 100)
@@ -708,7 +708,7 @@ void TSelectEditorFrm::CancelBtnClick()
     if (ConfirmOkCancel(MsgText[56] + QStringLiteral(" ") + SeriesText + QStringLiteral(" ") + MsgText[149] +
                         QStringLiteral(" ?"))) {
         EnableStatusMonitor(0);
-        closing_ = true;
+        m_closing = true;
         Terminate();
     }
 }
@@ -773,8 +773,8 @@ void TSelectEditorFrm::closeEvent(QCloseEvent* e)
 {
     // Any close of the main window ends the application without asking.
     e->accept();
-    if (!closing_) {
-        closing_ = true;
+    if (!m_closing) {
+        m_closing = true;
         Terminate();
     }
 }

@@ -48,7 +48,7 @@ public:
     void SetSelectZorlaItem(std::uint8_t aSlectNum);
     // Follows the attached board; called by the status monitor only.
     void AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aStatus) override;
-    bool AutoSelectBusy() const { return autoSelectBusy_; }
+    bool AutoSelectBusy() const { return m_autoSelectBusy; }
 
     // Opening editors.
     void OpenEditor(int row, int aSlectNum);
@@ -126,9 +126,9 @@ private:
     bool OfferRead(IModelEditor& editor, const QString& question);
     TCheckBox* ModelBox(int row) const;
 
-    std::array<TCheckBox*, 7> modelBoxes_ {}; // by row
-    bool autoSelectBusy_ = false;
-    bool closing_ = false;
+    std::array<TCheckBox*, 7> m_modelBoxes {}; // by row
+    bool m_autoSelectBusy = false;
+    bool m_closing = false;
 };
 
 // The main window while it exists (nullptr before it is created and after it is freed).

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 
-TPanelStatusBar::TPanelStatusBar(const QList<int>& panelWidths, QWidget* parent) : QFrame(parent), widths_(panelWidths)
+TPanelStatusBar::TPanelStatusBar(const QList<int>& panelWidths, QWidget* parent) : QFrame(parent), m_widths(panelWidths)
 {
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
@@ -14,7 +14,7 @@ TPanelStatusBar::TPanelStatusBar(const QList<int>& panelWidths, QWidget* parent)
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setTextFormat(Qt::PlainText);
-        panels_ << panel;
+        m_panels << panel;
     }
     LayoutPanels();
 }
@@ -24,9 +24,9 @@ void TPanelStatusBar::LayoutPanels()
     // Panels side by side with their widths, the last one to the end of the bar.
     int x = 1;
     const int h = std::max(0, height() - 2);
-    for (int i = 0; i < panels_.size(); ++i) {
-        const int w = i == panels_.size() - 1 ? std::max(widths_[i], width() - x - 1) : widths_[i];
-        panels_[i]->setGeometry(x, 1, w, h);
+    for (int i = 0; i < m_panels.size(); ++i) {
+        const int w = i == m_panels.size() - 1 ? std::max(m_widths[i], width() - x - 1) : m_widths[i];
+        m_panels[i]->setGeometry(x, 1, w, h);
         x += w + 2;
     }
 }
@@ -51,8 +51,8 @@ QString TPanelStatusBar::PanelText(int index) const
 
 void TPanelStatusBar::SetPanelWidth(int index, int width)
 {
-    if (index >= 0 && index < widths_.size()) {
-        widths_[index] = width;
+    if (index >= 0 && index < m_widths.size()) {
+        m_widths[index] = width;
         LayoutPanels();
     }
 }

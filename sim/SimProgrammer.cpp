@@ -142,61 +142,61 @@ int CommandAddress(const HidReport& r)
 // The host's handle on the simulated interface; stale after an unplug.
 class SimConnection final : public HidConnection {
 public:
-    SimConnection(SimProgrammer* sim, int generation) : sim_(sim), generation_(generation) {}
-    HidIoResult write(const HidReport& report, int) override { return sim_->hostWrite(generation_, report); }
+    SimConnection(SimProgrammer* sim, int generation) : m_sim(sim), m_generation(generation) {}
+    HidIoResult write(const HidReport& report, int) override { return m_sim->hostWrite(m_generation, report); }
     HidIoResult read(HidReport& report, int timeoutMs) override
     {
-        return sim_->hostRead(generation_, report, timeoutMs);
+        return m_sim->hostRead(m_generation, report, timeoutMs);
     }
-    bool attached() override { return sim_->connectionAlive(generation_); }
+    bool attached() override { return m_sim->connectionAlive(m_generation); }
 
 private:
-    SimProgrammer* sim_;
-    int generation_;
+    SimProgrammer* m_sim;
+    int m_generation;
 };
 
 SimProgrammer::SimProgrammer(std::optional<Board> board, Clock clock)
-    : board_(std::move(board)), clock_(clock), latencyMs_(clock == Clock::Virtual ? 1 : 3)
+    : m_board(std::move(board)), m_clock(clock), m_latencyMs(clock == Clock::Virtual ? 1 : 3)
 {
-    realStart_ = monotonicMs();
-    identity_.vendorId = UsbVID;
-    identity_.productId = UsbPID;
-    identity_.release = 0x0102;
-    identity_.manufacturer = QStringLiteral("Zorla");
-    identity_.product = QStringLiteral("Zorla USB Programmer (simulated)");
-    identity_.serial = QStringLiteral("SIM0001");
-    identity_.path = QStringLiteral("sim:programmer");
+    m_realStart = monotonicMs();
+    m_identity.vendorId = UsbVID;
+    m_identity.productId = UsbPID;
+    m_identity.release = 0x0102;
+    m_identity.manufacturer = QStringLiteral("Zorla");
+    m_identity.product = QStringLiteral("Zorla USB Programmer (simulated)");
+    m_identity.serial = QStringLiteral("SIM0001");
+    m_identity.path = QStringLiteral("sim:programmer");
 }
 
 SimProgrammer::~SimProgrammer() = default;
 
 Board& SimProgrammer::board()
 {
-    Q_ASSERT(board_);
-    return *board_;
+    Q_ASSERT(m_board);
+    return *m_board;
 }
 
 void SimProgrammer::unplug()
 {
-    plugged_ = false;
-    queue_.clear();
+    m_plugged = false;
+    m_queue.clear();
 }
 
 void SimProgrammer::plugIn()
 {
-    if (plugged_)
+    if (m_plugged)
         return;
-    plugged_ = true;
-    ++generation_;  // handles from before the unplug stay dead
+    m_plugged = true;
+    ++m_generation;  // handles from before the unplug stay dead
 }
 
 void SimProgrammer::setIdentity(std::uint16_t release, const QString& manufacturer, const QString& product,
                                 const QString& serial)
 {
-    identity_.release = release;
-    identity_.manufacturer = manufacturer;
-    identity_.product = product;
-    identity_.serial = serial;
+    m_identity.release = release;
+    m_identity.manufacturer = manufacturer;
+    m_identity.product = product;
+    m_identity.serial = serial;
 }
 
 void SimProgrammer::addForeignInterface(std::uint16_t vid, std::uint16_t pid)
@@ -204,43 +204,43 @@ void SimProgrammer::addForeignInterface(std::uint16_t vid, std::uint16_t pid)
     HidInterfaceInfo i;
     i.vendorId = vid;
     i.productId = pid;
-    i.path = QStringLiteral("sim:foreign%1").arg(extra_.size());
-    extra_.push_back({i, true, false});
+    i.path = QStringLiteral("sim:foreign%1").arg(m_extra.size());
+    m_extra.push_back({i, true, false});
 }
 
 void SimProgrammer::addUnopenableProgrammerInterface()
 {
-    HidInterfaceInfo i = identity_;
-    i.path = QStringLiteral("sim:held%1").arg(extra_.size());
-    extra_.push_back({i, false, false});
+    HidInterfaceInfo i = m_identity;
+    i.path = QStringLiteral("sim:held%1").arg(m_extra.size());
+    m_extra.push_back({i, false, false});
 }
 
 std::vector<QString> SimProgrammer::requestNames() const
 {
     std::vector<QString> out;
-    for (const HidReport& r : requests_)
+    for (const HidReport& r : m_requests)
         out.push_back(CommandName(r));
     return out;
 }
 
 void SimProgrammer::clearLogs()
 {
-    requests_.clear();
-    replies_.clear();
-    buzzer_.clear();
+    m_requests.clear();
+    m_replies.clear();
+    m_buzzer.clear();
 }
 
 qint64 SimProgrammer::now() const
 {
-    return clock_ == Clock::Virtual ? virtualNow_ : monotonicMs() - realStart_;
+    return m_clock == Clock::Virtual ? m_virtualNow : monotonicMs() - m_realStart;
 }
 
 void SimProgrammer::advance(int ms)
 {
     if (ms <= 0)
         return;
-    if (clock_ == Clock::Virtual)
-        virtualNow_ += ms;
+    if (m_clock == Clock::Virtual)
+        m_virtualNow += ms;
     else
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
@@ -248,24 +248,24 @@ void SimProgrammer::advance(int ms)
 std::vector<HidInterfaceInfo> SimProgrammer::enumerate(std::uint16_t vendorId, std::uint16_t productId)
 {
     std::vector<HidInterfaceInfo> out;
-    for (const Iface& i : extra_)
+    for (const Iface& i : m_extra)
         if (i.info.vendorId == vendorId && i.info.productId == productId)
             out.push_back(i.info);
-    if (plugged_ && identity_.vendorId == vendorId && identity_.productId == productId)
-        out.push_back(identity_);
+    if (m_plugged && m_identity.vendorId == vendorId && m_identity.productId == productId)
+        out.push_back(m_identity);
     return out;
 }
 
 std::unique_ptr<HidConnection> SimProgrammer::open(const HidInterfaceInfo& info)
 {
-    for (const Iface& i : extra_)
+    for (const Iface& i : m_extra)
         if (i.info.path == info.path)
             return i.openable ? std::make_unique<SimConnection>(this, -1) : nullptr;
-    if (!plugged_ || info.path != identity_.path)
+    if (!m_plugged || info.path != m_identity.path)
         return nullptr;
     if (!takeFaults(QStringLiteral("open"), -1).empty())
         return nullptr;
-    return std::make_unique<SimConnection>(this, generation_);
+    return std::make_unique<SimConnection>(this, m_generation);
 }
 
 namespace {
@@ -283,7 +283,7 @@ const Fault* find(const std::vector<Fault>& faults, FaultKind kind)
 std::vector<Fault> SimProgrammer::takeFaults(const QString& command, int address)
 {
     std::vector<Fault> out;
-    for (auto it = faults_.begin(); it != faults_.end();) {
+    for (auto it = m_faults.begin(); it != m_faults.end();) {
         const bool openFault = it->kind == FaultKind::CannotOpen;
         const bool matches = openFault ? command == QLatin1String("open")
                                        : command != QLatin1String("open")
@@ -300,7 +300,7 @@ std::vector<Fault> SimProgrammer::takeFaults(const QString& command, int address
         }
         out.push_back(*it);
         if (it->count > 0 && --it->count == 0)
-            it = faults_.erase(it);
+            it = m_faults.erase(it);
         else
             ++it;
     }
@@ -310,9 +310,9 @@ std::vector<Fault> SimProgrammer::takeFaults(const QString& command, int address
 void SimProgrammer::enqueue(const HidReport& r, qint64 due)
 {
     // Replies come in the order they are due; equal times keep their order.
-    auto pos = std::upper_bound(queue_.begin(), queue_.end(), due,
+    auto pos = std::upper_bound(m_queue.begin(), m_queue.end(), due,
                                 [](qint64 d, const Queued& q) { return d < q.due; });
-    queue_.insert(pos, Queued{due, r});
+    m_queue.insert(pos, Queued{due, r});
 }
 
 HidIoResult SimProgrammer::hostWrite(int generation, const HidReport& request)
@@ -330,18 +330,18 @@ HidIoResult SimProgrammer::hostWrite(int generation, const HidReport& request)
     }
     if (find(faults, FaultKind::WriteError))
         return HidIoResult::Error;
-    requests_.push_back(request);
+    m_requests.push_back(request);
     if (find(faults, FaultKind::BoardRemoved))
         removeBoard();
     if (command == QLatin1String("BZ"))
-        buzzer_.push_back(BuzzerPattern{request[3], request[4], request[5], std::uint16_t(request[6] << 8 | request[7])});
+        m_buzzer.push_back(BuzzerPattern{request[3], request[4], request[5], std::uint16_t(request[6] << 8 | request[7])});
     if (command.isEmpty())
         return HidIoResult::Ok;  // the firmware ignores what it does not know
 
     HidReport reply = answer(request, faults);
     if (find(faults, FaultKind::NoReply))
         return HidIoResult::Ok;
-    const qint64 due = now() + latencyMs_;
+    const qint64 due = now() + m_latencyMs;
     if (const Fault* f = find(faults, FaultKind::Foreign))
         enqueue(f->report, due);
     if (find(faults, FaultKind::Stray)) {
@@ -351,7 +351,7 @@ HidIoResult SimProgrammer::hostWrite(int generation, const HidReport& request)
         if (address >= 0)
             other[6] = std::uint8_t(other[6] ^ 0x01);
         else
-            other = HidReport{0, 'R', '2', '4', std::uint8_t(board_ ? board_->status : 0), 0x01, 0xFF, 0x5A, 0};
+            other = HidReport{0, 'R', '2', '4', std::uint8_t(m_board ? m_board->status : 0), 0x01, 0xFF, 0x5A, 0};
         enqueue(other, due);
     }
     if (const Fault* f = find(faults, FaultKind::Replace))
@@ -367,8 +367,8 @@ HidIoResult SimProgrammer::hostWrite(int generation, const HidReport& request)
 HidReport SimProgrammer::answer(const HidReport& req, const std::vector<Fault>& faults)
 {
     const QString c = CommandName(req);
-    std::uint8_t status = board_ ? board_->status : 0x00;
-    bool act = board_.has_value();
+    std::uint8_t status = m_board ? m_board->status : 0x00;
+    bool act = m_board.has_value();
     if (const Fault* f = find(faults, FaultKind::StatusBits)) {
         status = std::uint8_t(status | f->bits);
         act = false;
@@ -384,8 +384,8 @@ HidReport SimProgrammer::answer(const HidReport& req, const std::vector<Fault>& 
     // Cell commands echo the command and the address after the status byte.
     HidReport r{0, req[1], req[2], req[3], status, req[4], req[5], req[6], req[7]};
     if (c == QLatin1String("RS")) {
-        r = HidReport{0, 'R', 'S', 0, 0, 0, 0, 0, version_};
-        if (version_ >= 2 && version_ <= 99)
+        r = HidReport{0, 'R', 'S', 0, 0, 0, 0, 0, m_version};
+        if (m_version >= 2 && m_version <= 99)
             r[4] = status;
         else
             r[3] = status;
@@ -395,27 +395,27 @@ HidReport SimProgrammer::answer(const HidReport& req, const std::vector<Fault>& 
         r = HidReport{0, 'B', 'Z', StatusFinished, 0, 0, 0, 0, 0};
     } else if (c == QLatin1String("R24") || c == QLatin1String("W24")) {
         // A cell the chip does not have: the programmer reports a read failure.
-        const bool is24 = board_ && board_->chip == Board::Chip::Eeprom24LC04 && address < 512;
-        r[4] = is24 ? status : std::uint8_t(status | (board_ ? StatusReadFail : 0));
+        const bool is24 = m_board && m_board->chip == Board::Chip::Eeprom24LC04 && address < 512;
+        r[4] = is24 ? status : std::uint8_t(status | (m_board ? StatusReadFail : 0));
         if (c == QLatin1String("R24")) {
-            r[7] = is24 ? board_->bytes[address] : 0;
+            r[7] = is24 ? m_board->bytes[address] : 0;
             if (corrupt)
                 r[7] = std::uint8_t(~r[7]);
         } else if (is24 && act && !silent) {
-            board_->bytes[address] = req[6];
+            m_board->bytes[address] = req[6];
         }
         r[8] = 0;
     } else if (c == QLatin1String("R93") || c == QLatin1String("W93")) {
-        const bool is93 = board_ && board_->chip == Board::Chip::Eeprom93LC46 && address < 64;
-        r[4] = is93 ? status : std::uint8_t(status | (board_ ? StatusReadFail : 0));
+        const bool is93 = m_board && m_board->chip == Board::Chip::Eeprom93LC46 && address < 64;
+        r[4] = is93 ? status : std::uint8_t(status | (m_board ? StatusReadFail : 0));
         if (c == QLatin1String("R93")) {
-            std::uint16_t w = is93 ? board_->words[address] : 0;
+            std::uint16_t w = is93 ? m_board->words[address] : 0;
             if (corrupt)
                 w = std::uint16_t(~w);
             r[7] = lo(w);
             r[8] = hi(w);
         } else if (is93 && act && !silent) {
-            board_->words[address] = std::uint16_t(req[6] | req[7] << 8);
+            m_board->words[address] = std::uint16_t(req[6] | req[7] << 8);
         }
     }
     return r;
@@ -430,11 +430,11 @@ HidIoResult SimProgrammer::hostRead(int generation, HidReport& report, int timeo
     if (!connectionAlive(generation))
         return HidIoResult::Gone;
     const qint64 start = now();
-    if (!queue_.empty() && queue_.front().due <= start + timeoutMs) {
-        advance(int(queue_.front().due - start));
-        report = queue_.front().report;
-        queue_.pop_front();
-        replies_.push_back(report);
+    if (!m_queue.empty() && m_queue.front().due <= start + timeoutMs) {
+        advance(int(m_queue.front().due - start));
+        report = m_queue.front().report;
+        m_queue.pop_front();
+        m_replies.push_back(report);
         return HidIoResult::Ok;
     }
     advance(timeoutMs);
@@ -443,9 +443,9 @@ HidIoResult SimProgrammer::hostRead(int generation, HidReport& report, int timeo
 
 SimInstall::~SimInstall()
 {
-    if (!sim_)
+    if (!m_sim)
         return;
-    SetHidBackend(std::move(previous_));  // closes the link and frees the simulator
+    SetHidBackend(std::move(m_previous));  // closes the link and frees the simulator
     ResetDeviceValues();
 }
 

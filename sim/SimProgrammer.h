@@ -123,36 +123,36 @@ public:
     ~SimProgrammer() override;
 
     // The board.
-    bool hasBoard() const { return board_.has_value(); }
+    bool hasBoard() const { return m_board.has_value(); }
     Board& board();  // precondition: hasBoard()
-    void insertBoard(const Board& board) { board_ = board; }
-    void removeBoard() { board_.reset(); }
+    void insertBoard(const Board& board) { m_board = board; }
+    void removeBoard() { m_board.reset(); }
 
     // The programmer.
-    void setVersion(std::uint8_t v) { version_ = v; }  // RS reply byte 8 (default 10)
-    std::uint8_t version() const { return version_; }
+    void setVersion(std::uint8_t v) { m_version = v; }  // RS reply byte 8 (default 10)
+    std::uint8_t version() const { return m_version; }
     void unplug();
     void plugIn();
-    bool pluggedIn() const { return plugged_; }
+    bool pluggedIn() const { return m_plugged; }
     void setIdentity(std::uint16_t release, const QString& manufacturer, const QString& product,
                      const QString& serial);
     // Extra interfaces enumerated before the programmer: another device with other IDs, or one
     // with the programmer's IDs that cannot be opened (held by another program).
     void addForeignInterface(std::uint16_t vid, std::uint16_t pid);
     void addUnopenableProgrammerInterface();
-    void setLatencyMs(int ms) { latencyMs_ = ms; }  // reply delay (virtual default 1, real time 3)
+    void setLatencyMs(int ms) { m_latencyMs = ms; }  // reply delay (virtual default 1, real time 3)
 
     // Faults.
-    void addFault(const Fault& fault) { faults_.push_back(fault); }
-    void clearFaults() { faults_.clear(); }
+    void addFault(const Fault& fault) { m_faults.push_back(fault); }
+    void clearFaults() { m_faults.clear(); }
 
     // Logs: requests the host wrote, replies the host read, buzzer patterns received.
-    const std::vector<HidReport>& requests() const { return requests_; }
-    const std::vector<HidReport>& replies() const { return replies_; }
-    const std::vector<BuzzerPattern>& buzzerLog() const { return buzzer_; }
+    const std::vector<HidReport>& requests() const { return m_requests; }
+    const std::vector<HidReport>& replies() const { return m_replies; }
+    const std::vector<BuzzerPattern>& buzzerLog() const { return m_buzzer; }
     std::vector<QString> requestNames() const;  // CommandName of every request
     void clearLogs();
-    int pendingReplies() const { return int(queue_.size()); }
+    int pendingReplies() const { return int(m_queue.size()); }
 
     // Clock (ms since the simulator was made).
     qint64 now() const;
@@ -176,26 +176,26 @@ private:
     };
     HidIoResult hostWrite(int generation, const HidReport& report);
     HidIoResult hostRead(int generation, HidReport& report, int timeoutMs);
-    bool connectionAlive(int generation) const { return plugged_ && generation == generation_; }
+    bool connectionAlive(int generation) const { return m_plugged && generation == m_generation; }
     std::vector<Fault> takeFaults(const QString& command, int address);
     HidReport answer(const HidReport& request, const std::vector<Fault>& faults);
     void enqueue(const HidReport& r, qint64 due);
 
-    std::optional<Board> board_;
-    Clock clock_;
-    qint64 virtualNow_ = 0;
-    qint64 realStart_ = 0;
-    int latencyMs_;
-    std::uint8_t version_ = 10;
-    bool plugged_ = true;
-    int generation_ = 1;
-    HidInterfaceInfo identity_;
-    std::vector<Iface> extra_;
-    std::vector<Fault> faults_;
-    std::deque<Queued> queue_;
-    std::vector<HidReport> requests_;
-    std::vector<HidReport> replies_;
-    std::vector<BuzzerPattern> buzzer_;
+    std::optional<Board> m_board;
+    Clock m_clock;
+    qint64 m_virtualNow = 0;
+    qint64 m_realStart = 0;
+    int m_latencyMs;
+    std::uint8_t m_version = 10;
+    bool m_plugged = true;
+    int m_generation = 1;
+    HidInterfaceInfo m_identity;
+    std::vector<Iface> m_extra;
+    std::vector<Fault> m_faults;
+    std::deque<Queued> m_queue;
+    std::vector<HidReport> m_requests;
+    std::vector<HidReport> m_replies;
+    std::vector<BuzzerPattern> m_buzzer;
 };
 
 // RAII: the simulator installed as the HID backend. Makes the link open and resets the device
@@ -203,22 +203,22 @@ private:
 class SimInstall {
 public:
     SimInstall(SimProgrammer* sim, std::unique_ptr<HidBackend> previous)
-        : sim_(sim), previous_(std::move(previous)) {}
-    SimInstall(SimInstall&& other) noexcept : sim_(other.sim_), previous_(std::move(other.previous_))
+        : m_sim(sim), m_previous(std::move(previous)) {}
+    SimInstall(SimInstall&& other) noexcept : m_sim(other.m_sim), m_previous(std::move(other.m_previous))
     {
-        other.sim_ = nullptr;
+        other.m_sim = nullptr;
     }
     SimInstall(const SimInstall&) = delete;
     SimInstall& operator=(const SimInstall&) = delete;
     SimInstall& operator=(SimInstall&&) = delete;
     ~SimInstall();
-    SimProgrammer* operator->() const { return sim_; }
-    SimProgrammer& operator*() const { return *sim_; }
-    SimProgrammer& sim() const { return *sim_; }
+    SimProgrammer* operator->() const { return m_sim; }
+    SimProgrammer& operator*() const { return *m_sim; }
+    SimProgrammer& sim() const { return *m_sim; }
 
 private:
-    SimProgrammer* sim_;
-    std::unique_ptr<HidBackend> previous_;
+    SimProgrammer* m_sim;
+    std::unique_ptr<HidBackend> m_previous;
 };
 
 struct SimSetup {

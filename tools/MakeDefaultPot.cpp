@@ -35,22 +35,22 @@ namespace {
 // The texts in the order first seen, each with where it was first seen.
 class TTextRecord {
 public:
-    void Start(const QString& where) { where_ = where; }
+    void Start(const QString& where) { m_where = where; }
     void Add(const QString& text)
     {
-        if (seen_.insert(text).second)
-            entries_.push_back({text, where_});
+        if (m_seen.insert(text).second)
+            m_entries.push_back({text, m_where});
     }
     struct Entry {
         QString text;
         QString where;
     };
-    const std::vector<Entry>& Entries() const { return entries_; }
+    const std::vector<Entry>& Entries() const { return m_entries; }
 
 private:
-    QString where_;
-    std::set<QString> seen_;
-    std::vector<Entry> entries_;
+    QString m_where;
+    std::set<QString> m_seen;
+    std::vector<Entry> m_entries;
 };
 
 // A PO string literal of the text's UTF-8 bytes.

@@ -33,10 +33,10 @@ void flushBuzzer();
 // Buzzer patterns asked for meanwhile are sent when the owner ends.
 class Exchange {
 public:
-    Exchange() : owner_(!exchangeRunning) { exchangeRunning = true; }
+    Exchange() : m_owner(!exchangeRunning) { exchangeRunning = true; }
     ~Exchange()
     {
-        if (!owner_)
+        if (!m_owner)
             return;
         exchangeRunning = false;
         try {
@@ -46,10 +46,10 @@ public:
     }
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
-    bool refused() const { return !owner_; }
+    bool refused() const { return !m_owner; }
 
 private:
-    bool owner_;
+    bool m_owner;
 };
 
 bool send(HidReport request, int timeoutMs)

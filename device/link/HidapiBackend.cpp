@@ -30,16 +30,16 @@ bool pathPresent(std::uint16_t vid, std::uint16_t pid, const QByteArray& path)
 class HidapiConnection final : public HidConnection {
 public:
     HidapiConnection(hid_device* dev, const HidInterfaceInfo& info)
-        : dev_(dev), vid_(info.vendorId), pid_(info.productId), path_(info.path.toLocal8Bit())
+        : m_dev(dev), m_vid(info.vendorId), m_pid(info.productId), m_path(info.path.toLocal8Bit())
     {
     }
-    ~HidapiConnection() override { hid_close(dev_); }
+    ~HidapiConnection() override { hid_close(m_dev); }
 
     HidIoResult write(const HidReport& report, int) override
     {
-        if (gone_)
+        if (m_gone)
             return HidIoResult::Gone;
-        int n = hid_write(dev_, report.data(), report.size());
+        int n = hid_write(m_dev, report.data(), report.size());
         if (n < 0)
             return failed();
         return HidIoResult::Ok;
@@ -47,11 +47,11 @@ public:
 
     HidIoResult read(HidReport& report, int timeoutMs) override
     {
-        if (gone_)
+        if (m_gone)
             return HidIoResult::Gone;
         // Unnumbered reports arrive without their report ID: the payload goes after byte 0.
         unsigned char buf[64];
-        int n = hid_read_timeout(dev_, buf, sizeof buf, timeoutMs);
+        int n = hid_read_timeout(m_dev, buf, sizeof buf, timeoutMs);
         if (n < 0)
             return failed();
         if (n == 0)
@@ -63,24 +63,24 @@ public:
 
     bool attached() override
     {
-        if (!gone_ && !pathPresent(vid_, pid_, path_))
-            gone_ = true;
-        return !gone_;
+        if (!m_gone && !pathPresent(m_vid, m_pid, m_path))
+            m_gone = true;
+        return !m_gone;
     }
 
 private:
     // An error: the device has gone when its path has left the enumeration.
     HidIoResult failed()
     {
-        if (!pathPresent(vid_, pid_, path_))
-            gone_ = true;
-        return gone_ ? HidIoResult::Gone : HidIoResult::Error;
+        if (!pathPresent(m_vid, m_pid, m_path))
+            m_gone = true;
+        return m_gone ? HidIoResult::Gone : HidIoResult::Error;
     }
 
-    hid_device* dev_;
-    std::uint16_t vid_, pid_;
-    QByteArray path_;
-    bool gone_ = false;
+    hid_device* m_dev;
+    std::uint16_t m_vid, m_pid;
+    QByteArray m_path;
+    bool m_gone = false;
 };
 
 } // namespace
@@ -94,14 +94,14 @@ bool hidapiReady()
 }
 } // namespace
 
-HidapiBackend::HidapiBackend() : ready_(hidapiReady()) {}
+HidapiBackend::HidapiBackend() : m_ready(hidapiReady()) {}
 
 HidapiBackend::~HidapiBackend() = default;
 
 std::vector<HidInterfaceInfo> HidapiBackend::enumerate(std::uint16_t vendorId, std::uint16_t productId)
 {
     std::vector<HidInterfaceInfo> out;
-    if (!ready_)
+    if (!m_ready)
         return out;
     hid_device_info* list = hid_enumerate(vendorId, productId);
     for (hid_device_info* d = list; d; d = d->next) {
@@ -123,7 +123,7 @@ std::vector<HidInterfaceInfo> HidapiBackend::enumerate(std::uint16_t vendorId, s
 
 std::unique_ptr<HidConnection> HidapiBackend::open(const HidInterfaceInfo& info)
 {
-    if (!ready_)
+    if (!m_ready)
         return nullptr;
     hid_device* dev = hid_open_path(info.path.toLocal8Bit().constData());
     if (!dev)

@@ -12,5 +12,5 @@ public:
     void pause(int ms) override;
 
 private:
-    bool ready_ = false;
+    bool m_ready = false;
 };

@@ -15,40 +15,40 @@ namespace {
 // A dialog whose modal run only records that it was shown.
 class FakeForm : public QDialog {
 public:
-    explicit FakeForm(FakeEditorLog& log) : log_(log) {}
+    explicit FakeForm(FakeEditorLog& log) : m_log(log) {}
     int exec() override
     {
-        log_.calls.push_back("shown");
-        log_.mainVisibleWhileShown = SelectEditorFrm && SelectEditorFrm->isVisible();
-        if (log_.whileShown)
-            log_.whileShown();
+        m_log.calls.push_back("shown");
+        m_log.mainVisibleWhileShown = SelectEditorFrm && SelectEditorFrm->isVisible();
+        if (m_log.whileShown)
+            m_log.whileShown();
         return QDialog::Rejected;
     }
 
 private:
-    FakeEditorLog& log_;
+    FakeEditorLog& m_log;
 };
 
 } // namespace
 
-FakeEditor::FakeEditor(FakeEditorLog& log, int) : log_(log), form_(std::make_unique<FakeForm>(log))
+FakeEditor::FakeEditor(FakeEditorLog& log, int) : m_log(log), m_form(std::make_unique<FakeForm>(log))
 {
-    ++log_.created;
+    ++m_log.created;
 }
 
-FakeEditor::~FakeEditor() { ++log_.destroyed; }
+FakeEditor::~FakeEditor() { ++m_log.destroyed; }
 
-void FakeEditor::TxRx_is_Change(bool isTx) { log_.calls.push_back(isTx ? "side:TX" : "side:RX"); }
+void FakeEditor::TxRx_is_Change(bool isTx) { m_log.calls.push_back(isTx ? "side:TX" : "side:RX"); }
 
 bool FakeEditor::ReadDataBtnClick()
 {
-    log_.calls.push_back("read");
-    return log_.readResult;
+    m_log.calls.push_back("read");
+    return m_log.readResult;
 }
 
 void FakeEditor::LoadFileImage(bool isTx, const TZ3hIniFile& file)
 {
-    log_.calls.push_back(std::string("file:") + (isTx ? "TX" : "RX") + ":" +
+    m_log.calls.push_back(std::string("file:") + (isTx ? "TX" : "RX") + ":" +
                          QString::number(file.EEID, 16).toStdString());
 }
 

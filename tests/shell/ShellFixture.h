@@ -33,17 +33,17 @@ class FakeEditor : public IModelEditor {
 public:
     FakeEditor(FakeEditorLog& log, int row);
     ~FakeEditor() override;
-    QDialog* Form() const override { return form_.get(); }
+    QDialog* Form() const override { return m_form.get(); }
     void TxRx_is_Change(bool isTx) override;
     bool ReadDataBtnClick() override;
     void LoadFileImage(bool isTx, const TZ3hIniFile& file) override;
-    void SetStatusText(const QStringList& texts) override { log_.statusTexts = texts; }
-    void ShowFirstPage() override { log_.calls.push_back("page1"); }
-    void CloseWithoutQuestion() override { log_.calls.push_back("closed"); }
+    void SetStatusText(const QStringList& texts) override { m_log.statusTexts = texts; }
+    void ShowFirstPage() override { m_log.calls.push_back("page1"); }
+    void CloseWithoutQuestion() override { m_log.calls.push_back("closed"); }
 
 private:
-    FakeEditorLog& log_;
-    std::unique_ptr<QDialog> form_;
+    FakeEditorLog& m_log;
+    std::unique_ptr<QDialog> m_form;
 };
 
 // Puts the program folder, the language and the message texts back to their defaults when it goes.

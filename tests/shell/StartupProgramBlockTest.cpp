@@ -46,20 +46,20 @@ protected:
 // Real copies of the program sharing one key, against the simulated programmer without a board.
 class ProgramCopies {
 public:
-    explicit ProgramCopies(QString key, const QString& siblings = {}) : key_(std::move(key))
+    explicit ProgramCopies(QString key, const QString& siblings = {}) : m_key(std::move(key))
     {
-        env_ = QProcessEnvironment::systemEnvironment();
-        env_.insert("QT_QPA_PLATFORM", "offscreen");
-        env_.insert("ZORLA_SIMULATOR", "none");
-        env_.insert("ZORLA_INSTANCE_KEY", key_);
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert("QT_QPA_PLATFORM", "offscreen");
+        m_env.insert("ZORLA_SIMULATOR", "none");
+        m_env.insert("ZORLA_INSTANCE_KEY", m_key);
         if (!siblings.isEmpty())
-            env_.insert("ZORLA_SIBLING_PROGRAMS", siblings);
+            m_env.insert("ZORLA_SIBLING_PROGRAMS", siblings);
     }
     static QString Program() { return QStringLiteral(ZORLA_BUILD_DIR "/ZorlaTools"); }
     std::unique_ptr<QProcess> Start(const QStringList& args) const
     {
         auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(env_);
+        p->setProcessEnvironment(m_env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(Program(), args);
         EXPECT_TRUE(p->waitForStarted(10000));
@@ -68,7 +68,7 @@ public:
     // True once a copy owns the key and takes requests.
     bool WaitListening() const
     {
-        Platform::TSingleInstance probe(key_);
+        Platform::TSingleInstance probe(m_key);
         QDeadlineTimer deadline(20000);
         while (!deadline.hasExpired()) {
             if (probe.SendActivate(200))
@@ -79,8 +79,8 @@ public:
     }
 
 private:
-    QString key_;
-    QProcessEnvironment env_;
+    QString m_key;
+    QProcessEnvironment m_env;
 };
 
 } // namespace
