@@ -1,3 +1,6 @@
+// The main window is one form: its creation, its handlers and the status it shows stay in one unit,
+// which keeps the form's name; the status monitor and the pushbutton dialogs live in units of their own.
+
 #include "shell/SelectEditorUnit1.h"
 
 #include "device/link/ApiUSB.h"

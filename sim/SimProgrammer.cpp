@@ -1,3 +1,6 @@
+// The whole simulated programmer: the command set, the board and the fault scripts answer one
+// exchange together, so they stay in one unit.
+
 #include "sim/SimProgrammer.h"
 
 #include "device/link/myusbhid.h"

@@ -1,3 +1,6 @@
+// Reader and writer in one unit: what the writer keeps (encoding, line ends, comments, duplicate
+// sections) is what the reader found, so both sides of every rule stand next to each other.
+
 #include "device/files/IniFile.h"
 
 #include "device/text/AnsiCodec.h"

@@ -1,3 +1,6 @@
+// One unit for the catalogues: the .mo reader, the language list, Comset.inc and the translation of
+// whole forms share the catalogue state and are read together.
+
 #include "device/lang/gnugettext_Packages.h"
 
 #include "device/text/Format.h"

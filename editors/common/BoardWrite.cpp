@@ -92,7 +92,8 @@ void ReportUnreadFirmware(const TBoardModel& model)
                ErrorTicks);
 }
 
-// Steps 4.1 to 4.6 of the transmitter side: gates, device type, band, serial.
+// The transmitter checks before a write, in order: firmware gates (and the version the 04.24 fix
+// needs), device type, band, serial number. False: the write is refused.
 bool TxChecksPass(const TBoardModel& model)
 {
     const int kind = model.typeKind();

@@ -1,3 +1,6 @@
+// The rules every transmitter codec shares, one routine a rule, kept in one unit so that two models'
+// unpacks cannot drift apart; the record grid is in TxRecordGrid.
+
 #include "editors/common/TxCodec.h"
 
 #include "device/text/AnsiCodec.h"
