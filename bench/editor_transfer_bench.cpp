@@ -24,6 +24,8 @@ using namespace sim;
 
 namespace {
 
+constexpr int LatencyMs = 1; // the simulator's delay of every reply
+
 // Answers every question with OK and closes every box at once.
 class SilentPrompts : public PromptService {
 public:
@@ -123,7 +125,6 @@ void EditorRead(benchmark::State& state, const Side& side)
             state.SkipWithError("read failed");
     }
     state.counters["requests"] = double(e.sim->requests().size());
-    Record(std::string("Read") + side.name, *e.sim);
 }
 
 void EditorWrite(benchmark::State& state, const Side& side)
@@ -137,7 +138,21 @@ void EditorWrite(benchmark::State& state, const Side& side)
             state.SkipWithError("write failed");
     }
     state.counters["requests"] = double(e.sim->requests().size());
-    Record(std::string("Write") + side.name, *e.sim);
+}
+
+// One read and one write of each side before the timed runs, so that the bare loops have their
+// requests whatever order the runs take.
+void RecordRequests(int latencyMs)
+{
+    for (const Side& side : Sides) {
+        EditorOnSimulator e(side, latencyMs);
+        e.sim->clearLogs();
+        if (Run(e.form, true))
+            Record(std::string("Read") + side.name, *e.sim);
+        e.sim->clearLogs();
+        if (Run(e.form, false))
+            Record(std::string("Write") + side.name, *e.sim);
+    }
 }
 
 // The link's own cost: one request out, its reply in, straight on the backend.
@@ -175,9 +190,10 @@ void BareReplay(benchmark::State& state, const Side& side, const std::string& na
                 state.SkipWithError("bare exchange failed");
 }
 
-// Latency 1 ms per reply. Per side: the editor's read, the bare read, the editor's write, the bare
-// write; the editor runs first (it records the requests the bare loop replays); repetitions take
-// the fastest run.
+// Per side: the editor's read, the bare read, the editor's write, the bare
+// write. The repetitions of all of them run in random order (a busy spell of the machine falls on
+// the editor and the bare loop alike); each takes its fastest run. A receiver write is short
+// (about 60 ms), so it runs more often.
 void RegisterBenchmarks()
 {
     for (const Side& side : Sides) {
@@ -185,16 +201,17 @@ void RegisterBenchmarks()
         const std::string write = std::string("Write") + side.name;
         auto add = [](const std::string& name, int repetitions, auto&& body) {
             benchmark::RegisterBenchmark(name.c_str(), body)
-                ->Arg(1)
+                ->Arg(LatencyMs)
                 ->Iterations(1)
                 ->Repetitions(repetitions)
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
         };
+        const int writes = side.tx ? 9 : 25;
         add("Editor" + read, 5, [&side](benchmark::State& s) { EditorRead(s, side); });
         add("Bare" + read, 5, [&side, read](benchmark::State& s) { BareReplay(s, side, read); });
-        add("Editor" + write, 9, [&side](benchmark::State& s) { EditorWrite(s, side); });
-        add("Bare" + write, 9, [&side, write](benchmark::State& s) { BareReplay(s, side, write); });
+        add("Editor" + write, writes, [&side](benchmark::State& s) { EditorWrite(s, side); });
+        add("Bare" + write, writes, [&side, write](benchmark::State& s) { BareReplay(s, side, write); });
     }
 }
 
@@ -238,8 +255,13 @@ int main(int argc, char** argv)
     FillDefaultMessages();
     SilentPrompts prompts;
     InstallPrompts(&prompts);
+    RecordRequests(LatencyMs);
     RegisterBenchmarks();
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int benchArgc = int(args.size());
+    benchmark::Initialize(&benchArgc, args.data());
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
