@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <type_traits>
 
 TZ3hIniFile Z3hIniFile;
 
@@ -230,40 +231,38 @@ bool TZ3hIniFile::LoadFromIni(const IniFile& ini, const QString& FileName)
     const auto lowByte = [&](const char* key, const char* defaultValue) {
         return std::uint16_t(ParamHexValue(ini.ReadString(section, QString::fromLatin1(key), QString::fromLatin1(defaultValue))) & 0xFF);
     };
+    const auto unknownType = [&](std::uint16_t eeid) {
+        return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
+    };
+    // The section's cells into a scratch image, kept only when it still holds the device type `eeid`
+    // its key cells named.
+    const auto readImage = [&](auto& buffer, std::uint16_t eeid, auto holdsType) {
+        std::remove_reference_t<decltype(buffer)> image{};
+        if (!ReadParamCells(ini, section, image, &error)) {
+            Refuse(Format(QStringLiteral("\"%s\": %s"), {FileName, error}));
+            CellTooLarge = true;
+            return false;
+        }
+        if (!holdsType(image))
+            return unknownType(eeid);
+        buffer = image;
+        EEID = eeid;
+        return true;
+    };
     if (rom == 24) {
         const std::uint16_t family = lowByte("0x009", "00");
         const std::uint16_t modelByte = lowByte("0x00D", "00");
         const std::uint16_t eeid = std::uint16_t(family << 8 | modelByte);
         if (!IsFileEEID24(eeid))
-            return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
-        TEeprom24lc04 image{};
-        if (!ReadParamCells(ini, section, image, &error)) {
-            Refuse(Format(QStringLiteral("\"%s\": %s"), {FileName, error}));
-            CellTooLarge = true;
-            return false;
-        }
-        if (image[9] != family || image[13] != modelByte)
-            return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
-        Buf24 = image;
-        EEID = eeid;
-    } else {
-        const std::uint16_t high = lowByte("0x004", "00");
-        const std::uint16_t low = lowByte("0x006", "00");
-        const std::uint16_t eeid = std::uint16_t(high << 8 | low);
-        if (high != 0xAA || low != 0xAA)
-            return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
-        TEeprom93lc46 image{};
-        if (!ReadParamCells(ini, section, image, &error)) {
-            Refuse(Format(QStringLiteral("\"%s\": %s"), {FileName, error}));
-            CellTooLarge = true;
-            return false;
-        }
-        if ((image[4] & 0xFF) != high || (image[6] & 0xFF) != low)
-            return Refuse(Format(Translate(QStringLiteral("\"%s\" holds the unknown device type %4.4x.")), {FileName, int(eeid)}));
-        Buf93 = image;
-        EEID = eeid;
+            return unknownType(eeid);
+        return readImage(Buf24, eeid, [&](const TEeprom24lc04& image) { return image[9] == family && image[13] == modelByte; });
     }
-    return true;
+    const std::uint16_t high = lowByte("0x004", "00");
+    const std::uint16_t low = lowByte("0x006", "00");
+    const std::uint16_t eeid = std::uint16_t(high << 8 | low);
+    if (high != 0xAA || low != 0xAA)
+        return unknownType(eeid);
+    return readImage(Buf93, eeid, [&](const TEeprom93lc46& image) { return (image[4] & 0xFF) == high && (image[6] & 0xFF) == low; });
 }
 
 int TZ3hIniFile::GetSelectorsSelAxx() const

@@ -1,5 +1,8 @@
 #include "editors/common/EditorWidgets.h"
 
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
+#include "shell/controls/MyGroupBoxUnit.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -216,6 +219,25 @@ void THmsEdits::SetTime(int h, int m, int s)
     Hour->setValue(h);
     Minute->setValue(m);
     Second->setValue(s);
+}
+
+void THmsEdits::SetDefaultTime(TShutdownTimes& time)
+{
+    time.SetTimes(0, 0, 2);
+    SetTime(0, 0, 2);
+}
+
+void THmsEdits::DrawInFrame(TGroupBox* box, bool IsAdvancedShutTime)
+{
+    setVisible(IsAdvancedShutTime);
+    box->SetUseCaptiontFrame(IsAdvancedShutTime);
+    box->SetNoFrameLine(!IsAdvancedShutTime);
+}
+
+void THmsEdits::StoreTime(TShutdownTimes& time)
+{
+    if (!time.SetTimes(quint8(qMax(0, Hours())), quint8(qMax(0, Minutes())), quint8(qMax(0, Seconds()))))
+        SetTime(int(time.GetHours()), int(time.GetMinutes()), int(time.GetSeconds()));
 }
 
 void ClampHms(THmsEdits::Part part, int& h, int& m, int& s)

@@ -13,6 +13,9 @@
 #include <array>
 #include <functional>
 
+struct TShutdownTimes;
+class TGroupBox;
+
 // w with its objectName set (the control names of the forms); for building controls in place.
 template <class W> W* Named(W* w, const QString& name)
 {
@@ -115,6 +118,13 @@ public:
     // Runs the change handler of the part whose spin edit changed (user or code, as the class
     // library's spin edit reports it).
     void OnChange(std::function<void()> hour, std::function<void()> minute, std::function<void()> second);
+
+    // The custom shutdown time these edits show: `time` and the edits back to 2 s; the edits and
+    // `box`'s caption frame shown only while the time is custom; `time` from the edits as SetTimes
+    // stores it, shown again when SetTimes clamped it.
+    void SetDefaultTime(TShutdownTimes& time);
+    void DrawInFrame(TGroupBox* box, bool IsAdvancedShutTime);
+    void StoreTime(TShutdownTimes& time);
 
 signals:
     void Changed(THmsEdits::Part part);

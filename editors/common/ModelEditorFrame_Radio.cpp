@@ -58,17 +58,11 @@ void TModelEditorFrm::Set_Mode1_Shutdown_Gpx_Enabled(bool A)
     Mode1_Shutdown_Cbx->setEnabled(A);
 }
 
-void TModelEditorFrm::Set_MyShutTime_M1_Default()
-{
-    MyShutTime_M1.SetTimes(0, 0, 2);
-    ShutTimePnl->SetTime(0, 0, 2);
-}
+void TModelEditorFrm::Set_MyShutTime_M1_Default() { ShutTimePnl->SetDefaultTime(MyShutTime_M1); }
 
 void TModelEditorFrm::DrawMyShutTime_M1_Frame(bool IsAdvancedShutTime)
 {
-    ShutTimePnl->setVisible(IsAdvancedShutTime);
-    Mode1_Shutdown_Gpx->SetUseCaptiontFrame(IsAdvancedShutTime);
-    Mode1_Shutdown_Gpx->SetNoFrameLine(!IsAdvancedShutTime);
+    ShutTimePnl->DrawInFrame(Mode1_Shutdown_Gpx, IsAdvancedShutTime);
 }
 
 void TModelEditorFrm::Check_MyShutTime_M1()
@@ -89,22 +83,12 @@ void TModelEditorFrm::Check_MyShutTime_M1()
     }
 }
 
-namespace {
-// After a spin edit changed: the time as SetTimes stores it, shown when clamping changed it.
-void ApplyHms(THmsEdits* edits, TShutdownTimes& time)
-{
-    const int h = edits->Hours(), m = edits->Minutes(), s = edits->Seconds();
-    if (!time.SetTimes(quint8(qMax(0, h)), quint8(qMax(0, m)), quint8(qMax(0, s))))
-        edits->SetTime(int(time.GetHours()), int(time.GetMinutes()), int(time.GetSeconds()));
-}
-} // namespace
-
 void TModelEditorFrm::Hour_M1_EdtChange()
 {
     if (!ShutTimePnl->ClampEdited(THmsEdits::HourPart))
         return;
     Check_MyShutTime_M1();
-    ApplyHms(ShutTimePnl, MyShutTime_M1);
+    ShutTimePnl->StoreTime(MyShutTime_M1);
 }
 
 void TModelEditorFrm::Minute_M1_EdtChange()
@@ -112,7 +96,7 @@ void TModelEditorFrm::Minute_M1_EdtChange()
     if (!ShutTimePnl->ClampEdited(THmsEdits::MinutePart))
         return;
     Check_MyShutTime_M1();
-    ApplyHms(ShutTimePnl, MyShutTime_M1);
+    ShutTimePnl->StoreTime(MyShutTime_M1);
 }
 
 void TModelEditorFrm::Second_M1_EdtChange()
@@ -120,7 +104,7 @@ void TModelEditorFrm::Second_M1_EdtChange()
     if (!ShutTimePnl->ClampEdited(THmsEdits::SecondPart))
         return;
     Check_MyShutTime_M1();
-    ApplyHms(ShutTimePnl, MyShutTime_M1);
+    ShutTimePnl->StoreTime(MyShutTime_M1);
 }
 
 void TModelEditorFrm::Mode1_Shutdown_CbxChange() { Check_MyShutTime_M1(); }

@@ -267,17 +267,11 @@ void TTxOptionAreas::Set_SelectorSW_Status(quint8 Selector_total_step)
 
 // ---- Mode-0 safety-wake time
 
-void TTxOptionAreas::Set_MyShutTime_M0_Default(TShutdownTimes& time)
-{
-    time.SetTimes(0, 0, 2);
-    ShutTimeM0_Pnl->SetTime(0, 0, 2);
-}
+void TTxOptionAreas::Set_MyShutTime_M0_Default(TShutdownTimes& time) { ShutTimeM0_Pnl->SetDefaultTime(time); }
 
 void TTxOptionAreas::DrawMyShutTime_M0_Frame(bool IsAdvancedShutTime)
 {
-    ShutTimeM0_Pnl->setVisible(IsAdvancedShutTime);
-    Mode0_Shutdown_Gpx->SetUseCaptiontFrame(IsAdvancedShutTime);
-    Mode0_Shutdown_Gpx->SetNoFrameLine(!IsAdvancedShutTime);
+    ShutTimeM0_Pnl->DrawInFrame(Mode0_Shutdown_Gpx, IsAdvancedShutTime);
 }
 
 void TTxOptionAreas::CheckMode0Time(bool active, TShutdownTimes& time)
@@ -289,9 +283,7 @@ void TTxOptionAreas::CheckMode0Time(bool active, TShutdownTimes& time)
     }
     if (Mode0_Shutdown_Cbx->count() > 0 && Mode0_Shutdown_Cbx->currentIndex() == Mode0_Shutdown_Cbx->count() - 1) {
         DrawMyShutTime_M0_Frame(true);
-        if (!time.SetTimes(quint8(qMax(0, ShutTimeM0_Pnl->Hours())), quint8(qMax(0, ShutTimeM0_Pnl->Minutes())),
-                           quint8(qMax(0, ShutTimeM0_Pnl->Seconds()))))
-            ShutTimeM0_Pnl->SetTime(int(time.GetHours()), int(time.GetMinutes()), int(time.GetSeconds()));
+        ShutTimeM0_Pnl->StoreTime(time);
     } else {
         Set_MyShutTime_M0_Default(time);
         DrawMyShutTime_M0_Frame(false);
