@@ -77,17 +77,17 @@ TModelEditorFrm* FuzzForm(const IModelEditor& editor)
     return static_cast<const TFrameEditorAdapter&>(editor).Editor();
 }
 
-TImageSnapshot::TImageSnapshot(TModelEditorFrm* form) : model(form->BoardModel())
+TImageSnapshot::TImageSnapshot(TModelEditorFrm* form) : form(form)
 {
-    tx = *model.txImage;
-    if (model.rx93Image)
-        rx93 = *model.rx93Image;
-    if (model.rx24Image)
-        rx24 = *model.rx24Image;
+    tx = *form->TxImage();
+    if (form->Rx93Image())
+        rx93 = *form->Rx93Image();
+    if (form->Rx24Image())
+        rx24 = *form->Rx24Image();
 }
 
 bool TImageSnapshot::Same() const
 {
-    return *model.txImage == tx && (!model.rx93Image || *model.rx93Image == rx93) &&
-        (!model.rx24Image || *model.rx24Image == rx24);
+    return *form->TxImage() == tx && (!form->Rx93Image() || *form->Rx93Image() == rx93) &&
+        (!form->Rx24Image() || *form->Rx24Image() == rx24);
 }

@@ -33,7 +33,7 @@ TModelEditorFrm* FuzzForm(const IModelEditor& editor);
 struct TImageSnapshot {
     explicit TImageSnapshot(TModelEditorFrm* form);
     bool Same() const; // the images still hold what they held when taken
-    TBoardModel model;
+    TModelEditorFrm* form;
     TEeprom24lc04 tx{};
     TEeprom93lc46 rx93{};
     TEeprom24lc04 rx24{};

@@ -21,7 +21,6 @@ namespace {
 struct TCodecEditor {
     std::unique_ptr<IModelEditor> editor;
     TModelEditorFrm* form;
-    TBoardModel model;
 };
 std::vector<TCodecEditor>* editors = nullptr;
 
@@ -31,14 +30,14 @@ void RunOne(TCodecEditor& e, const uint8_t* data, size_t size)
 {
     const bool tx = FUZZ_TX != 0;
     e.form->TxRx_is_Change(tx); // the side's defaults in the form: each input starts alike
-    if (tx || e.model.rx24Image) {
-        TEeprom24lc04& image = tx ? *e.model.txImage : *e.model.rx24Image;
+    if (tx || e.form->Rx24Image()) {
+        TEeprom24lc04& image = tx ? *e.form->TxImage() : *e.form->Rx24Image();
         for (size_t i = 0; i < image.size(); ++i)
             image[i] = At(data, size, i);
         if (tx)
             TxFirmwareVersion = uint16_t(At(data, size, 512) << 8 | At(data, size, 513));
     } else {
-        TEeprom93lc46& image = *e.model.rx93Image;
+        TEeprom93lc46& image = *e.form->Rx93Image();
         for (size_t i = 0; i < image.size(); ++i)
             image[i] = uint16_t(At(data, size, 2 * i) << 8 | At(data, size, 2 * i + 1));
     }
@@ -56,7 +55,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         TCodecEditor e;
         e.editor = FuzzEditor(row);
         e.form = FuzzForm(*e.editor);
-        e.model = e.form->BoardModel();
         editors->push_back(std::move(e));
     }
     return 0;

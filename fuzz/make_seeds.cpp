@@ -89,27 +89,26 @@ void ModelSeeds(const QString& model, int row)
 {
     const std::unique_ptr<IModelEditor> editor = FuzzEditor(row);
     TModelEditorFrm* form = FuzzForm(*editor);
-    const TBoardModel images = form->BoardModel();
     for (const TVariant& v : row == RowZorla1700 ? Z1700Variants : FamilyVariants) {
         FuzzReset();
         form->TxRx_is_Change(true);
-        v.edit(*images.txImage); // as it stands: the targets unpack and pack it themselves
+        v.edit(*form->TxImage()); // as it stands: the targets unpack and pack it themselves
         const QString name = QStringLiteral("tx_") + QString::fromLatin1(v.name);
-        WriteBytes(QStringLiteral("codec_tx_") + model, name, ImageBytes(*images.txImage));
+        WriteBytes(QStringLiteral("codec_tx_") + model, name, ImageBytes(*form->TxImage()));
         // The same image read from a board with firmware 04.24 (the codec input's last two bytes);
         // the Zorla1700 has no firmware gates.
         if (row != RowZorla1700)
             WriteBytes(QStringLiteral("codec_tx_") + model, name + QStringLiteral("_fw0424"),
-                       ImageBytes(*images.txImage) + QByteArray("\x04\x24", 2));
+                       ImageBytes(*form->TxImage()) + QByteArray("\x04\x24", 2));
         SaveFile(form, model, name);
     }
-    if (images.rx93Image || images.rx24Image) {
+    if (form->Rx93Image() || form->Rx24Image()) {
         FuzzReset();
         form->TxRx_is_Change(false);
-        if (images.rx93Image)
-            WriteBytes(QStringLiteral("codec_rx"), model, ImageBytes(*images.rx93Image));
+        if (form->Rx93Image())
+            WriteBytes(QStringLiteral("codec_rx"), model, ImageBytes(*form->Rx93Image()));
         else
-            WriteBytes(QStringLiteral("codec_rx_") + model, QStringLiteral("default"), ImageBytes(*images.rx24Image));
+            WriteBytes(QStringLiteral("codec_rx_") + model, QStringLiteral("default"), ImageBytes(*form->Rx24Image()));
         SaveFile(form, model, QStringLiteral("rx_default"));
     }
 }

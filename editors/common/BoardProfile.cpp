@@ -23,6 +23,20 @@ std::vector<quint16> TxFamilyEEIDs(quint8 family)
     return {TxFamilyKindEEID(family, 0), TxFamilyKindEEID(family, 1), TxFamilyKindEEID(family, 2)};
 }
 
+std::vector<TFirmwareGate> TxFamilyGates(const QString& pb)
+{
+    return {
+        {QStringLiteral("[Assign ") + pb + QStringLiteral(" pushbutton wake] Function"), 0x0423, TGateCondition::StartWakeInMode1},
+        {QStringLiteral("[safety button wake] Function"), 0x0428, TGateCondition::SafetyWakeInMode0},
+        CustomTimeGate(),
+    };
+}
+
+TFirmwareGate CustomTimeGate(TGateCondition condition)
+{
+    return {QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424, condition};
+}
+
 QString TypeIdDiffText()
 {
     return Translate(QStringLiteral("EEPROM ID Diffence!")) + QStringLiteral("\r\n")

@@ -1,8 +1,9 @@
 #pragma once
 // What the board read and write sequences know of a model before any editor is open: the boards it
-// accepts, the names of its write lists, its message titles, texts and box times, and where it
-// departs from the Zorla308's way of doing things (its quirks). Each model has one constant
-// profile (editors/ModelBoardProfiles.h); the defaults here are the Zorla308's.
+// accepts, the names of its write lists, its firmware gates, its message titles, texts and box
+// times, and where it departs from the Zorla308's way of doing things (its quirks). Each model has
+// one constant profile (editors/ModelBoardProfiles.h); the defaults here are the Zorla308's, but
+// for the gates (none).
 //
 // Texts that hold table texts (MsgText) or the model texts are built when shown, so a language
 // switch reaches them.
@@ -37,6 +38,29 @@ struct TBoardQuirks {
     TEqualNullSerial equalNullSerial = TEqualNullSerial::Refuses;
     TSerialTexts serialTexts = TSerialTexts::AsWritten;
 };
+
+// ---- Firmware gates: a transmitter feature that needs a minimum firmware before it may be written.
+
+// When a gate applies. The form facts come from the open editor (IBoardSession); the type-kind and
+// mode rules are the write sequence's.
+enum class TGateCondition {
+    StartWakeInMode1,   // kind 1 or 2 in mode 1, the start pushbutton's wake checked
+    SafetyWakeInMode0,  // kind 0 in mode 0, the safety button's wake checked
+    CustomTimeInMode1,  // mode 1, the custom mode-1 shutdown time chosen
+    CustomTime,         // the custom mode-1 shutdown time chosen, in either mode
+};
+
+struct TFirmwareGate {
+    QString feature;   // translated when shown: "[Assign 7th pushbutton wake] Function"
+    quint16 minimum;   // BCD: 0x0423 for 04.23
+    TGateCondition condition;
+};
+
+// The gates of the 308 family (pb: the start pushbutton in texts, "7th"): the pushbutton wake
+// (04.23), the safety wake (04.28), the custom mode-1 time (04.24).
+std::vector<TFirmwareGate> TxFamilyGates(const QString& pb);
+// The custom mode-1 shutdown time's gate (04.24).
+TFirmwareGate CustomTimeGate(TGateCondition condition = TGateCondition::CustomTimeInMode1);
 
 // ---- Titles of the message boxes.
 
@@ -100,6 +124,9 @@ struct TBoardProfile {
     QString txWriteListName;                // "z308ep_TX_to_z308Tx_ep24datas"
     QString rxWriteListName;                // "Get_ep93datas_for_z308ep_RX"
     std::vector<int> bandCheckKinds{0, 1};  // type kinds whose band is checked
+    // In the order they are checked. A version that cannot be read stops the write when a gate
+    // applies or the model has the 04.24 fix (also at the re-read before the write).
+    std::vector<TFirmwareGate> gates;
     int writeSuccessTicks = 10;
 
     TBoardTitles titles;

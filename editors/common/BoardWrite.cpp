@@ -46,13 +46,12 @@ private:
 // Builds the list, writes it, reads it back and reports under `title`. After a verified write the
 // image holds what the board holds in the written cells: the list's history cells (previous group
 // ID and ID, ID-change counter) too, so the next write carries them on instead of the older ones.
-template <class List, class Image>
-bool TransferList(const std::function<bool(List&)>& build, const QString& listName, const QString& title,
-                  int successTicks, Image& image)
+template <class List, class Build, class Image>
+bool TransferList(Build build, const QString& listName, const QString& title, int successTicks, Image& image)
 {
     BookkeepingGuard bookkeeping;
     List list;
-    if (!build || !build(list) || list.GetCount() == 0) {
+    if (!build(list) || list.GetCount() == 0) {
         ShowErrMsg(title, listName + " function error", ErrorTicks);
         return false;
     }
@@ -86,57 +85,73 @@ bool IsNullSerial(const QString& serial, int digits)
 }
 
 // A firmware version the write needs could not be read: nothing is written.
-void ReportUnreadFirmware(const TBoardModel& model)
+void ReportUnreadFirmware(const TBoardProfile& profile)
 {
-    ShowErrMsg(model.profile.titles.write.tx, MsgText[14] + CrLf + Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}),
+    ShowErrMsg(profile.titles.write.tx, MsgText[14] + CrLf + Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}),
                ErrorTicks);
+}
+
+bool GateApplies(const TFirmwareGate& gate, const IBoardSession& session, int kind, int mode)
+{
+    switch (gate.condition) {
+    case TGateCondition::StartWakeInMode1:
+        return (kind == 1 || kind == 2) && mode == 1 && session.StartWakeChecked();
+    case TGateCondition::SafetyWakeInMode0:
+        return kind == 0 && mode == 0 && session.SafetyWakeChecked();
+    case TGateCondition::CustomTimeInMode1:
+        return mode == 1 && session.CustomMode1TimeChosen();
+    case TGateCondition::CustomTime:
+        return session.CustomMode1TimeChosen();
+    }
+    return false;
 }
 
 // The transmitter checks before a write, in order: firmware gates (and the version the 04.24 fix
 // needs), device type, band, serial number. False: the write is refused.
-bool TxChecksPass(const TBoardModel& model)
+bool TxChecksPass(IBoardSession& session)
 {
-    const int kind = model.typeKind();
-    const int mode = model.mode();
+    const TBoardProfile& profile = session.BoardProfile();
+    const int kind = session.FormTypeKind();
+    const int mode = session.FormMode();
     // A model without gates that keeps no version (the Zorla1700) reads none.
-    if (!model.gates.empty() || (model.profile.quirks.gateFirmware == TGateFirmware::ToTxFirmwareVersion)) {
+    if (!profile.gates.empty() || (profile.quirks.gateFirmware == TGateFirmware::ToTxFirmwareVersion)) {
         const std::optional<quint16> read = ReadTxFirmwareVersion();
         const quint16 firmware = read.value_or(0);
-        if (model.profile.quirks.gateFirmware == TGateFirmware::ToTxFirmwareVersion)
+        if (profile.quirks.gateFirmware == TGateFirmware::ToTxFirmwareVersion)
             TxFirmwareVersion = firmware;
         // The version matters to a model with the 04.24 fix and to every gate that applies.
-        bool needed = model.profile.quirks.firmwareFix == TFirmwareFix::Fix0424;
-        for (const TFirmwareGate& gate : model.gates)
-            needed = needed || gate.applies(kind, mode);
+        bool needed = profile.quirks.firmwareFix == TFirmwareFix::Fix0424;
+        for (const TFirmwareGate& gate : profile.gates)
+            needed = needed || GateApplies(gate, session, kind, mode);
         if (!read && needed) {
-            ReportUnreadFirmware(model);
+            ReportUnreadFirmware(profile);
             return false;
         }
-        for (const TFirmwareGate& gate : model.gates) {
-            if (gate.applies(kind, mode) && firmware < gate.minimum) {
-                ShowErrMsg(model.profile.titles.gate, FirmwareGateText(gate, firmware), ErrorTicks);
+        for (const TFirmwareGate& gate : profile.gates) {
+            if (GateApplies(gate, session, kind, mode) && firmware < gate.minimum) {
+                ShowErrMsg(profile.titles.gate, FirmwareGateText(gate, firmware), ErrorTicks);
                 return false;
             }
         }
     }
 
-    if (Contains(model.profile.txEEIDs, ConnectedEEID)) {
-        if (ConnectedEEID != model.formEEID()) {
-            ShowErrMsg(model.profile.titles.eeidDiff, model.profile.EeidDiffText(), ErrorTicks);
+    if (Contains(profile.txEEIDs, ConnectedEEID)) {
+        if (ConnectedEEID != session.FormEEID()) {
+            ShowErrMsg(profile.titles.eeidDiff, profile.EeidDiffText(), ErrorTicks);
             return false;
         }
-        if (!ConfirmWarning(model.profile.TxWriteAskText()))
+        if (!ConfirmWarning(profile.TxWriteAskText()))
             return false;
     } else if (!IsEmptyEEID(ConnectedEEID)) {
-        ShowErrMsg(model.profile.titles.txForeignWrite, model.profile.TxWriteForeignText(), ErrorTicks);
+        ShowErrMsg(profile.titles.txForeignWrite, profile.TxWriteForeignText(), ErrorTicks);
         return false;
     }
 
-    if (std::find(model.profile.bandCheckKinds.begin(), model.profile.bandCheckKinds.end(), kind) != model.profile.bandCheckKinds.end()) {
-        const int editorBand = TZorlaFreqRec::_Get_Band_Value(model.profile.modelCode, model.bandIndex());
+    if (std::find(profile.bandCheckKinds.begin(), profile.bandCheckKinds.end(), kind) != profile.bandCheckKinds.end()) {
+        const int editorBand = TZorlaFreqRec::_Get_Band_Value(profile.modelCode, session.FormBandIndex());
         const int boardBand = ReadBandByte();
         if (editorBand != boardBand) {
-            ShowErrMsg(model.profile.titles.band,
+            ShowErrMsg(profile.titles.band,
                        Format(Translate("BAND Diffence!! (Source: %s => Target:%s)"),
                               {TZorlaFreqRec::_Get_Band_Name(boardBand), TZorlaFreqRec::_Get_Band_Name(editorBand)}),
                        ErrorTicks);
@@ -144,14 +159,14 @@ bool TxChecksPass(const TBoardModel& model)
         }
     }
 
-    const auto serialText = [&model](const char* text) {
-        return (model.profile.quirks.serialTexts == TSerialTexts::Translated) ? Translate(text) : QString::fromLatin1(text);
+    const auto serialText = [&profile](const char* text) {
+        return (profile.quirks.serialTexts == TSerialTexts::Translated) ? Translate(text) : QString::fromLatin1(text);
     };
-    const int digits = (model.profile.quirks.serialDigits == TSerialDigits::Six) ? 6 : 8;
-    const QString editorSerial = Trim(model.serialText());
+    const int digits = (profile.quirks.serialDigits == TSerialDigits::Six) ? 6 : 8;
+    const QString editorSerial = Trim(session.FormSerialText());
     QString boardSerial;
-    if (!((model.profile.quirks.serialDigits == TSerialDigits::Six) ? ReadSN6Text(boardSerial) : ReadSN8Text(boardSerial))) {
-        ShowErrMsg(model.profile.titles.serialFail, serialText("Get SerialNumber data fail~ "), ErrorTicks);
+    if (!((profile.quirks.serialDigits == TSerialDigits::Six) ? ReadSN6Text(boardSerial) : ReadSN8Text(boardSerial))) {
+        ShowErrMsg(profile.titles.serialFail, serialText("Get SerialNumber data fail~ "), ErrorTicks);
         return false;
     }
     if (editorSerial != boardSerial) {
@@ -161,38 +176,40 @@ bool TxChecksPass(const TBoardModel& model)
         return ConfirmWarning(question);
     }
     if (IsNullSerial(boardSerial, digits) || editorSerial == QString(digits, '0')) {
-        if (model.profile.quirks.equalNullSerial == TEqualNullSerial::Asks)
+        if (profile.quirks.equalNullSerial == TEqualNullSerial::Asks)
             return ShowMsgDlg("SerialNumber is null ~~ \r\nDo you want to write in ?", mtError, mbOKCancel) == mrOk;
-        ShowErrMsg(model.profile.titles.serialNull, serialText("SerialNumber is null ~~ "), ErrorTicks);
+        ShowErrMsg(profile.titles.serialNull, serialText("SerialNumber is null ~~ "), ErrorTicks);
         return false;
     }
     return true;
 }
 
-bool RxChecksPass(const TBoardModel& model)
+bool RxChecksPass(IBoardSession& session)
 {
-    if (model.rxWritePrecheck && !model.rxWritePrecheck())
+    const TBoardProfile& profile = session.BoardProfile();
+    if (!session.RxWritePrecheck())
         return false;
-    if (LastBoardStatus != model.profile.rxStatus) {
-        ShowErrMsg(model.profile.titles.rxStatusWrite, model.profile.RxWriteStatusText(), ErrorTicks);
+    if (LastBoardStatus != profile.rxStatus) {
+        ShowErrMsg(profile.titles.rxStatusWrite, profile.RxWriteStatusText(), ErrorTicks);
         return false;
     }
-    if (ConnectedEEID == model.profile.rxEEID)
-        return ConfirmWarning(model.profile.RxWriteAskText());
+    if (ConnectedEEID == profile.rxEEID)
+        return ConfirmWarning(profile.RxWriteAskText());
     if (IsEmptyEEID(ConnectedEEID))
         return true;
-    return ConfirmWarning(model.profile.RxWriteForeignAskText());
+    return ConfirmWarning(profile.RxWriteForeignAskText());
 }
 
 } // namespace
 
-bool BoardSendDataBtnClick(const TBoardModel& model)
+bool BoardSendDataBtnClick(IBoardSession& session)
 {
-    const std::shared_ptr<void> operation = model.beginOperation(TBoardOperation::Write);
+    const std::shared_ptr<void> operation = session.BeginOperation(TBoardOperation::Write);
     if (!operation)
         return false;
-    const bool tx = model.isTx();
-    if (tx && model.txWritePrecheck && !model.txWritePrecheck())
+    const TBoardProfile& profile = session.BoardProfile();
+    const bool tx = session.FormIsTx();
+    if (tx && !session.TxWritePrecheck())
         return false;
     quint8 status = 0;
     if (!CheckTxRxBoard(tx ? TxSide : RxSide, status))
@@ -201,40 +218,43 @@ bool BoardSendDataBtnClick(const TBoardModel& model)
     if (ConnectedEEID > 0xFFFD)
         ConnectedEEID = ReadBoardEEID();
     if (tx) {
-        if (!TxChecksPass(model))
+        if (!TxChecksPass(session))
             return false;
-        if (model.profile.quirks.firmwareReread == TFirmwareReread::BeforeWrite) {
+        if (profile.quirks.firmwareReread == TFirmwareReread::BeforeWrite) {
             // The 04.24 fix follows this version: unread, nothing is written.
             const std::optional<quint16> firmware = ReadTxFirmwareVersion();
             TxFirmwareVersion = firmware.value_or(0);
-            if (!firmware && model.profile.quirks.firmwareFix == TFirmwareFix::Fix0424) {
-                ReportUnreadFirmware(model);
+            if (!firmware && profile.quirks.firmwareFix == TFirmwareFix::Fix0424) {
+                ReportUnreadFirmware(profile);
                 return false;
             }
         }
-        return model.txWriteTransfer ? model.txWriteTransfer() : BoardWriteTxRom(model);
+        return session.TxWriteTransfer();
     }
-    if (!RxChecksPass(model))
+    if (!RxChecksPass(session))
         return false;
-    return BoardWriteRxRom(model);
+    return BoardWriteRxRom(session);
 }
 
-bool BoardWriteTxRom(const TBoardModel& model)
+bool BoardWriteTxRom(IBoardSession& session)
 {
-    model.pack(true);
-    if (model.profile.quirks.firmwareFix == TFirmwareFix::Fix0424 && TxFirmwareVersion == BuggyTxFirmware)
-        Fix_Tx_Firmware0424_Flags(*model.txImage);
-    return TransferList(model.txWriteList, model.profile.txWriteListName, model.profile.titles.write.tx, model.profile.writeSuccessTicks,
-                        *model.txImage);
+    const TBoardProfile& profile = session.BoardProfile();
+    session.PackSide(true);
+    TEeprom24lc04& image = *session.TxImage();
+    if (profile.quirks.firmwareFix == TFirmwareFix::Fix0424 && TxFirmwareVersion == BuggyTxFirmware)
+        Fix_Tx_Firmware0424_Flags(image);
+    return TransferList<TEp24DataList>([&](TEp24DataList& l) { return session.TxWriteList(l); }, profile.txWriteListName,
+                                       profile.titles.write.tx, profile.writeSuccessTicks, image);
 }
 
-bool BoardWriteRxRom(const TBoardModel& model)
+bool BoardWriteRxRom(IBoardSession& session)
 {
+    const TBoardProfile& profile = session.BoardProfile();
     TransferCancel = 0;
-    model.pack(false);
-    if (model.rx24Image)
-        return TransferList(model.rx24WriteList, model.profile.rxWriteListName, model.profile.titles.write.rx, model.profile.writeSuccessTicks,
-                            *model.rx24Image);
-    return TransferList(model.rx93WriteList, model.profile.rxWriteListName, model.profile.titles.write.rx, model.profile.writeSuccessTicks,
-                        *model.rx93Image);
+    session.PackSide(false);
+    if (TEeprom24lc04* image = session.Rx24Image())
+        return TransferList<TEp24DataList>([&](TEp24DataList& l) { return session.Rx24WriteList(l); }, profile.rxWriteListName,
+                                           profile.titles.write.rx, profile.writeSuccessTicks, *image);
+    return TransferList<TEp93DataList>([&](TEp93DataList& l) { return session.Rx93WriteList(l); }, profile.rxWriteListName,
+                                       profile.titles.write.rx, profile.writeSuccessTicks, *session.Rx93Image());
 }

@@ -1,17 +1,17 @@
 #pragma once
 // Writing a board, the same in every editor: the "Writing-in" button with its checks and questions,
 // and the two transfers (pack, firmware fix, fixed write list, write with verification, readback).
-#include "editors/common/BoardTransfer.h"
+#include "editors/common/BoardSession.h"
 
 // Side and device-type checks, firmware gates, band and serial checks, the questions, then
 // BoardWriteTxRom or BoardWriteRxRom, inside the editor's device-operation frame. True only when
 // the list was written and read back equal. A firmware version that the write needs (the 04.24
 // fix, a gate that applies) and that cannot be read refuses the write before anything is written.
-bool BoardSendDataBtnClick(const TBoardModel& model);
+bool BoardSendDataBtnClick(IBoardSession& session);
 
 // Pack, (transmitter) the 04.24 fix, the write list, WriteToUSB, ReadComparisonForUSB and the
 // report. A pack exception leaves before anything is written. LastGID, LastID and IDChangeCount
 // keep their values unless the write and its readback succeeded; then the image takes every
 // written cell (the history cells of the list included).
-bool BoardWriteTxRom(const TBoardModel& model);
-bool BoardWriteRxRom(const TBoardModel& model);
+bool BoardWriteTxRom(IBoardSession& session);
+bool BoardWriteRxRom(IBoardSession& session);

@@ -5,7 +5,7 @@
 // status bar, parameter files and closing. A model editor derives from it, adds its own controls to
 // the settings page, and answers the model hooks below.
 #include "device/tables/TTxMode1ShutdwonTimeUnit.h"
-#include "editors/common/BoardTransfer.h"
+#include "editors/common/BoardSession.h"
 #include "editors/common/EditorWidgets.h"
 #include "shell/controls/MyGroupBoxUnit.h"
 #include "shell/controls/MyRadioButtonUnit.h"
@@ -29,7 +29,7 @@ class QTabWidget;
 class QTableWidget;
 class QVBoxLayout;
 
-class TModelEditorFrm : public QDialog {
+class TModelEditorFrm : public QDialog, public IBoardSession {
     Q_OBJECT
 public:
     explicit TModelEditorFrm(QWidget* parent = nullptr);
@@ -244,18 +244,29 @@ public:
     // Parameter files: the save check, pack and unpack of a side, the loader (which switches the
     // side only for a valid file) and the writer.
     virtual bool SelectionIncomplete();
-    virtual void PackSide(bool tx);
-    virtual void UnpackSide(bool tx);
+    void PackSide(bool tx) override;
+    void UnpackSide(bool tx) override;
     virtual bool LoadRomFile(const QString& fileName);
     virtual bool SaveRomFile(const QString& fileName, QString* error);
     // The main window's "Open File": the reader's image of the side into the model's image, unpacked.
     virtual void LoadFileImage(bool tx, const TZ3hIniFile& file);
-    // What the shared board sequences need of this editor: the frame fills identity, the images and
-    // codec calls of the model's routines and the open-editor hooks (device-operation frame, side,
-    // kind, mode, EEPROM ID, band, serial); a model adds its write lists, gates and titles.
-    virtual TBoardModel BoardModel();
-    // The model's constant board profile (editors/ModelBoardProfiles.h).
-    virtual const TBoardProfile& BoardProfile() const = 0;
+    // The board session (BoardSession.h): the frame answers the images and codec calls of the
+    // model's routines and the open-editor questions (device-operation frame, side, kind, mode,
+    // EEPROM ID, band, serial, custom mode-1 time); a model adds its profile
+    // (editors/ModelBoardProfiles.h), its write lists and what it does its own way.
+    TEeprom24lc04* TxImage() override { return m_codec.txImage; }
+    TEeprom93lc46* Rx93Image() override { return m_codec.rx93Image; }
+    TEeprom24lc04* Rx24Image() override { return m_codec.rx24Image; }
+    void SetSideDefaults(bool tx) override;
+    bool CustomMode1TimeChosen() const override;
+    std::shared_ptr<void> BeginOperation(TBoardOperation op) override;
+    bool FormIsTx() const override { return IsTxFlag(); }
+    bool FormShowing() const override { return isVisible(); }
+    int FormTypeKind() const override { return TypeKind(); }
+    int FormMode() const override { return Mode(); }
+    quint16 FormEEID() const override { return GetEEID_MEdit(); }
+    int FormBandIndex() const override;
+    QString FormSerialText() const override;
     // Board sequences: "Reading" (true after a complete read) and "Writing-in", and the per-side
     // transfers.
     bool ReadDataBtnClick();
@@ -319,8 +330,6 @@ protected:
     // The refused-file box of the special editions: MsgText[52] + " " + model + " (" + " Special
     // Edition " + ")" + MsgText[53].
     QString SpecialEditionOpenFailedText() const;
-    // The firmware gate of the custom mode-1 shutdown time (04.24), for the kind the list shows.
-    TFirmwareGate CustomMode1TimeGate();
 
     // Creation steps after the model built its controls (FormCreate): fit to the screen, type-kind
     // list, translation, first page, RF lists, fixed states, mode-1 group; then FormCreateModel.

@@ -211,20 +211,10 @@ bool TTxFamilyEditorFrm::StoreSelectorSteps(TEeprom24lc04& image, int idx)
 
 void TTxFamilyEditorFrm::SelectorResetBtnClick() { Set_SelectorSW_Status(quint8(qMax(0, SelectorSW->currentIndex()))); }
 
-// ---- Board sequences: the family's values
+// ---- Board sequences: what the family's gates read
 
-TBoardModel TTxFamilyEditorFrm::BoardModel()
-{
-    TBoardModel m = TModelEditorFrm::BoardModel();
-    m.gates = {
-        {QStringLiteral("[Assign ") + m_pb + QStringLiteral(" pushbutton wake] Function"), 0x0423,
-         [this](int k, int md) { return (k == 1 || k == 2) && md == 1 && StartBtnWakup_Chk->isChecked(); }},
-        {QStringLiteral("[safety button wake] Function"), 0x0428,
-         [this](int k, int md) { return k == 0 && md == 0 && SafeBtnWake_M0_Chk->isChecked(); }},
-        CustomMode1TimeGate(),
-    };
-    return m;
-}
+bool TTxFamilyEditorFrm::StartWakeChecked() const { return StartBtnWakup_Chk->isChecked(); }
+bool TTxFamilyEditorFrm::SafetyWakeChecked() const { return SafeBtnWake_M0_Chk->isChecked(); }
 
 void TTxFamilyEditorFrm::SelectNoShutdownForRechargeable(int kind)
 {

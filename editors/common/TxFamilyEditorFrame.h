@@ -41,8 +41,9 @@ public:
     void Second_M0_EdtChange();
     void SelectorResetBtnClick();
 
-    // The family's device-type words and firmware gates.
-    TBoardModel BoardModel() override;
+    // What the family's firmware gates read of the form.
+    bool StartWakeChecked() const override;
+    bool SafetyWakeChecked() const override;
 
 protected:
     // The mode matrix as the type kind's steps run it (after the mode group is set for the kind).

@@ -6,8 +6,8 @@
 #include "editors/vanto_kovra_1700/ZKovra304CommFunit.h"
 
 // A transmitter only. No firmware read on a read and no 04.24 fix; a board of another model and a
-// stopped read are reported by exception and success in a plain box (the editor's read hooks); the
-// custom-time gate reads a local version; an equal null serial asks.
+// stopped read are reported by exception and success in a plain box (the editor's read reports);
+// the custom-time gate holds in either mode and reads a local version; an equal null serial asks.
 const TBoardProfile& ZKovra304BoardProfile()
 {
     static const TBoardProfile profile = [] {
@@ -17,6 +17,7 @@ const TBoardProfile& ZKovra304BoardProfile()
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZKovra304]);
         p.readFailureLimit = 5;
         p.txWriteListName = QStringLiteral("ZKovra304_TX_to_ep24datas");
+        p.gates = {CustomTimeGate(TGateCondition::CustomTime)}; // in either mode
 
         p.titles.write.tx = QStringLiteral("Zorla304 TX Writing");
         p.titles.gate = QStringLiteral("Kovra 304 TX");

@@ -133,27 +133,18 @@ void TZKovra304Frm::Mode1_rechargeable_chkClick()
 
 // ---- Board sequences: the Kovra 304's values
 
-TBoardModel TZKovra304Frm::BoardModel()
+const TBoardProfile& TZKovra304Frm::BoardProfile() const { return ZKovra304BoardProfile(); }
+bool TZKovra304Frm::TxWriteList(TEp24DataList& list) { return ZKovra304_TX_to_ep24datas(ZKovra304TxRom, list); }
+
+void TZKovra304Frm::ReportReadError(TReadError kind, const QString&, const QString& text)
 {
-    TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txWriteList = [](TEp24DataList& list) { return ZKovra304_TX_to_ep24datas(ZKovra304TxRom, list); };
-    // A board of another model and a stopped read are reported by exception (the application's
-    // error box); success in a plain box, only while the window is showing.
-    m.readError = [this](TReadError kind, const QString&, const QString& text) {
-        if (kind == TReadError::Refused)
-            AppMessageBox(Format(QStringLiteral("eeid=%4.4x"), {ConnectedEEID}), windowTitle());
-        throw ErrorMessage(text);
-    };
-    m.readSuccess = [this](bool) {
-        if (isVisible())
-            ShowMsg(QStringLiteral("KOVRA Zorla304 TX Reading "), MsgText[15], 0);
-    };
-    // The custom time needs firmware 04.24 in either mode.
-    m.gates = {CustomMode1TimeGate()};
-    m.gates[0].applies = [this](int, int) {
-        return Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(Mode1ListKind());
-    };
-    return m;
+    if (kind == TReadError::Refused)
+        AppMessageBox(Format(QStringLiteral("eeid=%4.4x"), {ConnectedEEID}), windowTitle());
+    throw ErrorMessage(text);
 }
 
-const TBoardProfile& TZKovra304Frm::BoardProfile() const { return ZKovra304BoardProfile(); }
+void TZKovra304Frm::ReportReadSuccess(bool)
+{
+    if (isVisible())
+        ShowMsg(QStringLiteral("KOVRA Zorla304 TX Reading "), MsgText[15], 0);
+}

@@ -34,8 +34,12 @@ public:
     quint8 TypeKindListId() const override { return 6; }
     bool IsTxFlag() const override;
     void SetIsTxFlag(bool tx) override;
-    TBoardModel BoardModel() override;
     const TBoardProfile& BoardProfile() const override;
+    bool TxWriteList(TEp24DataList& list) override;
+    // A board of another model and a stopped read are reported by exception (the application's
+    // error box); success in a plain box, only while the window is showing.
+    void ReportReadError(TReadError kind, const QString& title, const QString& text) override;
+    void ReportReadSuccess(bool tx) override;
 
 protected:
     void FormCreateModel() override;

@@ -19,6 +19,8 @@ const TBoardProfile& Zorla1700BoardProfile()
 
         p.titles.readRefusal.tx = Zorla1700Text;
         p.titles.read.tx = QStringLiteral("Zorla1700 TX Reading");
+        p.titles.readSuccess.tx = QStringLiteral("Zorla1700 TX Reading ");
+        p.txReadTicks = {.showing = 3, .hidden = 4};
         p.titles.write.tx = QStringLiteral("Zorla1700 TX Writing");
         p.titles.eeidDiff = p.titles.txForeignWrite = Zorla1700Text;
 

@@ -10,6 +10,7 @@
 #include "device/text/Format.h"
 #include "device/windows/GaugeUnit1.h"
 #include "device/lang/gnugettext_Packages.h"
+#include "editors/common/BoardTransfer.h"
 #include "editors/common/EditorWidgets.h"
 #include "editors/vanto_kovra_1700/Z1700CommFunit.h"
 #include "editors/vanto_kovra_1700/Z1700MemoryMap.h"
@@ -227,29 +228,25 @@ bool TZorla1700Frm::WriteTxRomByBytes()
     return true;
 }
 
-TBoardModel TZorla1700Frm::BoardModel()
+const TBoardProfile& TZorla1700Frm::BoardProfile() const { return Zorla1700BoardProfile(); }
+bool TZorla1700Frm::ImageAccepted(bool) { return ImageValid; }
+
+void TZorla1700Frm::ReportReadSuccess(bool tx)
 {
-    TBoardModel m = TModelEditorFrm::BoardModel();
-    // An image that fails the unpack's checks (each reported by the unpack) is no read.
-    m.imageAccepted = [this](bool) { return ImageValid; };
-    m.readSuccess = [this](bool) {
-        const QString title = QStringLiteral("Zorla1700 TX Reading ");
-        if (!isVisible()) {
-            ShowSuccessMsg(title, MsgText[15], 4);
-            return;
-        }
-        ShowSuccessMsg(title, MsgText[15], 3);
+    const bool showing = isVisible();
+    ShowReadSuccess(*this, tx);
+    if (showing) {
         raise();
         activateWindow();
-    };
-    m.txWritePrecheck = [this] {
-        if (!Zorla1700_SelectionIncomplete(this))
-            return true;
-        ShowErrMsg(Zorla1700Text, Zorla1700Text + MsgText[48], ErrorTicks);
-        return false;
-    };
-    m.txWriteTransfer = [this] { return WriteTxRomByBytes(); };
-    return m;
+    }
 }
 
-const TBoardProfile& TZorla1700Frm::BoardProfile() const { return Zorla1700BoardProfile(); }
+bool TZorla1700Frm::TxWritePrecheck()
+{
+    if (!Zorla1700_SelectionIncomplete(this))
+        return true;
+    ShowErrMsg(Zorla1700Text, Zorla1700Text + MsgText[48], ErrorTicks);
+    return false;
+}
+
+bool TZorla1700Frm::TxWriteTransfer() { return WriteTxRomByBytes(); }

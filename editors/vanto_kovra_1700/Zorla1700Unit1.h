@@ -52,8 +52,14 @@ public:
     void SetIsTxFlag(bool tx) override;
     bool TransmitterOnly() const override { return true; }
     bool MemoResetFillsSerial() const override { return false; }
-    TBoardModel BoardModel() override;
     const TBoardProfile& BoardProfile() const override;
+    // An image that fails the unpack's checks (each reported by the unpack) is no read.
+    bool ImageAccepted(bool tx) override;
+    // The read's success box, then the editor to the front while it is showing.
+    void ReportReadSuccess(bool tx) override;
+    // An incomplete selection refuses the write; the write goes byte by byte.
+    bool TxWritePrecheck() override;
+    bool TxWriteTransfer() override;
 
 protected:
     void FormCreateModel() override;

@@ -20,6 +20,7 @@ const TBoardProfile& ZorlaVantoBoardProfile()
         p.rxReadTicks = {.showing = 8, .hidden = 8};
         p.txWriteListName = QStringLiteral("Vanto_TX_to_ep24datas");
         p.rxWriteListName = QStringLiteral("Get_ep93datas_for_Vantoep_RX");
+        p.gates = {CustomTimeGate()};
 
         p.titles.readRefusal = {QStringLiteral("Vanto Reading for TX board "), QStringLiteral("Vanto Reading for RX board ")};
         p.titles.read = {QStringLiteral("Vanto Reading for TX board "), QStringLiteral("Vanto RX Reading")};

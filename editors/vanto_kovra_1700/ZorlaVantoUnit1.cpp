@@ -312,21 +312,16 @@ void TZorlaVantoFrm::DecodeFun_BtnClick()
 
 // ---- Board sequences: the Vanto's values
 
-TBoardModel TZorlaVantoFrm::BoardModel()
-{
-    TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txWriteList = [this](TEp24DataList& list) { return Vanto_TX_to_ep24datas(this, ZorlaVantoTxRom, list); };
-    m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_Vantoep_RX(this, ZorlaVantoRxRom, list); };
-    m.gates = {CustomMode1TimeGate()};
-    m.rxWritePrecheck = [this] {
-        if (Trim(SN_MEdit1->text()) != QLatin1String("00000000"))
-            return true;
-        return ShowMsgDlg(QStringLiteral("RX  ") + Translate(QStringLiteral("SerialNumber is null !!")) + QStringLiteral("\r\n")
-                              + Translate(QStringLiteral("Continue or cancel  ?")),
-                          mtWarning, mbOKCancel)
-            == mrOk;
-    };
-    return m;
-}
-
 const TBoardProfile& TZorlaVantoFrm::BoardProfile() const { return ZorlaVantoBoardProfile(); }
+bool TZorlaVantoFrm::TxWriteList(TEp24DataList& list) { return Vanto_TX_to_ep24datas(this, ZorlaVantoTxRom, list); }
+bool TZorlaVantoFrm::Rx93WriteList(TEp93DataList& list) { return Get_ep93datas_for_Vantoep_RX(this, ZorlaVantoRxRom, list); }
+
+bool TZorlaVantoFrm::RxWritePrecheck()
+{
+    if (Trim(SN_MEdit1->text()) != QLatin1String("00000000"))
+        return true;
+    return ShowMsgDlg(QStringLiteral("RX  ") + Translate(QStringLiteral("SerialNumber is null !!")) + QStringLiteral("\r\n")
+                          + Translate(QStringLiteral("Continue or cancel  ?")),
+                      mtWarning, mbOKCancel)
+        == mrOk;
+}

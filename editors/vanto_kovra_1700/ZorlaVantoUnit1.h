@@ -52,8 +52,11 @@ public:
     void SetIsTxFlag(bool tx) override;
     void ShowSideAreas(bool tx) override;
     bool MemoResetFillsSerial() const override { return false; }
-    TBoardModel BoardModel() override;
     const TBoardProfile& BoardProfile() const override;
+    bool TxWriteList(TEp24DataList& list) override;
+    bool Rx93WriteList(TEp93DataList& list) override;
+    // The receiver's null serial: asked before the write.
+    bool RxWritePrecheck() override;
 
 protected:
     void FormCreateModel() override;

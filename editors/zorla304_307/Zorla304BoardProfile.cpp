@@ -21,6 +21,7 @@ const TBoardProfile& Zorla304BoardProfile()
         p.txReadTicks = p.rxReadTicks = {.showing = 3, .hidden = 4};
         p.txWriteListName = QStringLiteral("z304ep_TX_to_z304Tx_ep24datas");
         p.rxWriteListName = QStringLiteral("Get_ep93datas_for_z304ep_RX");
+        p.gates = {CustomTimeGate()};
 
         p.titles.readRefusal = {QStringLiteral("Z304 Tx Reading"), QStringLiteral("Z304 Rx Reading")};
         p.titles.read = {QStringLiteral("Zorla 304 TX Reading"), QStringLiteral("Zorla 304 RX Reading")};

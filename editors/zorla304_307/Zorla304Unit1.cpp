@@ -260,13 +260,6 @@ void TZorla304Frm::DecodeFun_BtnClick()
 
 // ---- Board sequences: the Zorla304's values
 
-TBoardModel TZorla304Frm::BoardModel()
-{
-    TBoardModel m = TModelEditorFrm::BoardModel();
-    m.txWriteList = [this](TEp24DataList& list) { return z304ep_TX_to_z304Tx_ep24datas(this, Zorla304TxRom, list); };
-    m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z304ep_RX(this, Zorla304RxRom, list); };
-    m.gates = {CustomMode1TimeGate()};
-    return m;
-}
-
 const TBoardProfile& TZorla304Frm::BoardProfile() const { return Zorla304BoardProfile(); }
+bool TZorla304Frm::TxWriteList(TEp24DataList& list) { return z304ep_TX_to_z304Tx_ep24datas(this, Zorla304TxRom, list); }
+bool TZorla304Frm::Rx93WriteList(TEp93DataList& list) { return Get_ep93datas_for_z304ep_RX(this, Zorla304RxRom, list); }

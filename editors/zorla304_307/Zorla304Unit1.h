@@ -51,8 +51,9 @@ public:
     void SetIsTxFlag(bool tx) override;
     void ShowSideAreas(bool tx) override;
     QString OpenFailedText() const override;
-    TBoardModel BoardModel() override;
     const TBoardProfile& BoardProfile() const override;
+    bool TxWriteList(TEp24DataList& list) override;
+    bool Rx93WriteList(TEp93DataList& list) override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

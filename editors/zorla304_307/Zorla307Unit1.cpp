@@ -194,12 +194,6 @@ void TZorla307Frm::DecodeFun_BtnClick()
 
 // ---- Board sequences: the Zorla307's values
 
-TBoardModel TZorla307Frm::BoardModel()
-{
-    TBoardModel m = TTxFamilyEditorFrm::BoardModel();
-    m.txWriteList = [this](TEp24DataList& list) { return z307ep_TX_to_z307Tx_ep24datas(this, Zorla307TxRom, list); };
-    m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z307ep_RX(this, Zorla307RxRom, list); };
-    return m;
-}
-
 const TBoardProfile& TZorla307Frm::BoardProfile() const { return Zorla307BoardProfile(); }
+bool TZorla307Frm::TxWriteList(TEp24DataList& list) { return z307ep_TX_to_z307Tx_ep24datas(this, Zorla307TxRom, list); }
+bool TZorla307Frm::Rx93WriteList(TEp93DataList& list) { return Get_ep93datas_for_z307ep_RX(this, Zorla307RxRom, list); }

@@ -202,12 +202,6 @@ void TZorla308Frm::DecodeFun_BtnClick()
 
 // ---- Board sequences: the Zorla308's values
 
-TBoardModel TZorla308Frm::BoardModel()
-{
-    TBoardModel m = TTxFamilyEditorFrm::BoardModel();
-    m.txWriteList = [this](TEp24DataList& list) { return z308ep_TX_to_z308Tx_ep24datas(this, Zorla308TxRom, list); };
-    m.rx93WriteList = [this](TEp93DataList& list) { return Get_ep93datas_for_z308ep_RX(this, Zorla308RxRom, list); };
-    return m;
-}
-
 const TBoardProfile& TZorla308Frm::BoardProfile() const { return Zorla308BoardProfile(); }
+bool TZorla308Frm::TxWriteList(TEp24DataList& list) { return z308ep_TX_to_z308Tx_ep24datas(this, Zorla308TxRom, list); }
+bool TZorla308Frm::Rx93WriteList(TEp93DataList& list) { return Get_ep93datas_for_z308ep_RX(this, Zorla308RxRom, list); }

@@ -36,8 +36,9 @@ public:
     bool IsTxFlag() const override;
     void SetIsTxFlag(bool tx) override;
     void ShowSideAreas(bool tx) override;
-    TBoardModel BoardModel() override;
     const TBoardProfile& BoardProfile() const override;
+    bool TxWriteList(TEp24DataList& list) override;
+    bool Rx93WriteList(TEp93DataList& list) override;
 
 protected:
     void FormCreateModel() override;

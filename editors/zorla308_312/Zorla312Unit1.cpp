@@ -355,12 +355,6 @@ void TZorla312Frm::Check_MyShutTime_M0()
 
 // ---- Board sequences: the Zorla312's values
 
-TBoardModel TZorla312Frm::BoardModel()
-{
-    TBoardModel m = TTxFamilyEditorFrm::BoardModel();
-    m.txWriteList = [this](TEp24DataList& list) { return z312ep_TX_to_z312Tx_ep24datas(this, Zorla312TxRom, list); };
-    m.rx24WriteList = [this](TEp24DataList& list) { return z312ep_RX_to_z312Rx_ep24datas(this, Zorla312RxRom, list); };
-    return m;
-}
-
 const TBoardProfile& TZorla312Frm::BoardProfile() const { return Zorla312BoardProfile(); }
+bool TZorla312Frm::TxWriteList(TEp24DataList& list) { return z312ep_TX_to_z312Tx_ep24datas(this, Zorla312TxRom, list); }
+bool TZorla312Frm::Rx24WriteList(TEp24DataList& list) { return z312ep_RX_to_z312Rx_ep24datas(this, Zorla312RxRom, list); }

@@ -45,8 +45,9 @@ public:
     bool IsTxFlag() const override;
     void SetIsTxFlag(bool tx) override;
     void ShowSideAreas(bool tx) override;
-    TBoardModel BoardModel() override;
     const TBoardProfile& BoardProfile() const override;
+    bool TxWriteList(TEp24DataList& list) override;
+    bool Rx24WriteList(TEp24DataList& list) override;
 
 protected:
     void FormCreateModel() override;

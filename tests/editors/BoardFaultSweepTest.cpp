@@ -105,7 +105,7 @@ protected:
         ASSERT_NE(editor, nullptr);
         form = static_cast<TFrameEditorAdapter*>(editor.get())->Editor();
         form->TxRx_is_Change(side.tx);
-        model = form->BoardModel();
+        model = {form->TxImage(), form->Rx93Image(), form->Rx24Image()};
         board = MakeBoard();
     }
     void TearDown() override
@@ -246,7 +246,11 @@ protected:
     RecordingPrompts prompts;
     std::unique_ptr<IModelEditor> editor;
     TModelEditorFrm* form = nullptr;
-    TBoardModel model;
+    struct {
+        TEeprom24lc04* txImage;
+        TEeprom93lc46* rx93Image;
+        TEeprom24lc04* rx24Image;
+    } model{};  // the editor's images
     Board board;
     std::vector<HidReport> readRequests, writeRequests;
     QString readState;

@@ -50,7 +50,7 @@ TEST_F(BoardRead, TransmitterReadFillsImageAndFormAndRemembersIds)
     board.bytes[132] = 0x40;  // straight layout only: firmware 04.24 keeps it in bit 7
     auto s = installSimulator(board);
 
-    ASSERT_TRUE(BoardReadDataBtnClick(editor.Model()));
+    ASSERT_TRUE(BoardReadDataBtnClick(editor));
 
     TEeprom24lc04 expected = board.bytes;
     expected[132] = 0x80;
@@ -78,7 +78,7 @@ TEST_F(BoardRead, ReceiverReadAndHiddenEditorSuccessBox)
     editor.showing = false;
     IDChangeCount = 9;
 
-    ASSERT_TRUE(BoardReadDataBtnClick(editor.Model()));
+    ASSERT_TRUE(BoardReadDataBtnClick(editor));
 
     EXPECT_EQ(editor.rxImage, board.words);
     EXPECT_EQ(editor.rxForm, board.words);
@@ -108,7 +108,7 @@ TEST_F(BoardRead, FailureLimitPerCell)
         auto s = installSimulator(Tx());
         s->addFault(Fault::noReply("R24").at(c.address).times(c.failures));
 
-        EXPECT_EQ(BoardReadDataBtnClick(editor.Model()), c.completes);
+        EXPECT_EQ(BoardReadDataBtnClick(editor), c.completes);
 
         if (c.completes) {
             EXPECT_EQ(editor.txImage, s->board().bytes);
@@ -133,7 +133,7 @@ TEST_F(BoardRead, ProgrammerUnpluggedMidReadChangesNothing)
     s->addFault(Fault::unplugged("R24").at(200));
     editor.txImage.fill(0xEE);
 
-    EXPECT_FALSE(BoardReadDataBtnClick(editor.Model()));
+    EXPECT_FALSE(BoardReadDataBtnClick(editor));
 
     EXPECT_EQ(TimedBoxes(prompts),
               QStringList({"err|Zorla308 TX Reading|Data incompleted!\r\nRead for ox00C8 error...|999"}));
@@ -151,7 +151,7 @@ TEST_F(BoardRead, ClosingTheProgressWindowCancels)
             GaugeFrm->close();  // at 19 %: the close rules set TransferCancel
     });
 
-    EXPECT_FALSE(BoardReadDataBtnClick(editor.Model()));
+    EXPECT_FALSE(BoardReadDataBtnClick(editor));
 
     EXPECT_EQ(TimedBoxes(prompts),
               QStringList({"err|Zorla308 TX Reading|Data incompleted!\r\nRead for ox0064 error...|999"}));
@@ -185,7 +185,7 @@ TEST_F(BoardRead, RefusedBoards)
         GaugePercent = 100;
         auto s = installSimulator(c.board);
 
-        EXPECT_FALSE(BoardReadDataBtnClick(editor.Model()));
+        EXPECT_FALSE(BoardReadDataBtnClick(editor));
 
         if (c.board)
             EXPECT_EQ(TimedBoxes(prompts), c.boxes);
@@ -228,7 +228,7 @@ TEST_F(BoardRead, UnreadIdentityEndsWithAnErrorBox)
         auto s = installSimulator(board);
         s->addFault(c.fault);
 
-        EXPECT_EQ(BoardReadDataBtnClick(editor.Model()), c.text.isEmpty());
+        EXPECT_EQ(BoardReadDataBtnClick(editor), c.text.isEmpty());
 
         if (c.text.isEmpty()) {
             EXPECT_EQ(editor.txImage[132], 0x80);  // the 04.24 fix
@@ -248,7 +248,7 @@ TEST_F(BoardRead, UnpackFailurePutsThePreviousImageBack)
     editor.txImage.fill(0xEE);
     editor.unpackThrows = true;
 
-    EXPECT_THROW(BoardReadDataBtnClick(editor.Model()), ErrorMessage);
+    EXPECT_THROW(BoardReadDataBtnClick(editor), ErrorMessage);
 
     TEeprom24lc04 old;
     old.fill(0xEE);
@@ -259,14 +259,57 @@ TEST_F(BoardRead, UnpackFailurePutsThePreviousImageBack)
     EXPECT_EQ(editor.frameLog, QStringList({"begin Read", "end Read"}));  // the frame closes on the throw
 }
 
+// An image the editor refuses after its unpack: the previous image back in the image and the form,
+// no success.
+TEST_F(BoardRead, RefusedImagePutsThePreviousImageBackIntoTheForm)
+{
+    for (const bool tx : {true, false}) {
+        SCOPED_TRACE(tx ? "transmitter" : "receiver");
+        prompts.Clear();
+        ResetGroupIdBookkeeping();
+        editor = BoardTestEditor();
+        editor.tx = tx;
+        editor.imageRefused = true;
+        editor.txImage.fill(0xEE);
+        editor.rxImage.fill(0xEEEE);
+        auto s = installSimulator(tx ? Tx() : Board::rx93(0x5C));
+
+        EXPECT_FALSE(BoardReadDataBtnClick(editor));
+
+        TEeprom24lc04 oldTx;
+        oldTx.fill(0xEE);
+        TEeprom93lc46 oldRx;
+        oldRx.fill(0xEEEE);
+        EXPECT_EQ(editor.txImage, oldTx);
+        EXPECT_EQ(editor.rxImage, oldRx);
+        if (tx)
+            EXPECT_EQ(editor.txForm, oldTx);
+        else
+            EXPECT_EQ(editor.rxForm, oldRx);
+        EXPECT_EQ(editor.unpacks, 2);  // the board's image, then the previous one
+        EXPECT_EQ(LastGID, 0);
+        EXPECT_LT(GaugePercent, 100);
+        EXPECT_TRUE(TimedBoxes(prompts).isEmpty());
+        EXPECT_EQ(editor.frameLog, QStringList({"begin Read", "end Read"}));
+    }
+}
+
+// A model that reports by exception and shows its own success.
+struct OwnReportsEditor : BoardTestEditor {
+    QStringList log;
+    void ReportReadSuccess(bool isTx) override { log << QString("success %1").arg(isTx); }
+    void ReportReadError(TReadError kind, const QString&, const QString& text) override
+    {
+        throw ErrorMessage((kind == TReadError::Refused ? "refused: " : "stopped: ") + text);
+    }
+};
+
 // Models that skip cells, report by exception or show their own success.
 TEST_F(BoardRead, ModelHooks)
 {
     auto s = installSimulator(Tx());
-    TBoardModel model = editor.Model();
+    OwnReportsEditor model;
     model.profile.skipReadAddress = [](int a) { return a >= 256; };
-    QStringList log;
-    model.readSuccess = [&](bool tx) { log << QString("success %1").arg(tx); };
 
     ASSERT_TRUE(BoardReadDataBtnClick(model));
 
@@ -274,15 +317,12 @@ TEST_F(BoardRead, ModelHooks)
     for (const HidReport& r : s->requests())
         cellReads += CommandName(r) == "R24";
     EXPECT_LT(cellReads, 300);
-    EXPECT_EQ(editor.txImage[255], s->board().bytes[255]);
-    EXPECT_EQ(editor.txImage[300], 0);
+    EXPECT_EQ(model.txImage[255], s->board().bytes[255]);
+    EXPECT_EQ(model.txImage[300], 0);
     EXPECT_EQ(GaugePercent, 100);
-    EXPECT_EQ(log, QStringList({"success 1"}));
+    EXPECT_EQ(model.log, QStringList({"success 1"}));
     EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0);
 
-    model.readError = [](TReadError kind, const QString&, const QString& text) {
-        throw ErrorMessage((kind == TReadError::Refused ? "refused: " : "stopped: ") + text);
-    };
     s->addFault(Fault::noReply("R24").at(20).times(4));
     try {
         BoardReadDataBtnClick(model);
@@ -292,7 +332,7 @@ TEST_F(BoardRead, ModelHooks)
     }
     EXPECT_LT(GaugePercent, 100);
     EXPECT_EQ(GaugeFrm, nullptr);
-    EXPECT_EQ(editor.frameLog.last(), "end Read");
+    EXPECT_EQ(model.frameLog.last(), "end Read");
     s->board().bytes[9] = 0x07;
     EXPECT_THROW(BoardReadDataBtnClick(model), ErrorMessage);
     EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0);
@@ -304,7 +344,7 @@ TEST_F(BoardRead, OperationThatMayNotStartDoesNothing)
     editor.operationRefused = true;
     GaugePercent = 100;
 
-    EXPECT_FALSE(BoardReadDataBtnClick(editor.Model()));
+    EXPECT_FALSE(BoardReadDataBtnClick(editor));
 
     EXPECT_EQ(GaugePercent, 0);
     EXPECT_TRUE(s->requests().empty());
@@ -356,7 +396,7 @@ TEST_F(BoardRead, WireFaultsNeverGiveAWrongImage)
                 auto s = installSimulator(board);
                 s->addFault(fault);
 
-                const bool complete = BoardReadDataBtnClick(editor.Model());
+                const bool complete = BoardReadDataBtnClick(editor);
 
                 const QStringList boxes = TimedBoxes(prompts);
                 EXPECT_EQ(GaugePercent == 100, complete);

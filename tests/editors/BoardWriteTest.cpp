@@ -94,7 +94,7 @@ TEST_F(BoardWrite, EditedTransmitterWritesOnlyTheListCells)
     editor.txForm[300] = 0x77;          // outside the list: never written
     const quint16 count = IDChangeCount;
 
-    ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
+    ASSERT_TRUE(BoardSendDataBtnClick(editor));
 
     TEeprom24lc04 expected = before;
     for (int a : TxListAddresses())
@@ -118,7 +118,7 @@ TEST_F(BoardWrite, FirmwareFixAppliedToTheWrittenImage)
     auto s = Attach(Board::tx24(0x0808, 0x0424));
     editor.txForm[132] = 0x40;
 
-    ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
+    ASSERT_TRUE(BoardSendDataBtnClick(editor));
     EXPECT_EQ(s->board().bytes[132], 0x80);
     EXPECT_EQ(TxFirmwareVersion, 0x0424);
 }
@@ -150,12 +150,11 @@ TEST_F(BoardWrite, UnreadableFirmwareVersion)
         editor.mode = 1;
         editor.customMode1 = c.customTime;
         s->addFault(Fault::noReply("R24").at(0xF0).after(c.skip).times(2));
-        TBoardModel model = editor.Model();
-        model.profile.quirks.firmwareFix = c.fix ? TFirmwareFix::Fix0424 : TFirmwareFix::None;
-        model.profile.quirks.gateFirmware = c.fix ? TGateFirmware::ToTxFirmwareVersion : TGateFirmware::Local;
+        editor.profile.quirks.firmwareFix = c.fix ? TFirmwareFix::Fix0424 : TFirmwareFix::None;
+        editor.profile.quirks.gateFirmware = c.fix ? TGateFirmware::ToTxFirmwareVersion : TGateFirmware::Local;
         const TEeprom24lc04 before = s->board().bytes;
 
-        EXPECT_EQ(BoardSendDataBtnClick(model), c.written);
+        EXPECT_EQ(BoardSendDataBtnClick(editor), c.written);
 
         if (c.written) {
             EXPECT_EQ(TimedBoxes(prompts).last(), "ok|Zorla308 TX Writing|write-in data successfully|10");
@@ -180,10 +179,10 @@ TEST_F(BoardWrite, SecondWriteKeepsTheWrittenHistory)
             LastGID = 0x12;
             editor.rxForm[4] = quint16(0x66 << 8 | 0xAA);
         }
-        ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
+        ASSERT_TRUE(BoardSendDataBtnClick(editor));
         const Board first = (*s)->board();
 
-        ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
+        ASSERT_TRUE(BoardSendDataBtnClick(editor));
 
         EXPECT_EQ((*s)->board().bytes, first.bytes);
         EXPECT_EQ((*s)->board().words, first.words);
@@ -210,7 +209,7 @@ TEST_F(BoardWrite, ReceiverWritesItsWordsAfterTheQuestion)
     editor.rxForm[20] = 0x9999;                    // outside the list
     LastGID = 0x12;
 
-    ASSERT_TRUE(BoardSendDataBtnClick(editor.Model()));
+    ASSERT_TRUE(BoardSendDataBtnClick(editor));
 
     TEeprom93lc46 expected = board.words;
     for (int w : {4, 6, 7, 8, 9, 40, 41, 42, 43, 44, 45, 46, 47})
@@ -278,7 +277,7 @@ TEST_F(BoardWrite, RefusalsWriteNothing)
             prompts.Answer(mrCancel);
         }
 
-        EXPECT_FALSE(BoardSendDataBtnClick(editor.Model()));
+        EXPECT_FALSE(BoardSendDataBtnClick(editor));
 
         EXPECT_EQ(TimedBoxes(prompts), c.boxes);
         EXPECT_EQ(Writes(*s), 0);
@@ -314,7 +313,7 @@ TEST_F(BoardWrite, BoardsWritten)
         auto s = Attach(c.board());
         c.setup(editor);
 
-        EXPECT_TRUE(BoardSendDataBtnClick(editor.Model()));
+        EXPECT_TRUE(BoardSendDataBtnClick(editor));
 
         EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), c.questions);
         EXPECT_EQ(s->board().bytes[140], editor.txForm[140]);
@@ -322,21 +321,96 @@ TEST_F(BoardWrite, BoardsWritten)
     }
 }
 
+// A model with a transmitter check before the board check and its own transfer.
+struct OwnTransferEditor : BoardTestEditor {
+    bool precheck = false;
+    int transfers = 0;
+    bool TxWritePrecheck() override { return precheck; }
+    bool TxWriteTransfer() override { return ++transfers > 0; }
+};
+
 // A transmitter check before the board check, and a model's own transfer in place of the list.
 TEST_F(BoardWrite, ModelHooks)
 {
     auto s = Attach(Board::tx24(0x0808, 0x0428));
-    TBoardModel model = editor.Model();
-    model.txWritePrecheck = [] { return false; };
+    OwnTransferEditor model;
+    model.txForm = editor.txForm;
     EXPECT_FALSE(BoardSendDataBtnClick(model));
     EXPECT_TRUE(s->requests().empty());
 
-    model.txWritePrecheck = [] { return true; };
-    int transfers = 0;
-    model.txWriteTransfer = [&] { return ++transfers > 0; };
+    model.precheck = true;
     EXPECT_TRUE(BoardSendDataBtnClick(model));
-    EXPECT_EQ(transfers, 1);
+    EXPECT_EQ(model.transfers, 1);
     EXPECT_EQ(Writes(*s), 0);
+}
+
+// A write list that the model cannot build: "function error" under the write's title, nothing
+// written, the group-ID bookkeeping as it was.
+TEST_F(BoardWrite, WriteListFailureWritesNothing)
+{
+    for (const bool tx : {true, false}) {
+        SCOPED_TRACE(tx ? "transmitter" : "receiver");
+        prompts.Clear();
+        std::optional<SimInstall> s = AttachSide(tx, Board::rx93(0x12));
+        if (tx)
+            editor.txForm[137] = 0x35;  // a new ID: the list counts one change
+        else
+            editor.rxForm[4] = quint16(0x66 << 8 | 0xAA);
+        editor.listFails = true;
+        const quint8 gid = LastGID, id = LastID;
+        const quint16 count = IDChangeCount;
+
+        EXPECT_FALSE(BoardSendDataBtnClick(editor));
+
+        EXPECT_EQ(Writes(**s), 0);
+        EXPECT_EQ(TimedBoxes(prompts).last(), tx ? "err|Zorla308 TX Writing|z308ep_TX_to_z308Tx_ep24datas function error|999"
+                                                 : "err|Zorla308 RX Writing|Get_ep93datas_for_z308ep_RX function error|999");
+        EXPECT_EQ(LastGID, gid);
+        EXPECT_EQ(LastID, id);
+        EXPECT_EQ(IDChangeCount, count);
+    }
+}
+
+// When a gate applies: its condition over the form's type kind, mode and the fact it reads (start
+// wake, safety wake, custom mode-1 time). A gate that applies refuses firmware 04.23 < 04.24.
+TEST_F(BoardWrite, GateConditions)
+{
+    using C = TGateCondition;
+    struct Case {
+        C condition;
+        int kind, mode;
+        bool fact;
+        bool applies;
+    };
+    const Case cases[] = {
+        {C::StartWakeInMode1, 1, 1, true, true},   {C::StartWakeInMode1, 2, 1, true, true},
+        {C::StartWakeInMode1, 0, 1, true, false},  {C::StartWakeInMode1, 1, 0, true, false},
+        {C::StartWakeInMode1, 1, 1, false, false}, {C::SafetyWakeInMode0, 0, 0, true, true},
+        {C::SafetyWakeInMode0, 1, 0, true, false}, {C::SafetyWakeInMode0, 0, 1, true, false},
+        {C::SafetyWakeInMode0, 0, 0, false, false}, {C::CustomTimeInMode1, 2, 1, true, true},
+        {C::CustomTimeInMode1, 0, 0, true, false}, {C::CustomTimeInMode1, 0, 1, false, false},
+        {C::CustomTime, 0, 0, true, true},         {C::CustomTime, 1, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.condition) << " kind " << c.kind << " mode " << c.mode << " fact " << c.fact);
+        prompts.Clear();
+        editor = BoardTestEditor();
+        auto s = Attach(Board::tx24(0x0808, 0x0423));
+        editor.profile.gates = {{"[Test] Function", 0x0424, c.condition}};
+        editor.kind = c.kind;
+        editor.mode = c.mode;
+        editor.wake7 = editor.safetyWake = editor.customMode1 = c.fact;
+
+        EXPECT_EQ(BoardSendDataBtnClick(editor), !c.applies);
+
+        if (c.applies) {
+            EXPECT_EQ(TimedBoxes(prompts),
+                      QStringList({"err|Zorla 308|[Test] Function, \r\nTransmitter firmware version 04.23 < 04.24|999"}));
+            EXPECT_EQ(Writes(*s), 0);
+        } else {
+            EXPECT_EQ(TimedBoxes(prompts).last(), "ok|Zorla308 TX Writing|write-in data successfully|10");
+        }
+    }
 }
 
 TEST_F(BoardWrite, PackErrorStopsBeforeAnythingIsWritten)
@@ -344,7 +418,7 @@ TEST_F(BoardWrite, PackErrorStopsBeforeAnythingIsWritten)
     auto s = Attach(Board::tx24(0x0808, 0x0428));
     editor.packThrows = true;
 
-    EXPECT_THROW(BoardSendDataBtnClick(editor.Model()), ErrorMessage);
+    EXPECT_THROW(BoardSendDataBtnClick(editor), ErrorMessage);
 
     EXPECT_EQ(Writes(*s), 0);
     EXPECT_EQ(editor.frameLog, QStringList({"begin Write", "end Write"}));
@@ -373,7 +447,7 @@ TEST_F(BoardWrite, FailedWriteReportedAndRetryWritesTheSameHistory)
             s->addFault(Fault::unplugged("W24").at(128));
         }
 
-        EXPECT_FALSE(BoardSendDataBtnClick(editor.Model()));
+        EXPECT_FALSE(BoardSendDataBtnClick(editor));
         SetPumpHook({});
 
         const QStringList boxes = TimedBoxes(prompts);
@@ -389,7 +463,7 @@ TEST_F(BoardWrite, FailedWriteReportedAndRetryWritesTheSameHistory)
             ConnectProgrammer();
         }
         prompts.Clear();
-        ASSERT_TRUE(BoardSendDataBtnClick(editor.Model())) << TimedBoxes(prompts).join("\n").toStdString();
+        ASSERT_TRUE(BoardSendDataBtnClick(editor)) << TimedBoxes(prompts).join("\n").toStdString();
         EXPECT_EQ(s->board().bytes[11], 0x33);
         EXPECT_EQ(s->board().bytes[39], quint8(count + 1));
         EXPECT_EQ(IDChangeCount, count + 1);
@@ -455,24 +529,8 @@ TEST_F(BoardWrite, WireFaultsNeverReportedAsSuccess)
                 editor.rxForm[45] = 0x8001;
             }
             (*s)->addFault(fault);
-            TBoardModel model = editor.Model();
-            std::vector<std::pair<int, int>> cells;
-            const auto txList = model.txWriteList;
-            const auto rxList = model.rx93WriteList;
-            model.txWriteList = [&](TEp24DataList& l) {
-                const bool built = txList(l);
-                for (const TEp24data& c : l.Datas)
-                    cells.emplace_back(c.ep_adr, c.ep_dat);
-                return built;
-            };
-            model.rx93WriteList = [&](TEp93DataList& l) {
-                const bool built = rxList(l);
-                for (const TEp93data& c : l.Datas)
-                    cells.emplace_back(c.ep_adr, c.ep_dat);
-                return built;
-            };
 
-            const bool written = BoardSendDataBtnClick(model);
+            const bool written = BoardSendDataBtnClick(editor);
 
             const QStringList boxes = TimedBoxes(prompts);
             ASSERT_FALSE(boxes.isEmpty());
@@ -482,8 +540,8 @@ TEST_F(BoardWrite, WireFaultsNeverReportedAsSuccess)
                 continue;
             }
             ASSERT_TRUE((*s)->hasBoard());
-            ASSERT_FALSE(cells.empty());
-            for (const auto& [address, value] : cells)
+            ASSERT_FALSE(editor.listed.empty());
+            for (const auto& [address, value] : editor.listed)
                 EXPECT_EQ(tx ? int((*s)->board().bytes[size_t(address)]) : int((*s)->board().words[size_t(address)]),
                           value)
                     << address;

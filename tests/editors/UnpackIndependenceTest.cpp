@@ -205,7 +205,7 @@ TEST(UnpackIndependence, EveryEditorPacksAnImageAsAFreshFormWould)
         TxFirmwareVersion = 0;
         const bool z1700 = m.row == RowZorla1700;
         const int compared = CompareWithFreshForms<TEeprom24lc04>(
-            m, true, [](TModelEditorFrm& f) { return f.BoardModel().txImage; },
+            m, true, [](TModelEditorFrm& f) { return f.TxImage(); },
             [&] { return z1700 ? Random1700Image(rng) : RandomImage(rng, m); });
         EXPECT_GT(compared, 30);
     }
@@ -222,12 +222,12 @@ TEST(UnpackIndependence, EveryReceiverPacksAnImageAsAFreshFormWould)
                                                      {"Vanto", RowZorlaVanto, 0, {}}}) {
         SCOPED_TRACE(m.name);
         const int compared = CompareWithFreshForms<TEeprom93lc46>(
-            m, false, [](TModelEditorFrm& f) { return f.BoardModel().rx93Image; }, [&] { return RandomRx93(rng); });
+            m, false, [](TModelEditorFrm& f) { return f.Rx93Image(); }, [&] { return RandomRx93(rng); });
         EXPECT_GT(compared, 30);
     }
     SCOPED_TRACE("312");
     const int compared = CompareWithFreshForms<TEeprom24lc04>(
-        {"312", RowZorla312, 0, {}}, false, [](TModelEditorFrm& f) { return f.BoardModel().rx24Image; },
+        {"312", RowZorla312, 0, {}}, false, [](TModelEditorFrm& f) { return f.Rx24Image(); },
         [&] { return RandomRx312(rng); });
     EXPECT_GT(compared, 30);
 }
