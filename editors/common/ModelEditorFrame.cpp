@@ -36,7 +36,11 @@ TModelEditorFrm::TModelEditorFrm(QWidget* parent) : QDialog(parent)
     BuildControls();
 }
 
-TModelEditorFrm::~TModelEditorFrm() = default;
+TModelEditorFrm::~TModelEditorFrm()
+{
+    if (m_codec.openForm)
+        m_codec.openForm(false);
+}
 
 void TModelEditorFrm::SetClientColor(TColor color)
 {
@@ -83,6 +87,7 @@ void TModelEditorFrm::FormCreate()
     FormCreateModel();
     FormResizer1->InitializeForm();
     ApplyKeyboardRules();
+    m_codec.openForm(true);
 }
 
 void TModelEditorFrm::ApplyKeyboardRules()
@@ -200,6 +205,11 @@ void TModelEditorFrm::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
     m_closeConfirmed = false;
 }
+
+int TModelEditorFrm::ModelCode() const { return BoardProfile().modelCode; }
+QString TModelEditorFrm::ModelText() const { return BoardProfile().ModelText(); }
+
+void TModelEditorFrm::SetIsTxFlag(bool tx) { *m_codec.isTxFlag = tx || (!m_codec.rx93Image && !m_codec.rx24Image); }
 
 QString TModelEditorFrm::CloseQuestionText() const { return MsgText[56] + ModelText() + MsgText[57]; }
 

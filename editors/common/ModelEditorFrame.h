@@ -221,8 +221,9 @@ public:
     void Receiver_ImgClick();
 
     // ---- Model hooks.
-    virtual int ModelCode() const = 0;            // RF tables (308 ...)
-    virtual QString ModelText() const = 0;        // "Zorla 308/208" in messages
+    // The board profile's model code (RF tables: 308 ...) and model text ("Zorla 308/208" in messages).
+    virtual int ModelCode() const;
+    virtual QString ModelText() const;
     // The close question and the box of a refused parameter file (defaults built from ModelText).
     virtual QString CloseQuestionText() const;
     virtual QString OpenFailedText() const;
@@ -231,8 +232,9 @@ public:
     // "Reset" of the memo fills in serial + "T01"/"R01" while the group ID is "42".
     virtual bool MemoResetFillsSerial() const { return true; }
     virtual quint8 TypeKindListId() const = 0;    // TypeKindNames list
-    virtual bool IsTxFlag() const = 0;            // the codec's side flag
-    virtual void SetIsTxFlag(bool tx) = 0;
+    // The codec's side flag; a model without a receiver keeps it on the transmitter.
+    bool IsTxFlag() const { return *m_codec.isTxFlag; }
+    void SetIsTxFlag(bool tx);
     // The side switch's image step: tx: receiver defaults, transmitter defaults unpacked; rx: the
     // reverse.
     virtual void LoadSideDefaults(bool tx);
@@ -285,10 +287,13 @@ protected:
     // The name of a type kind of the image that the editor cannot show, or empty.
     virtual QString UnshownKind() const { return {}; }
 
-    // A model's codec: its images and the routines of its codec unit, which take the model's form.
-    // The hooks above (side defaults, pack, unpack, files, board images) run through them. A
-    // transmitter-only model leaves the receiver's image and routines null.
+    // A model's codec: its open editor and side flag, its images and the routines of its codec
+    // unit, which take the model's form. The hooks above (side, side defaults, pack, unpack, files,
+    // board images) run through them. A transmitter-only model leaves the receiver's image and
+    // routines null. The open editor is this form from the end of FormCreate until it is destroyed.
     template <class Form, class RxImage> struct TModelRoutines {
+        Form** openForm;
+        bool* isTxFlag;
         TEeprom24lc04* txImage;
         RxImage* rxImage;                    // a 93LC46, or a 24LC04 (the Zorla312)
         void (*setTxDefault)(Form*);
@@ -306,6 +311,13 @@ protected:
     };
     template <class Form, class RxImage> void UseModelRoutines(Form* form, const TModelRoutines<Form, RxImage>& r)
     {
+        m_codec.openForm = [form, slot = r.openForm](bool open) {
+            if (open)
+                *slot = form;
+            else if (*slot == form)
+                *slot = nullptr;
+        };
+        m_codec.isTxFlag = r.isTxFlag;
         m_codec.txImage = r.txImage;
         if constexpr (std::is_same_v<RxImage, TEeprom93lc46>)
             m_codec.rx93Image = r.rxImage;
@@ -364,6 +376,8 @@ private:
     // True when the widget has the input focus (the handlers that only act for the user test it).
     static bool Focused(const QWidget* w);
     struct TCodecCalls {
+        std::function<void(bool open)> openForm;
+        bool* isTxFlag = nullptr;
         TEeprom24lc04* txImage = nullptr;
         TEeprom93lc46* rx93Image = nullptr;
         TEeprom24lc04* rx24Image = nullptr;

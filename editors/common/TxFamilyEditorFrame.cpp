@@ -5,6 +5,7 @@
 #include "editors/common/TxMemoryMap.h"
 #include "shell/controls/MyRadioGroup.h"
 
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TTxFamilyEditorFrm::TTxFamilyEditorFrm(QWidget* parent, const QString& pb, quint8 family)
@@ -29,6 +30,8 @@ TTxFamilyEditorFrm::TTxFamilyEditorFrm(QWidget* parent, const QString& pb, quint
     connect(Mode1_rechargeable_chk, &TCheckBox::Click, this, [this] { Mode1_rechargeable_chkClick(); });
     connect(SafeBtnWake_M0_Chk, &TCheckBox::Click, this, [this] { SafeBtnWake_M0_ChkClick(); });
     connect(Mode0_Shutdown_Cbx, &QComboBox::activated, this, [this] { Mode0_Shutdown_CbxChange(); });
+    connect(SelectorSW, &QComboBox::activated, this, [this] { SelectorSWChange(); });
+    connect(SelectorResetBtn, &QPushButton::clicked, this, [this] { SelectorResetBtnClick(); });
     ShutTimeM0_Pnl->OnChange([this] { Hour_M0_EdtChange(); }, [this] { Minute_M0_EdtChange(); },
                              [this] { Second_M0_EdtChange(); });
 }

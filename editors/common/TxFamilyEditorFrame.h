@@ -39,6 +39,7 @@ public:
     void Hour_M0_EdtChange();
     void Minute_M0_EdtChange();
     void Second_M0_EdtChange();
+    virtual void SelectorSWChange() = 0;
     void SelectorResetBtnClick();
 
     // What the family's firmware gates read of the form.

@@ -47,7 +47,9 @@ TZKovra304Frm::TZKovra304Frm(QWidget* parent)
 
     connect(Mode1_rechargeable_chk, &TCheckBox::Click, this, [this] { Mode1_rechargeable_chkClick(); });
 
-    UseModelRoutines<TZKovra304Frm, TEeprom93lc46>(this, {.txImage = &ZKovra304TxRom,
+    UseModelRoutines<TZKovra304Frm, TEeprom93lc46>(this, {.openForm = &ZKovra304Frm,
+                                                          .isTxFlag = &ZKovra304_IsTxFlag,
+                                                          .txImage = &ZKovra304TxRom,
                                                           .rxImage = nullptr,
                                                           .setTxDefault = &Set_ZKovra304TxRom_Default,
                                                           .setRxDefault = nullptr,
@@ -59,13 +61,6 @@ TZKovra304Frm::TZKovra304Frm(QWidget* parent)
                                                           .loadFile = &Load_ZKovra304Rom_File,
                                                           .saveFile = &Save_ZKovra304Rom_File});
     FormCreate();
-    ZKovra304Frm = this;
-}
-
-TZKovra304Frm::~TZKovra304Frm()
-{
-    if (ZKovra304Frm == this)
-        ZKovra304Frm = nullptr;
 }
 
 void TZKovra304Frm::FormCreateModel()
@@ -86,10 +81,6 @@ void TZKovra304Frm::FormCreateModel()
 
 // ---- Model hooks
 
-int TZKovra304Frm::ModelCode() const { return ZKovra304_ModelCode; }
-QString TZKovra304Frm::ModelText() const { return KovraMarketText; }
-bool TZKovra304Frm::IsTxFlag() const { return ZKovra304_IsTxFlag; }
-void TZKovra304Frm::SetIsTxFlag(bool) { ZKovra304_IsTxFlag = true; }
 
 // ---- Type kind and rechargeable
 

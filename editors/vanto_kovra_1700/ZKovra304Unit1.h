@@ -14,7 +14,6 @@ class TZKovra304Frm : public TModelEditorFrm, public TTxOptionAreas, public TShu
     Q_OBJECT
 public:
     explicit TZKovra304Frm(QWidget* parent = nullptr);
-    ~TZKovra304Frm() override;
 
     // Panels, EEPROM ID and shutdown list of a kind (above 2 counts as 0); the list offers "Normal" only.
     void TypeKind_Change(int idx) override;
@@ -26,14 +25,10 @@ public:
     void Mode1_rechargeable_chkClick();
 
     // Model hooks.
-    int ModelCode() const override;
-    QString ModelText() const override;
     QString OpenFailedText() const override { return SpecialEditionOpenFailedText(); }
     bool MemoResetFillsSerial() const override { return false; }
     bool TransmitterOnly() const override { return true; }
     quint8 TypeKindListId() const override { return 6; }
-    bool IsTxFlag() const override;
-    void SetIsTxFlag(bool tx) override;
     const TBoardProfile& BoardProfile() const override;
     bool TxWriteList(TEp24DataList& list) override;
     // A board of another model and a stopped read are reported by exception (the application's

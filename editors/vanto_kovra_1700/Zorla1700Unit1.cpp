@@ -93,7 +93,9 @@ TZorla1700Frm::TZorla1700Frm(QWidget* parent) : TModelEditorFrm(parent)
         ForgetSetting(w);
 
     UseModelRoutines<TZorla1700Frm, TEeprom93lc46>(
-        this, {.txImage = &Zorla1700TxRom,
+        this, {.openForm = &Zorla1700Frm,
+               .isTxFlag = &Zorla1700_IsTxFlag,
+               .txImage = &Zorla1700TxRom,
                .rxImage = nullptr,
                .setTxDefault = [](TZorla1700Frm* f) { Set_Zorla1700TxRom_Default(f); },
                .setRxDefault = nullptr,
@@ -105,13 +107,6 @@ TZorla1700Frm::TZorla1700Frm(QWidget* parent) : TModelEditorFrm(parent)
                .loadFile = &Load_Zorla1700Rom_File,
                .saveFile = &Save_Zorla1700Rom_File});
     FormCreate();
-    Zorla1700Frm = this;
-}
-
-TZorla1700Frm::~TZorla1700Frm()
-{
-    if (Zorla1700Frm == this)
-        Zorla1700Frm = nullptr;
 }
 
 void TZorla1700Frm::FormCreateModel()
@@ -129,10 +124,6 @@ void TZorla1700Frm::FormCreateModel()
 
 // ---- Model hooks
 
-int TZorla1700Frm::ModelCode() const { return Zorla1700_ModelCode; }
-QString TZorla1700Frm::ModelText() const { return Zorla1700Text; }
-bool TZorla1700Frm::IsTxFlag() const { return Zorla1700_IsTxFlag; }
-void TZorla1700Frm::SetIsTxFlag(bool) { Zorla1700_IsTxFlag = true; }
 
 void TZorla1700Frm::TxRx_is_Change(bool)
 {

@@ -12,7 +12,6 @@ class TZorla1700Frm : public TModelEditorFrm {
     Q_OBJECT
 public:
     explicit TZorla1700Frm(QWidget* parent = nullptr);
-    ~TZorla1700Frm() override;
 
     QLabel* Type_Lab;
     TNumberComboBox* Type_Combo;          // "Z1700(S, T, A)", "Z1700E", "Z2200(S, T, A)"
@@ -45,11 +44,7 @@ public:
     bool WriteTxRomByBytes();
 
     // Model hooks.
-    int ModelCode() const override;
-    QString ModelText() const override;
     quint8 TypeKindListId() const override { return 6; }
-    bool IsTxFlag() const override;
-    void SetIsTxFlag(bool tx) override;
     bool TransmitterOnly() const override { return true; }
     bool MemoResetFillsSerial() const override { return false; }
     const TBoardProfile& BoardProfile() const override;

@@ -106,7 +106,9 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent), TShut
     connect(SelectorResetBtn, &QPushButton::clicked, this, [this] { SelectorResetBtnClick(); });
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
-    UseModelRoutines<TZorlaVantoFrm, TEeprom93lc46>(this, {.txImage = &ZorlaVantoTxRom,
+    UseModelRoutines<TZorlaVantoFrm, TEeprom93lc46>(this, {.openForm = &ZorlaVantoFrm,
+                                                     .isTxFlag = &ZorlaVanto_IsTxFlag,
+                                                     .txImage = &ZorlaVantoTxRom,
                                                      .rxImage = &ZorlaVantoRxRom,
                                                      .setTxDefault = &Set_ZorlaVantoTxRom_Default,
                                                      .setRxDefault = &Set_ZorlaVantoRxRom_Default,
@@ -119,13 +121,6 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent), TShut
                                                      .saveFile = &Save_ZorlaVantoRom_File,
                                                      .txUnpackError = &ZorlaVantoTxRom_UnpackError});
     FormCreate();
-    ZorlaVantoFrm = this;
-}
-
-TZorlaVantoFrm::~TZorlaVantoFrm()
-{
-    if (ZorlaVantoFrm == this)
-        ZorlaVantoFrm = nullptr;
 }
 
 void TZorlaVantoFrm::FormCreateModel()
@@ -140,10 +135,6 @@ void TZorlaVantoFrm::FormCreateModel()
 
 // ---- Model hooks
 
-int TZorlaVantoFrm::ModelCode() const { return ZorlaVanto_ModelCode; }
-QString TZorlaVantoFrm::ModelText() const { return VantoText; }
-bool TZorlaVantoFrm::IsTxFlag() const { return ZorlaVanto_IsTxFlag; }
-void TZorlaVantoFrm::SetIsTxFlag(bool tx) { ZorlaVanto_IsTxFlag = tx; }
 
 void TZorlaVantoFrm::ShowSideAreas(bool tx)
 {

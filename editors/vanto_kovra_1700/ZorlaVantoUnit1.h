@@ -16,7 +16,6 @@ class TZorlaVantoFrm : public TModelEditorFrm, public TTxOptionAreas, public TSh
     Q_OBJECT
 public:
     explicit TZorlaVantoFrm(QWidget* parent = nullptr);
-    ~TZorlaVantoFrm() override;
 
     // Receiver group.
     QLabel* KeySetLab;
@@ -45,11 +44,7 @@ public:
     void DecodeFun_BtnClick();
 
     // Model hooks.
-    int ModelCode() const override;
-    QString ModelText() const override;
     quint8 TypeKindListId() const override { return 4; }
-    bool IsTxFlag() const override;
-    void SetIsTxFlag(bool tx) override;
     void ShowSideAreas(bool tx) override;
     bool MemoResetFillsSerial() const override { return false; }
     const TBoardProfile& BoardProfile() const override;

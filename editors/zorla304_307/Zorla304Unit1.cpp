@@ -81,7 +81,9 @@ TZorla304Frm::TZorla304Frm(QWidget* parent)
     dBm_cbx->installEventFilter(this);
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
-    UseModelRoutines<TZorla304Frm, TEeprom93lc46>(this, {.txImage = &Zorla304TxRom,
+    UseModelRoutines<TZorla304Frm, TEeprom93lc46>(this, {.openForm = &Zorla304Frm,
+                                                   .isTxFlag = &Zorla304_IsTxFlag,
+                                                   .txImage = &Zorla304TxRom,
                                                    .rxImage = &Zorla304RxRom,
                                                    .setTxDefault = &Set_Zorla304TxRom_Default,
                                                    .setRxDefault = &Set_Zorla304RxRom_Default,
@@ -97,13 +99,6 @@ TZorla304Frm::TZorla304Frm(QWidget* parent)
     DeadMan_Chk->hide();
     DeadMan_Chk->setEnabled(false);
     Rx13849_Act_Label->hide();
-    Zorla304Frm = this;
-}
-
-TZorla304Frm::~TZorla304Frm()
-{
-    if (Zorla304Frm == this)
-        Zorla304Frm = nullptr;
 }
 
 bool TZorla304Frm::eventFilter(QObject* o, QEvent* e)
@@ -115,10 +110,6 @@ bool TZorla304Frm::eventFilter(QObject* o, QEvent* e)
 
 // ---- Model hooks
 
-int TZorla304Frm::ModelCode() const { return Zorla304_ModelCode; }
-QString TZorla304Frm::ModelText() const { return Zorla304Text; }
-bool TZorla304Frm::IsTxFlag() const { return Zorla304_IsTxFlag; }
-void TZorla304Frm::SetIsTxFlag(bool tx) { Zorla304_IsTxFlag = tx; }
 
 void TZorla304Frm::ShowSideAreas(bool tx)
 {

@@ -18,7 +18,6 @@ class TZorla304Frm : public TModelEditorFrm, public TTxOptionAreas, public TShut
     Q_OBJECT
 public:
     explicit TZorla304Frm(QWidget* parent = nullptr);
-    ~TZorla304Frm() override;
 
     // The 304's only interlock choice (option A bit 5).
     TCheckBox* BtnInterlock_Check;
@@ -44,11 +43,7 @@ public:
     void DecodeFun_BtnClick();
 
     // Model hooks.
-    int ModelCode() const override;
-    QString ModelText() const override;
     quint8 TypeKindListId() const override { return 0; }
-    bool IsTxFlag() const override;
-    void SetIsTxFlag(bool tx) override;
     void ShowSideAreas(bool tx) override;
     QString OpenFailedText() const override;
     const TBoardProfile& BoardProfile() const override;

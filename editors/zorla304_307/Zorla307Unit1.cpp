@@ -35,11 +35,11 @@ TZorla307Frm::TZorla307Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
     BuildRxRelayAreas(Rx_Gpx01);
 
     connect(PSSR_check, &TCheckBox::Click, this, [this] { PSSR_checkClick(); });
-    connect(SelectorSW, &QComboBox::activated, this, [this] { SelectorSWChange(); });
-    connect(SelectorResetBtn, &QPushButton::clicked, this, [this] { SelectorResetBtnClick(); });
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
-    UseModelRoutines<TZorla307Frm, TEeprom93lc46>(this, {.txImage = &Zorla307TxRom,
+    UseModelRoutines<TZorla307Frm, TEeprom93lc46>(this, {.openForm = &Zorla307Frm,
+                                                   .isTxFlag = &Zorla307_IsTxFlag,
+                                                   .txImage = &Zorla307TxRom,
                                                    .rxImage = &Zorla307RxRom,
                                                    .setTxDefault = &Set_Zorla307TxRom_Default,
                                                    .setRxDefault = &Set_Zorla307RxRom_Default,
@@ -52,23 +52,12 @@ TZorla307Frm::TZorla307Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
                                                    .saveFile = &Save_Zorla307Rom_File,
                                                    .txUnpackError = &Zorla307TxRom_UnpackError});
     FormCreate();
-    Zorla307Frm = this;
-}
-
-TZorla307Frm::~TZorla307Frm()
-{
-    if (Zorla307Frm == this)
-        Zorla307Frm = nullptr;
 }
 
 void TZorla307Frm::FormCreateModel() { StyleAreas(); }
 
 // ---- Model hooks
 
-int TZorla307Frm::ModelCode() const { return Zorla307_ModelCode; }
-QString TZorla307Frm::ModelText() const { return Zorla307Text; }
-bool TZorla307Frm::IsTxFlag() const { return Zorla307_IsTxFlag; }
-void TZorla307Frm::SetIsTxFlag(bool tx) { Zorla307_IsTxFlag = tx; }
 
 void TZorla307Frm::ShowSideAreas(bool tx)
 {

@@ -14,7 +14,6 @@ class TZorla307Frm : public TTxFamilyEditorFrm, public TRxRelayAreas {
     Q_OBJECT
 public:
     explicit TZorla307Frm(QWidget* parent = nullptr);
-    ~TZorla307Frm() override;
 
     TShutdownTimes MyShutTime_M0;
 
@@ -31,15 +30,11 @@ public:
     void Mode_RGpClick() override;
     void PSSR_checkClick() {}
     void Mode1_rechargeable_chkClick() override;
-    void SelectorSWChange();
+    void SelectorSWChange() override;
     void DecodeFun_BtnClick();
 
     // Model hooks.
-    int ModelCode() const override;
-    QString ModelText() const override;
     quint8 TypeKindListId() const override { return 1; }
-    bool IsTxFlag() const override;
-    void SetIsTxFlag(bool tx) override;
     void ShowSideAreas(bool tx) override;
     const TBoardProfile& BoardProfile() const override;
     bool TxWriteList(TEp24DataList& list) override;

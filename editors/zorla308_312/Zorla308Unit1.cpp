@@ -31,11 +31,11 @@ TZorla308Frm::TZorla308Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
     BuildRxRelayAreas(Rx_Gpx01);
 
     // Handlers.
-    connect(SelectorSW, &QComboBox::activated, this, [this] { SelectorSWChange(); });
-    connect(SelectorResetBtn, &QPushButton::clicked, this, [this] { SelectorResetBtnClick(); });
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
-    UseModelRoutines<TZorla308Frm, TEeprom93lc46>(this, {.txImage = &Zorla308TxRom,
+    UseModelRoutines<TZorla308Frm, TEeprom93lc46>(this, {.openForm = &Zorla308Frm,
+                                                   .isTxFlag = &Zorla308_IsTxFlag,
+                                                   .txImage = &Zorla308TxRom,
                                                    .rxImage = &Zorla308RxRom,
                                                    .setTxDefault = &Set_Zorla308TxRom_Default,
                                                    .setRxDefault = &Set_Zorla308RxRom_Default,
@@ -48,23 +48,12 @@ TZorla308Frm::TZorla308Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
                                                    .saveFile = &Save_Zorla308Rom_File,
                                                    .txUnpackError = &Zorla308TxRom_UnpackError});
     FormCreate();
-    Zorla308Frm = this;
-}
-
-TZorla308Frm::~TZorla308Frm()
-{
-    if (Zorla308Frm == this)
-        Zorla308Frm = nullptr;
 }
 
 void TZorla308Frm::FormCreateModel() { StyleAreas(); }
 
 // ---- Model hooks
 
-int TZorla308Frm::ModelCode() const { return Zorla308_ModelCode; }
-QString TZorla308Frm::ModelText() const { return Zorla308Text; }
-bool TZorla308Frm::IsTxFlag() const { return Zorla308_IsTxFlag; }
-void TZorla308Frm::SetIsTxFlag(bool tx) { Zorla308_IsTxFlag = tx; }
 
 void TZorla308Frm::ShowSideAreas(bool tx)
 {

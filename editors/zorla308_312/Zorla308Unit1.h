@@ -15,7 +15,6 @@ class TZorla308Frm : public TTxFamilyEditorFrm, public TRxRelayAreas {
     Q_OBJECT
 public:
     explicit TZorla308Frm(QWidget* parent = nullptr);
-    ~TZorla308Frm() override;
 
     TShutdownTimes MyShutTime_M0;
 
@@ -26,15 +25,11 @@ public:
     // Handlers.
     void Mode_RGpClick() override;
     void Mode1_rechargeable_chkClick() override;
-    void SelectorSWChange();
+    void SelectorSWChange() override;
     void DecodeFun_BtnClick();
 
     // Model hooks.
-    int ModelCode() const override;
-    QString ModelText() const override;
     quint8 TypeKindListId() const override { return 2; }
-    bool IsTxFlag() const override;
-    void SetIsTxFlag(bool tx) override;
     void ShowSideAreas(bool tx) override;
     const TBoardProfile& BoardProfile() const override;
     bool TxWriteList(TEp24DataList& list) override;

@@ -107,9 +107,10 @@ TZorla312Frm::TZorla312Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
     connect(BtnInterlock_Cbx, &QComboBox::activated, this, [this] { BtnInterlock_CbxChange(); });
     connect(SelectorSW_SafePb_Chk, &TCheckBox::Click, this, [this] { SelectorSW_SafePb_ChkClick(); });
     connect(Straight_cbx, &TCheckBox::Click, this, [this] { Straight_cbxClick(); });
-    connect(SelectorSW, &QComboBox::activated, this, [this] { SelectorSWChange(); });
 
-    UseModelRoutines<TZorla312Frm, TEeprom24lc04>(this, {.txImage = &Zorla312TxRom,
+    UseModelRoutines<TZorla312Frm, TEeprom24lc04>(this, {.openForm = &Zorla312Frm,
+                                                   .isTxFlag = &Zorla312_IsTxFlag,
+                                                   .txImage = &Zorla312TxRom,
                                                    .rxImage = &Zorla312RxRom,
                                                    .setTxDefault = &Set_Zorla312TxRom_Default,
                                                    .setRxDefault = &Set_Zorla312RxRom_Default,
@@ -122,13 +123,6 @@ TZorla312Frm::TZorla312Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
                                                    .saveFile = &Save_Zorla312Rom_File,
                                                    .txUnpackError = &Zorla312TxRom_UnpackError});
     FormCreate();
-    Zorla312Frm = this;
-}
-
-TZorla312Frm::~TZorla312Frm()
-{
-    if (Zorla312Frm == this)
-        Zorla312Frm = nullptr;
 }
 
 void TZorla312Frm::FormCreateModel()
@@ -139,12 +133,8 @@ void TZorla312Frm::FormCreateModel()
 
 // ---- Model hooks
 
-int TZorla312Frm::ModelCode() const { return Zorla312_ModelCode; }
-QString TZorla312Frm::ModelText() const { return Zorla312Text; }
 QString TZorla312Frm::CloseQuestionText() const { return MsgText[56] + Title + MsgText[57]; }
 QString TZorla312Frm::OpenFailedText() const { return MsgText[52] + Zorla312Text + MsgText[53]; }
-bool TZorla312Frm::IsTxFlag() const { return Zorla312_IsTxFlag; }
-void TZorla312Frm::SetIsTxFlag(bool tx) { Zorla312_IsTxFlag = tx; }
 
 void TZorla312Frm::ShowSideAreas(bool tx)
 {

@@ -10,7 +10,6 @@ class TZorla312Frm : public TTxFamilyEditorFrm {
     Q_OBJECT
 public:
     explicit TZorla312Frm(QWidget* parent = nullptr);
-    ~TZorla312Frm() override;
 
     // Receiver group.
     QLabel* ShutDown_Lab;
@@ -32,18 +31,14 @@ public:
     void BtnInterlock_CbxChange();
     void SelectorSW_SafePb_ChkClick();
     void Straight_cbxClick();
-    void SelectorSWChange();
+    void SelectorSWChange() override;
     void SafeBtnWake_M0_ChkClick() override;
     void Mode1_rechargeable_chkClick() override;
 
     // Model hooks.
-    int ModelCode() const override;
-    QString ModelText() const override;
     QString CloseQuestionText() const override;
     QString OpenFailedText() const override;
     quint8 TypeKindListId() const override { return 3; }
-    bool IsTxFlag() const override;
-    void SetIsTxFlag(bool tx) override;
     void ShowSideAreas(bool tx) override;
     const TBoardProfile& BoardProfile() const override;
     bool TxWriteList(TEp24DataList& list) override;
