@@ -16,6 +16,7 @@
 #include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "device/lang/gnugettext_Packages.h"
 #include "editors/common/ModelEditorFrame.h"
+#include "editors/common/TxFamilyEditorFrame.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/common/TxOptionAreas.h"
 #include "editors/common/TxRecordGrid.h"
@@ -360,14 +361,15 @@ void UnpackChannelLists(TModelEditorFrm& f, int model, int listBand, const TEepr
     f.CH_Combo->setCurrentIndex(ch >= 0 ? ch : (f.CH_Combo->count() > 0 ? 0 : -1));
 }
 
-void UnpackFhss(TModelEditorFrm& f, TEeprom24lc04& img)
+void UnpackFhss(TModelEditorFrm& f, TEeprom24lc04& img, bool keepBand)
 {
     const quint8 a = img[OptionA], b = img[OptionB];
     const int option = !(a & OptA::Mode1) ? 2 : (b & OptB::FhssFixTable) ? 1 : 0;
     f.Frequency_Options_cbb->setCurrentIndex(option);
     const int table = img[Channel] == 0 ? 0 : img[Channel] - 1;
     f.SetFHSS_Table_cbb_Items(quint8(option), quint8(table));
-    img[Band] = BandFhss;
+    if (!keepBand)
+        img[Band] = BandFhss;
     f.IDH_Edt->setText(ByteToHex(img[ChannelLimit]));
     f.IDM_Edt->setText(ByteToHex(img[GID]));
     f.IDL_Edt->setText(ByteToHex(img[ID]));
@@ -576,54 +578,63 @@ void PackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEe
 }
 
 
-void UnpackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEeprom24lc04& img,
-                    const std::function<void()>& checkMode0)
+void UnpackFamilyTx(TTxFamilyEditorFrm& f, const TFamilyTx& p, TEeprom24lc04& img)
 {
+    const QString problem = UnpackError(img, p.family, p.en13849Mode0Stops);
+    if (!problem.isEmpty())
+        throw ErrorMessage(problem);
+
     UnpackIdentity(f, img);
     UnpackDeviceType(f, img, p.family);
     const int kind = UnpackKind(f, img);
     UnpackIdAndMode(f, img, kind);
-    if (kind == 1 && !(img[OptionA] & OptA::Mode1))
+    if (kind == KindEN13849 && !(img[OptionA] & OptA::Mode1)) // (refused above where that stops)
         ShowErrMsg(QStringLiteral("EN13849"), QStringLiteral("Error Message: EN13849  mode = 0 "), 999);
-    UnpackSafetyFlags(o, kind, img);
+    UnpackSafetyFlags(f, kind, img);
     const int mode = f.Mode();
 
-    if (kind == 0 || kind == 1)
-        UnpackBand(f, p.model, p.bandTitle, img);
-    else if (p.keepFhssBand) {
-        const quint8 band = img[Band];
-        UnpackFhss(f, img);
-        img[Band] = band;
-    } else {
-        UnpackFhss(f, img);
-    }
+    // Start method, straight layout, interlock and the two mode-1 options, which exclude each other.
     const TMode1Options m1 = Mode1OptionsOf(img, kind, mode);
+    auto options = [&] {
+        UnpackStartAndInterlock(f, img);
+        f.StartBtnWakup_Chk->setChecked(m1.wake);
+        f.Mode1_rechargeable_chk->setChecked(m1.rechargeable);
+    };
+    if (p.optionsBeforeMode1List)
+        options();
+
+    if (kind == KindNormal || kind == KindEN13849)
+        UnpackBand(f, p.model, p.bandTitle, img);
+    else
+        UnpackFhss(f, img, p.keepFhssBand);
+
+    // The mode-1 list of the kind and pushbutton wake; kind 0 the mode-0 safety wake and its time.
     UnpackMode1List(f, kind, m1.wake, img);
-    if (kind == 0) {
-        UnpackSafetyWake(o, mode, *p.mode0Time, img);
-        checkMode0();
+    if (kind == KindNormal) {
+        TShutdownTimes spinEditsOnly;
+        UnpackSafetyWake(f, mode, p.mode0Time ? *p.mode0Time : spinEditsOnly, img);
+        f.Check_MyShutTime_M0();
     }
 
-    // Options of every kind.
-    UnpackStartAndInterlock(o, img);
-    o.StartBtnWakup_Chk->setChecked(m1.wake);
-    o.Mode1_rechargeable_chk->setChecked(m1.rechargeable);
+    if (!p.optionsBeforeMode1List)
+        options();
 
     // Selector, where the model offers it; an unknown step count shows none.
-    o.Selector_Gpx->setVisible(p.selectorShown);
-    UnpackSelector(o, img, p.selectorShown ? p.maxSelector : -1);
+    f.Selector_Gpx->setVisible(p.selectorShown);
+    UnpackSelector(f, img, p.selectorShown ? p.maxSelector : -1);
 
-    // The two mode-1 options exclude each other.
-    {
-        const bool rech = o.Mode1_rechargeable_chk->isChecked();
-        const bool wake = o.StartBtnWakup_Chk->isChecked();
-        o.SetRechargeableVisible(mode == 1 && !wake);
-        o.SetWakeVisible(mode == 1 && (kind == 1 || kind == 2) && !rech);
+    f.SetRechargeableVisible(mode == 1 && !f.StartBtnWakup_Chk->isChecked());
+    f.SetWakeVisible(mode == 1 && (kind == KindEN13849 || kind == KindFhss) && !f.Mode1_rechargeable_chk->isChecked());
+    // A model with the MSSI/FSI box: byte 133 bit 7 where the box is offered; its resolver then
+    // settles the boxes it excludes (the two mode-1 options' visibility included).
+    if (f.MSSI_Chk) {
+        f.MSSI_Chk->setChecked(kind != KindFhss && f.MssiOffered() && (img[OptionB] & OptB::MSSI));
+        f.MSSI_Change();
     }
 
     UnpackCustomMode1Time(f, kind, mode, img);
     UnpackDatesAndMemo(f, img);
-    FillTxRecordGrid(f, {p.labels, PressingTimesCount, LockTimesCount, TxSelectorRow::Names}, img);
+    FillTxRecordGrid(f, {p.labels, p.pressingCount, p.lockCount, p.selectorRow}, img);
 }
 
 } // namespace TxCodec

@@ -5,6 +5,7 @@
 #include "device/text/Colors.h"
 #include "device/board/EEPROMLibs.h"
 #include "editors/common/TxMemoryMap.h"
+#include "editors/common/TxRecordGrid.h"
 
 #include <QString>
 #include <array>
@@ -12,6 +13,7 @@
 #include <span>
 
 class TModelEditorFrm;
+class TTxFamilyEditorFrm;
 struct TTxOptionAreas;
 struct TShutdownTimes;
 
@@ -83,8 +85,8 @@ void UnpackBand(TModelEditorFrm& f, int model, const QString& title, TEeprom24lc
 // selected (else the first channel). `listBand`: the band whose channel names are listed (a band
 // without channels lists none); 0 lists the numbers of any band.
 void UnpackChannelLists(TModelEditorFrm& f, int model, int listBand, const TEeprom24lc04& img);
-// Frequency-hopping boxes of kind 2.
-void UnpackFhss(TModelEditorFrm& f, TEeprom24lc04& img);
+// Frequency-hopping boxes of kind 2; byte 138 becomes the hopping band unless `keepBand`.
+void UnpackFhss(TModelEditorFrm& f, TEeprom24lc04& img, bool keepBand = false);
 // The mode-1 list of the kind and wake-up flag with the image's time selected.
 void UnpackMode1List(TModelEditorFrm& f, int kind, bool wake, const TEeprom24lc04& img);
 // Kind 0: the mode-0 safety wake and its time (shown only with firmware 04.28 or later, or none read).
@@ -122,25 +124,36 @@ enum class TxWriteOrder {
 };
 bool TxWriteList(const TEeprom24lc04& image, TEp24DataList& list, TxWriteOrder order = TxWriteOrder::Common);
 
-// ---- The whole transmitter image of a 308-family model (307, 308): the blocks above in the order
-// of its codec, with the model's values.
+// ---- The whole transmitter image of a 308-family model (307, 308, 312): the blocks above in the
+// order of its codec, with the model's values. Where the models differ, the field says how.
 struct TFamilyTx {
-    quint8 family;                              // 0x07, 0x08
+    quint8 family;                              // 0x07, 0x08, 0x12
     int model;                                  // RF tables
     QString bandTitle;                          // "Zorla 308 readback data..."
     const std::array<QString, 81>* labels;      // record area
     bool memoTrimmed;                           // the 308 trims the memo, the 307 stores it as it stands
-    bool keepFhssBand;                          // kind 2 unpacks without setting byte 138
+    bool keepFhssBand;                          // kind 2 unpacks without setting byte 138 (307)
     bool selectorShown;                         // the selector area is offered
     int maxSelector;                            // byte 129 above this unpacks as "Not in use"
-    TShutdownTimes* mode0Time;                  // the form's mode-0 safety-wake time
+    TShutdownTimes* mode0Time;                  // the form's mode-0 safety-wake time; null: the form
+                                                // keeps that time in its spin edits only (312)
     bool kind1ClearsFhssBit = false;            // kind 1 packs byte 133 bit 4 as 0 (307); else kept (308)
+    // An EN13849 image with the mode bit clear: refused before anything changes (312), else
+    // reported and unpacked in mode 1 (307, 308).
+    bool en13849Mode0Stops = false;
+    // The start method, interlock and the two mode-1 option boxes are unpacked before the radio and
+    // the mode-1 list (312), else after the mode-1 list (307, 308). The rechargeable box's handler
+    // selects "no shutdown" in the list: after the list it shows that, before it the list shows the
+    // image's time.
+    bool optionsBeforeMode1List = false;
+    int pressingCount = TxMap::PressingTimesCount;    // record area: pressing-count words from byte 48
+    int lockCount = TxMap::LockTimesCount;      // lock-count words from byte 82
+    TxSelectorRow selectorRow = TxSelectorRow::Names;
 };
 // Packs the form into a copy of `image` and stores it when every block passed (throws otherwise).
 void PackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEeprom24lc04& image);
-// Unpacks the image (repairing it where the rules say) into the form. `checkMode0` is the form's
-// Check_MyShutTime_M0.
-void UnpackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEeprom24lc04& img,
-                    const std::function<void()>& checkMode0);
+// Unpacks the image (repairing it where the rules say) into the form. An image UnpackError refuses
+// throws before anything changes.
+void UnpackFamilyTx(TTxFamilyEditorFrm& f, const TFamilyTx& p, TEeprom24lc04& img);
 
 } // namespace TxCodec

@@ -219,6 +219,14 @@ void TTxOptionAreas::SetRechargeableVisible(bool on)
     Mode1_rechargeable_chk->setEnabled(on);
 }
 
+bool TTxOptionAreas::MssiOffered() const
+{
+    const int sel = SelectorSW->currentIndex();
+    const int interlock = BtnInterlock_Cbx->currentIndex();
+    return sel >= 1 && sel <= 3 && interlock <= 0 && !SelectorSW_SafePb_Chk->isChecked() && !Straight_cbx->isChecked()
+        && !StartBtnWakup_Chk->isChecked() && !Mode1_rechargeable_chk->isChecked();
+}
+
 // ---- Selector
 
 quint8 TTxOptionAreas::Get_SW_StepValue_By_StepIdx(int idx)

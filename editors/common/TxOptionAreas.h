@@ -87,6 +87,9 @@ struct TTxOptionAreas {
     void HidePssr();
     void SetWakeVisible(bool on);
     void SetRechargeableVisible(bool on);
+    // MSSI/FSI may be offered: selector in use, no interlock, SSI, straight layout, pushbutton wake
+    // and rechargeable mode all off (the kind is the caller's).
+    bool MssiOffered() const;
 
     // Selector steps: list index 0, 1, 2, 3 is value 1 ("I"), 2 ("II"), 3 ("I+II"), 0 ("None").
     static quint8 Get_SW_StepValue_By_StepIdx(int idx);

@@ -102,10 +102,7 @@ QString Zorla307TxRom_UnpackError(const TEeprom24lc04& image)
 
 void Zorla307TxRom_To_Frm(TZorla307Frm* form)
 {
-    const QString problem = Zorla307TxRom_UnpackError(Zorla307TxRom);
-    if (!problem.isEmpty())
-        throw ErrorMessage(problem); // before anything changes
-    TxCodec::UnpackFamilyTx(*form, *form, FamilyOf(form), Zorla307TxRom, [form] { form->Check_MyShutTime_M0(); });
+    TxCodec::UnpackFamilyTx(*form, FamilyOf(form), Zorla307TxRom);
 }
 
 void Zorla307Frm_To_RxRom(TZorla307Frm* form) { PackRxImage(form, RxControlsOf(form), Zorla307RxRom); }

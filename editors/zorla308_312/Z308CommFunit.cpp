@@ -121,10 +121,7 @@ QString Zorla308TxRom_UnpackError(const TEeprom24lc04& image)
 
 void Zorla308TxRom_To_Frm(TZorla308Frm* form)
 {
-    const QString problem = Zorla308TxRom_UnpackError(Zorla308TxRom);
-    if (!problem.isEmpty())
-        throw ErrorMessage(problem); // before anything changes
-    TxCodec::UnpackFamilyTx(*form, *form, FamilyOf(form), Zorla308TxRom, [form] { form->Check_MyShutTime_M0(); });
+    TxCodec::UnpackFamilyTx(*form, FamilyOf(form), Zorla308TxRom);
 }
 
 // ---- Receiver

@@ -146,48 +146,36 @@ void Zorla312Frm_To_TxRom(TZorla312Frm* form)
     Zorla312TxRom = img;
 }
 
+namespace {
+
+// The 312's values for the family's transmitter unpack (the pack above is the 312's own).
+TxCodec::TFamilyTx Family()
+{
+    return {.family = Zorla312_Family,
+            .model = Model,
+            .bandTitle = QStringLiteral("Zorla 312 readback data..."),
+            .labels = &RecordLabels312,
+            .memoTrimmed = false,
+            .keepFhssBand = false,
+            .selectorShown = true, // whatever the firmware
+            .maxSelector = 3,
+            .mode0Time = nullptr,
+            .kind1ClearsFhssBit = true,
+            .en13849Mode0Stops = true,
+            .optionsBeforeMode1List = true,
+            .pressingCount = 17,
+            .lockCount = 12,
+            .selectorRow = TxCodec::TxSelectorRow::NumberAndNames};
+}
+
+} // namespace
+
 QString Zorla312TxRom_UnpackError(const TEeprom24lc04& image)
 {
-    return TxCodec::UnpackError(image, Zorla312_Family, true);
+    return TxCodec::UnpackError(image, Zorla312_Family, Family().en13849Mode0Stops);
 }
 
-void Zorla312TxRom_To_Frm(TZorla312Frm* form)
-{
-    using namespace TxMap;
-    const QString problem = Zorla312TxRom_UnpackError(Zorla312TxRom);
-    if (!problem.isEmpty())
-        throw ErrorMessage(problem); // before anything changes
-    TEeprom24lc04& img = Zorla312TxRom;
-
-    TxCodec::UnpackIdentity(*form, img);
-    TxCodec::UnpackDeviceType(*form, img, Zorla312_Family);
-    const int kind = TxCodec::UnpackKind(*form, img);
-    TxCodec::UnpackIdAndMode(*form, img, kind);
-    const int mode = form->Mode();
-    TxCodec::UnpackSafetyFlags(*form, kind, img);
-    TxCodec::UnpackStartAndInterlock(*form, img);
-    const TxCodec::TMode1Options m1 = TxCodec::Mode1OptionsOf(img, kind, mode);
-    form->StartBtnWakup_Chk->setChecked(m1.wake);
-    form->Mode1_rechargeable_chk->setChecked(m1.rechargeable);
-    if (kind == 0 || kind == 1)
-        TxCodec::UnpackBand(*form, Model, QStringLiteral("Zorla 312 readback data..."), img);
-    else
-        TxCodec::UnpackFhss(*form, img);
-    TxCodec::UnpackMode1List(*form, kind, form->Get_Wakeup_Mode(), img);
-    if (kind == 0) {
-        TShutdownTimes time;
-        TxCodec::UnpackSafetyWake(*form, mode, time, img);
-        form->Check_MyShutTime_M0();
-    }
-
-    TxCodec::UnpackSelector(*form, img);
-    form->MSSI_Chk->setChecked(kind != 2 && form->MssiOffered() && (img[OptionB] & OptB::MSSI));
-    form->MSSI_Change();
-
-    TxCodec::UnpackCustomMode1Time(*form, kind, mode, img);
-    TxCodec::UnpackDatesAndMemo(*form, img);
-    TxCodec::FillTxRecordGrid(*form, {&RecordLabels312, 17, 12, TxCodec::TxSelectorRow::NumberAndNames}, img);
-}
+void Zorla312TxRom_To_Frm(TZorla312Frm* form) { TxCodec::UnpackFamilyTx(*form, Family(), Zorla312TxRom); }
 
 // ---- Receiver
 

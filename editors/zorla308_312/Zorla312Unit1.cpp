@@ -199,14 +199,6 @@ void TZorla312Frm::Mode_RGpClick()
 
 // ---- MSSI/FSI
 
-bool TZorla312Frm::MssiOffered() const
-{
-    const int sel = SelectorSW->currentIndex();
-    const int interlock = BtnInterlock_Cbx->currentIndex();
-    return sel >= 1 && sel <= 3 && interlock <= 0 && !SelectorSW_SafePb_Chk->isChecked() && !Straight_cbx->isChecked()
-        && !StartBtnWakup_Chk->isChecked() && !Mode1_rechargeable_chk->isChecked();
-}
-
 bool TZorla312Frm::MssiPackRule() const { return MssiOffered() && MSSI_Chk->isChecked(); }
 
 void TZorla312Frm::MSSI_Change()

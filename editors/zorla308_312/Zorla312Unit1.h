@@ -19,9 +19,6 @@ public:
     // Public methods (the codec's unpacking runs them).
     void MSSI_Change() override;
     void Check_MyShutTime_M0() override;
-    // MSSI/FSI may be offered: selector in use, no interlock, SSI, straight layout, pushbutton wake
-    // and rechargeable mode all off (the kind is the caller's).
-    bool MssiOffered() const;
     // Byte 133 bit 7 of kinds 0 and 1: offered and checked.
     bool MssiPackRule() const;
 
