@@ -349,6 +349,11 @@ protected:
     virtual void FormCreateModel() {}
     // The mode-1 list of the form's kind and wake-up flag.
     QStringList Mode1Items(int kind, bool wakeup) const;
+    // That list put in the mode-1 box, no item chosen.
+    void FillMode1List(int kind, bool wakeup);
+    // The mode-1 time of a new kind or mode: "no shutdown" for a rechargeable transmitter, else the
+    // kind's default.
+    void SelectMode1Time(int kind, bool wakeup, bool rechargeable = false);
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

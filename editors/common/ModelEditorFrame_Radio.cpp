@@ -52,6 +52,18 @@ QStringList TModelEditorFrm::Mode1Items(int kind, bool wakeup) const
     return items;
 }
 
+void TModelEditorFrm::FillMode1List(int kind, bool wakeup)
+{
+    Mode1_Shutdown_Cbx->clear();
+    Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wakeup));
+}
+
+void TModelEditorFrm::SelectMode1Time(int kind, bool wakeup, bool rechargeable)
+{
+    Mode1_Shutdown_Cbx->setCurrentIndex(rechargeable ? TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind)
+                                                     : TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wakeup));
+}
+
 void TModelEditorFrm::Set_Mode1_Shutdown_Gpx_Enabled(bool A)
 {
     Mode1_Shutdown_Gpx->setEnabled(A);

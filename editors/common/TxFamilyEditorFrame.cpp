@@ -115,7 +115,7 @@ void TTxFamilyEditorFrm::TypeKind_Change(int idx)
             SetWakeVisible(!(MSSI_Chk && MSSI_Chk->isChecked()));
             if (StartBtnWakup_Chk->isChecked()) {
                 Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, true), 0);
-                Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, true));
+                SelectMode1Time(kind, true);
                 Mode1_rechargeable_chk->setChecked(false);
                 Mode1_rechargeable_chk->hide();
                 if (kind == 1)
@@ -136,8 +136,7 @@ void TTxFamilyEditorFrm::TypeKind_Change(int idx)
             Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
         }
     } else {
-        Mode1_Shutdown_Cbx->clear();
-        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
+        FillMode1List(kind, false);
         Mode1_Shutdown_Cbx->setCurrentIndex(0);
     }
     MSSI_Change();
@@ -162,9 +161,8 @@ void TTxFamilyEditorFrm::StartBtnWakup_ChkClick()
             WithdrawMssi();
         }
         Mode1_rechargeable_chk->setVisible(!wake);
-        Mode1_Shutdown_Cbx->clear();
-        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
-        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
+        FillMode1List(kind, wake);
+        SelectMode1Time(kind, wake);
     }
     MSSI_Change();
     Check_MyShutTime_M1();
@@ -219,9 +217,15 @@ void TTxFamilyEditorFrm::SelectorResetBtnClick() { Set_SelectorSW_Status(quint8(
 bool TTxFamilyEditorFrm::StartWakeChecked() const { return StartBtnWakup_Chk->isChecked(); }
 bool TTxFamilyEditorFrm::SafetyWakeChecked() const { return SafeBtnWake_M0_Chk->isChecked(); }
 
-void TTxFamilyEditorFrm::SelectNoShutdownForRechargeable(int kind)
+void TTxFamilyEditorFrm::SelectRechargeableTime(int kind, int mode)
 {
-    StartBtnWakup_Chk->setChecked(false);
-    Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
-    Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
+    if (mode != 1 || !Mode1_rechargeable_chk->isEnabled())
+        return;
+    if (Mode1_rechargeable_chk->isChecked()) {
+        StartBtnWakup_Chk->setChecked(false);
+        Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);
+        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind));
+    } else if (Mode1_rechargeable_chk->hasFocus()) {
+        SelectMode1Time(kind, Get_Wakeup_Mode());
+    }
 }

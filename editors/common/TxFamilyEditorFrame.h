@@ -54,9 +54,10 @@ protected:
     bool StoreSelectorSteps(TEeprom24lc04& image, int idx);
     // The MSSI box, where a model has one, disabled, hidden and unchecked.
     void WithdrawMssi();
-    // Rechargeable checked: the wake box is cleared and the mode-1 list rebuilt for it before "no
-    // shutdown" is chosen, so the item shown is the code packed.
-    void SelectNoShutdownForRechargeable(int kind);
+    // The mode-1 time of the rechargeable box in mode 1 (while the box is enabled): checked, the wake
+    // box is cleared and the mode-1 list rebuilt for it before "no shutdown" is chosen, so the item
+    // shown is the code packed; unchecked by the user, the kind's default time.
+    void SelectRechargeableTime(int kind, int mode);
 
 private:
     QString m_pb;

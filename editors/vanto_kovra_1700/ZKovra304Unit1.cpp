@@ -104,12 +104,10 @@ void TZKovra304Frm::TypeKind_Change(int idx)
     const bool rech = Mode1_rechargeable_chk->isChecked();
     Set_Mode1_Shutdown_Gpx_Enabled(true);
     Mode1_Shutdown_Cbx->setEnabled(!rech);
-    Mode1_Shutdown_Cbx->clear();
-    Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
+    FillMode1List(kind, false);
     if (kind == TxMap::KindFhss)
         FHSS_dbm_cbb->setCurrentIndex(10);
-    Mode1_Shutdown_Cbx->setCurrentIndex(rech ? TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind)
-                                             : TTXMode1_ShutdownTimes::GetDefaultIndex(kind, false));
+    SelectMode1Time(kind, false, rech);
     TypeKind_Combo->setEnabled(false);
 }
 

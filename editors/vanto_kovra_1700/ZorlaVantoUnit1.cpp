@@ -192,8 +192,7 @@ void TZorlaVantoFrm::TypeKind_Change(int idx)
         if (kind == 2)
             FHSS_dbm_cbb->setCurrentIndex(10);
     } else {
-        Mode1_Shutdown_Cbx->clear();
-        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
+        FillMode1List(kind, false);
         Mode1_Shutdown_Cbx->setCurrentIndex(0);
     }
     if (TypeKind_Combo->isVisibleTo(this))
@@ -227,9 +226,8 @@ void TZorlaVantoFrm::Mode_RGpClick()
         Set_Mode1_Shutdown_Gpx_Enabled(true);
         EMS_Check->setEnabled(true);
         EMS_Check->show();
-        Mode1_Shutdown_Cbx->clear();
-        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
-        Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, false));
+        FillMode1List(kind, false);
+        SelectMode1Time(kind, false);
     }
     Check_MyShutTime();
 }

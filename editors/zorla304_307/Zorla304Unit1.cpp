@@ -134,12 +134,6 @@ QString TZorla304Frm::OpenFailedText() const { return SpecialEditionOpenFailedTe
 
 // ---- Type kind, mode, rechargeable
 
-void TZorla304Frm::RefillMode1List(int kind)
-{
-    Mode1_Shutdown_Cbx->clear();
-    Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, false));
-}
-
 void TZorla304Frm::TypeKind_Change(int idx)
 {
     if (IsTxFlag()) {
@@ -171,15 +165,14 @@ void TZorla304Frm::TypeKind_Change(int idx)
         const bool rech = Mode1_rechargeable_chk->isChecked();
         Set_Mode1_Shutdown_Gpx_Enabled(mode == 1);
         Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !rech);
-        RefillMode1List(kind);
+        FillMode1List(kind, false);
         if (mode == 1) {
             if (kind == 2) {
                 FHSS_dbm_cbb->setCurrentIndex(10);
                 Frequency_Options_cbb->setCurrentIndex(1);
                 SetFHSS_Table_cbb_Items(1, 0);
             }
-            Mode1_Shutdown_Cbx->setCurrentIndex(rech ? TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind)
-                                                     : TTXMode1_ShutdownTimes::GetDefaultIndex(kind, false));
+            SelectMode1Time(kind, false, rech);
         } else {
             Mode1_Shutdown_Cbx->setCurrentIndex(0);
         }
@@ -216,9 +209,8 @@ void TZorla304Frm::Mode_RGpClick()
         Mode1_rechargeable_chk->show();
         const bool rech = Mode1_rechargeable_chk->isChecked();
         Set_Mode1_Shutdown_Gpx_Enabled(!rech);
-        RefillMode1List(kind);
-        Mode1_Shutdown_Cbx->setCurrentIndex(rech ? TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind)
-                                                 : TTXMode1_ShutdownTimes::GetDefaultIndex(kind, false));
+        FillMode1List(kind, false);
+        SelectMode1Time(kind, false, rech);
     }
     Check_MyShutTime();
 }

@@ -52,7 +52,4 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    void RefillMode1List(int kind);
 };

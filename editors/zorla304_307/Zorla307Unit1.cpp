@@ -113,10 +113,8 @@ void TZorla307Frm::Mode_RGpClick()
         if (StartBtnWakup_Chk->isChecked())
             Mode1_rechargeable_chk->setChecked(false);
         const bool wake = Get_Wakeup_Mode();
-        Mode1_Shutdown_Cbx->clear();
-        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
-        Mode1_Shutdown_Cbx->setCurrentIndex(rech ? TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind)
-                                                 : TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
+        FillMode1List(kind, wake);
+        SelectMode1Time(kind, wake, rech);
     }
     Check_MyShutTime_M0();
     Check_MyShutTime_M1();
@@ -128,13 +126,7 @@ void TZorla307Frm::Mode1_rechargeable_chkClick()
 {
     const int kind = TypeKind();
     const int mode = Mode();
-    if (mode == 1 && Mode1_rechargeable_chk->isEnabled()) {
-        if (Mode1_rechargeable_chk->isChecked()) {
-            SelectNoShutdownForRechargeable(kind);
-        } else if (Mode1_rechargeable_chk->hasFocus()) {
-            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, Get_Wakeup_Mode()));
-        }
-    }
+    SelectRechargeableTime(kind, mode);
     const bool rech = Mode1_rechargeable_chk->isChecked();
     Set_Mode1_Shutdown_Gpx_Enabled(mode == 1 && !rech);
     SetWakeVisible(mode == 1 && kind != 0 && !rech);

@@ -127,10 +127,8 @@ void TZorla308Frm::Set_ModeGpx_Change(quint8 aTypeKind, quint8 aMode)
     else
         SetWakeVisible(!Mode1_rechargeable_chk->isChecked());
     const bool wake = Get_Wakeup_Mode();
-    Mode1_Shutdown_Cbx->clear();
-    Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
-    Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_rechargeable_chk->isChecked() ? TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind)
-                                                                          : TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
+    FillMode1List(kind, wake);
+    SelectMode1Time(kind, wake, Mode1_rechargeable_chk->isChecked());
 }
 
 void TZorla308Frm::Mode_RGpClick()
@@ -147,13 +145,7 @@ void TZorla308Frm::Mode1_rechargeable_chkClick()
 {
     const int kind = TypeKind();
     const int mode = Mode();
-    if (mode == 1 && Mode1_rechargeable_chk->isEnabled()) {
-        if (Mode1_rechargeable_chk->isChecked()) {
-            SelectNoShutdownForRechargeable(kind);
-        } else if (Mode1_rechargeable_chk->hasFocus()) {
-            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, Get_Wakeup_Mode()));
-        }
-    }
+    SelectRechargeableTime(kind, mode);
     const bool rech = Mode1_rechargeable_chk->isChecked();
     Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !rech);
     SetWakeVisible(mode == 1 && (kind == 1 || kind == 2) && !rech);

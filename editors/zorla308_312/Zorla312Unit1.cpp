@@ -188,10 +188,8 @@ void TZorla312Frm::Mode_RGpClick()
         if (StartBtnWakup_Chk->isChecked())
             Mode1_rechargeable_chk->setChecked(false);
         const bool wake = Get_Wakeup_Mode();
-        Mode1_Shutdown_Cbx->clear();
-        Mode1_Shutdown_Cbx->addItems(Mode1Items(kind, wake));
-        Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_rechargeable_chk->isChecked() ? TTXMode1_ShutdownTimes::GetNoShutdownIndex(kind)
-                                                                              : TTXMode1_ShutdownTimes::GetDefaultIndex(kind, wake));
+        FillMode1List(kind, wake);
+        SelectMode1Time(kind, wake, Mode1_rechargeable_chk->isChecked());
     }
     Check_MyShutTime_M0();
     Check_MyShutTime_M1();
@@ -314,13 +312,7 @@ void TZorla312Frm::Mode1_rechargeable_chkClick()
 {
     const int kind = TypeKind();
     const int mode = Mode();
-    if (mode == 1 && Mode1_rechargeable_chk->isEnabled()) {
-        if (Mode1_rechargeable_chk->isChecked()) {
-            SelectNoShutdownForRechargeable(kind);
-        } else if (Mode1_rechargeable_chk->hasFocus()) {
-            Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetDefaultIndex(kind, Get_Wakeup_Mode()));
-        }
-    }
+    SelectRechargeableTime(kind, mode);
     Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !Mode1_rechargeable_chk->isChecked());
     MSSI_Change();
     Check_MyShutTime_M1();
