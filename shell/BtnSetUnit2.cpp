@@ -22,20 +22,6 @@ QString KF(int i) { return KeyFuncText.at(i); }
 const QString kOffTrailer = QStringLiteral("  -----------------------------------");
 const QString kSafeOffTrailer = QStringLiteral("  ------------------------------------");
 
-QFont PxFont(const QFont& base, int px, bool bold = true)
-{
-    QFont f = WithDesignFamilies(base);
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
-void SetTextColor(QWidget* w, TColor c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(c));
-    w->setPalette(pal);
-}
 } // namespace
 
 int BtnSetDigitOf(bool interlock, int position)
@@ -116,12 +102,12 @@ TBtnSetFrm2::TBtnSetFrm2(QWidget* parent) : QDialog(parent)
         lab = new QLabel(this);
         lab->setObjectName(QString(name) + "_Lab");
         lab->setText(label);
-        lab->setFont(PxFont(font(), 19));
+        lab->setFont(CodeDialogFont(font(), 19));
         SetTextColor(lab, clMaroon);
         lab->setGeometry(x + 4, 10, 240, 26);
         list = new TRadioGroup(this);
         list->setObjectName(name);
-        list->setFont(PxFont(font(), 16));
+        list->setFont(CodeDialogFont(font(), 16));
         list->SetColor(clWhite);
         list->setGeometry(x, 40, 246, 205);
         list->SetWordWrap(true);
@@ -133,7 +119,7 @@ TBtnSetFrm2::TBtnSetFrm2(QWidget* parent) : QDialog(parent)
 
     InterlockCbx = new TCheckBox("InterLock", this);
     InterlockCbx->setObjectName("InterlockCbx");
-    InterlockCbx->setFont(PxFont(font(), 19));
+    InterlockCbx->setFont(CodeDialogFont(font(), 19));
     InterlockCbx->SetFontColor(clGreen);
     InterlockCbx->setToolTip("select Interlock function");
     InterlockCbx->setGeometry(254, 124, 125, 28);
@@ -261,17 +247,7 @@ void TBtnSetFrm2::CancelBtnClick() { reject(); }
 void RunBtnSetFrm2(QWidget* owner, const QString& okText, const QString& cancelText, const QString& num1str,
                    const QString& num2str, const std::function<void()>& load, const std::function<void()>& apply)
 {
-    struct Free {
-        ~Free()
-        {
-            delete BtnSetFrm2;
-            BtnSetFrm2 = nullptr;
-        }
-    } free;
-    if (!BtnSetFrm2) {
-        BtnSetFrm2 = new TBtnSetFrm2(owner);
-        LanguagePack().DefaultToTranslateForm(BtnSetFrm2);
-    }
+    const TCodeDialogRun<TBtnSetFrm2> run(BtnSetFrm2, owner);
     BtnSetFrm2->OkBtn->setText(okText);
     BtnSetFrm2->CancelBtn->setText(cancelText);
     BtnSetFrm2->Right_RGp1_Lab->setText(KF(12) + num1str);
@@ -313,6 +289,23 @@ void BtnSetApplyToCode(QString& code, int num1, int num2)
     put(num1, BtnSetDigitOf(interlock, BtnSetFrm2->Right_RGp1->ItemIndex()));
     put(num2, BtnSetDigitOf(interlock, BtnSetFrm2->Left_RGp1->ItemIndex()));
 }
+
+QFont CodeDialogFont(const QFont& base, int px, bool bold)
+{
+    QFont f = WithDesignFamilies(base);
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+void SetTextColor(QWidget* w, TColor c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, ToQColor(c));
+    w->setPalette(pal);
+}
+
+void TranslateCodeDialog(QDialog* dialog) { LanguagePack().DefaultToTranslateForm(dialog); }
 
 void CentreOnScreen(QDialog* dialog, const QWidget* near, const QList<QWidget*>& buttons)
 {

@@ -90,3 +90,37 @@ void BtnSetApplyToCode(QString& code, int num1, int num2);
 // The function-code dialogs open centred on the screen of `near` (the primary screen without one),
 // fitted to it with their `buttons` (OK, Cancel) in view.
 void CentreOnScreen(QDialog* dialog, const QWidget* near, const QList<QWidget*>& buttons);
+
+// The dialog's texts in the current language.
+void TranslateCodeDialog(QDialog* dialog);
+
+// A function-code dialog in its global `slot` for one run: made and translated when there is none;
+// deleted and the slot cleared when the run ends (every path).
+template <class Dialog> class TCodeDialogRun {
+public:
+    TCodeDialogRun(Dialog*& slot, QWidget* parent) : m_free{slot}
+    {
+        if (!slot) {
+            slot = new Dialog(parent);
+            TranslateCodeDialog(slot);
+        }
+    }
+    TCodeDialogRun(const TCodeDialogRun&) = delete;
+    TCodeDialogRun& operator=(const TCodeDialogRun&) = delete;
+    Dialog* operator->() const { return m_free.slot; }
+    Dialog* get() const { return m_free.slot; }
+
+private:
+    struct Free {
+        Dialog*& slot;
+        ~Free()
+        {
+            delete slot;
+            slot = nullptr;
+        }
+    } m_free;
+};
+
+// The labels of the function-code dialogs: `base` in the design faces at `px` pixels; a text colour.
+QFont CodeDialogFont(const QFont& base, int px, bool bold = true);
+void SetTextColor(QWidget* w, TColor c);

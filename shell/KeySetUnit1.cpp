@@ -1,6 +1,5 @@
 #include "shell/KeySetUnit1.h"
 
-#include "device/text/DesignFont.h"
 #include "device/text/Format.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
 #include "device/lang/gnugettext_Packages.h"
@@ -23,21 +22,6 @@ int KeySetModelNumber = 0;
 namespace {
 QString KF(int i) { return KeyFuncText.at(i); }
 
-QFont PxFont(const QFont& base, int px)
-{
-    QFont f = WithDesignFamilies(base);
-    f.setPixelSize(px);
-    f.setBold(true);
-    return f;
-}
-
-void SetTextColor(QWidget* w, TColor c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(c));
-    w->setPalette(pal);
-}
-
 QLabel* Picture(QWidget* parent, const char* name, const char* res, QRect g)
 {
     auto* l = new QLabel(parent);
@@ -52,20 +36,37 @@ QLabel* Picture(QWidget* parent, const char* name, const char* res, QRect g)
 struct LabelPos {
     QPoint lab, l1, l3;
 };
-const LabelPos kCross[7] = {{},
-                            {{438, 50}, {400, 76}, {400, 98}},
-                            {{314, 50}, {278, 76}, {278, 98}},
-                            {{438, 172}, {400, 198}, {400, 220}},
-                            {{314, 172}, {278, 198}, {278, 220}},
-                            {{438, 292}, {400, 318}, {400, 340}},
-                            {{314, 292}, {278, 318}, {278, 340}}};
-const LabelPos kStraight[7] = {{},
-                               {{438, 50}, {400, 76}, {400, 98}},
-                               {{438, 172}, {400, 198}, {400, 220}},
-                               {{438, 292}, {400, 318}, {400, 340}},
-                               {{438, 420}, {400, 446}, {400, 478}},
-                               {{314, 50}, {278, 76}, {278, 98}},
-                               {{314, 172}, {278, 198}, {278, 220}}};
+// Where a handset layout puts the letters and function lines of pushbuttons 1..6 ([0] unused), the
+// pair labels (word-wrapped or not), the two "Aux" letters and the pairs' "SET" buttons.
+struct KeyLayout {
+    LabelPos buttons[7];
+    QPoint ud, ew, ns;
+    bool wrapPairs;
+    QPoint aux7, aux8;
+    QPoint set12, set34, set56;
+};
+const KeyLayout kCross = {.buttons = {{},
+                                      {{438, 50}, {400, 76}, {400, 98}},
+                                      {{314, 50}, {278, 76}, {278, 98}},
+                                      {{438, 172}, {400, 198}, {400, 220}},
+                                      {{314, 172}, {278, 198}, {278, 220}},
+                                      {{438, 292}, {400, 318}, {400, 340}},
+                                      {{314, 292}, {278, 318}, {278, 340}}},
+                          .ud = {340, 124}, .ew = {340, 246}, .ns = {340, 368},
+                          .wrapPairs = false,
+                          .aux7 = {416, 420}, .aux8 = {290, 420},
+                          .set12 = {562, 98}, .set34 = {562, 222}, .set56 = {562, 342}};
+const KeyLayout kStraight = {.buttons = {{},
+                                         {{438, 50}, {400, 76}, {400, 98}},
+                                         {{438, 172}, {400, 198}, {400, 220}},
+                                         {{438, 292}, {400, 318}, {400, 340}},
+                                         {{438, 420}, {400, 446}, {400, 478}},
+                                         {{314, 50}, {278, 76}, {278, 98}},
+                                         {{314, 172}, {278, 198}, {278, 220}}},
+                             .ud = {390, 150}, .ew = {390, 394}, .ns = {282, 150},
+                             .wrapPairs = true,
+                             .aux7 = {290, 292}, .aux8 = {290, 420},
+                             .set12 = {496, 132}, .set34 = {496, 376}, .set56 = {198, 132}};
 } // namespace
 
 int KeyDigitOf(QChar c) { return IsAsciiDigit(c) ? c.unicode() - u'0' : -1; }
@@ -86,7 +87,7 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
     Zorla308Img_2 = Picture(this, "Zorla308Img_2", ":/shell/handset308_straight.svg", QRect(20, 20, 210, 400));
     ZorlaLab = new QLabel(this);
     ZorlaLab->setObjectName("ZorlaLab");
-    ZorlaLab->setFont(PxFont(font(), 16));
+    ZorlaLab->setFont(CodeDialogFont(font(), 16));
     SetTextColor(ZorlaLab, clNavy);
     ZorlaLab->setGeometry(46, 428, 200, 24);
 
@@ -94,7 +95,7 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
     for (int n = 1; n <= 8; ++n) {
         auto* l = new QLabel(letters[n], this);
         l->setObjectName(QString("Btn_Lab%1").arg(n));
-        l->setFont(PxFont(font(), 19));
+        l->setFont(CodeDialogFont(font(), 19));
         SetTextColor(l, clNavy);
         l->resize(n <= 6 ? 30 : 44, 24);
         Btn_Lab[n] = l;
@@ -103,7 +104,7 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
         for (int line : {1, 3}) {
             auto* l = new QLabel(this);
             l->setObjectName(QString("Btn%1_BLab%2").arg(n).arg(line));
-            l->setFont(PxFont(font(), 13));
+            l->setFont(CodeDialogFont(font(), 13));
             SetTextColor(l, clNavy);
             l->resize(96, 18);
             (line == 1 ? Btn_BLab1 : Btn_BLab3)[n] = l;
@@ -112,7 +113,7 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
     auto interlock = [this](const char* name, const char* hint) {
         auto* l = new QLabel(this);
         l->setObjectName(name);
-        l->setFont(PxFont(font(), 16));
+        l->setFont(CodeDialogFont(font(), 16));
         SetTextColor(l, clRed);
         l->setAlignment(Qt::AlignCenter);
         l->resize(102, 20);
@@ -130,7 +131,7 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
         auto* b = new QPushButton("SET", this);
         b->setObjectName(name);
         b->setToolTip(hint);
-        b->setFont(PxFont(font(), 16));
+        b->setFont(CodeDialogFont(font(), 16));
         b->resize(72, 34);
         return b;
     };
@@ -140,7 +141,7 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
 
     Switch_Cbx = new TCheckBox("Straight type", this);
     Switch_Cbx->setObjectName("Switch_Cbx");
-    Switch_Cbx->setFont(PxFont(font(), 16));
+    Switch_Cbx->setFont(CodeDialogFont(font(), 16));
     Switch_Cbx->setGeometry(40, 540, 220, 24);
     OkBtn = new QPushButton("OK", this);
     OkBtn->setObjectName("OkBtn");
@@ -240,49 +241,31 @@ void TKeySetFrm1::ShowKeyPicture(int code)
 }
 
 namespace {
-void PlaceLabels(TKeySetFrm1* f, const LabelPos* pos)
+void PlaceLabels(TKeySetFrm1* f, const KeyLayout& layout)
 {
     for (int n = 1; n <= 6; ++n) {
-        f->Btn_Lab[n]->move(pos[n].lab);
-        f->Btn_BLab1[n]->move(pos[n].l1);
-        f->Btn_BLab3[n]->move(pos[n].l3);
+        f->Btn_Lab[n]->move(layout.buttons[n].lab);
+        f->Btn_BLab1[n]->move(layout.buttons[n].l1);
+        f->Btn_BLab3[n]->move(layout.buttons[n].l3);
     }
+    f->Btns_UD->move(layout.ud);
+    f->Btns_EW->move(layout.ew);
+    f->Btns_NS->move(layout.ns);
+    for (QLabel* l : {f->Btns_UD, f->Btns_EW, f->Btns_NS}) {
+        l->setWordWrap(layout.wrapPairs);
+        l->resize(102, 20);
+    }
+    f->Btn_Lab[7]->move(layout.aux7);
+    f->Btn_Lab[8]->move(layout.aux8);
+    f->SetBtn12->move(layout.set12);
+    f->SetBtn34->move(layout.set34);
+    f->SetBtn56->move(layout.set56);
 }
 } // namespace
 
-void TKeySetFrm1::KeyLabelsCrossLayout()
-{
-    PlaceLabels(this, kCross);
-    Btns_UD->move(340, 124);
-    Btns_EW->move(340, 246);
-    Btns_NS->move(340, 368);
-    for (QLabel* l : {Btns_UD, Btns_EW, Btns_NS}) {
-        l->setWordWrap(false);
-        l->resize(102, 20);
-    }
-    Btn_Lab[7]->move(416, 420);
-    Btn_Lab[8]->move(290, 420);
-    SetBtn12->move(562, 98);
-    SetBtn34->move(562, 222);
-    SetBtn56->move(562, 342);
-}
+void TKeySetFrm1::KeyLabelsCrossLayout() { PlaceLabels(this, kCross); }
 
-void TKeySetFrm1::KeyLabelsStraightLayout()
-{
-    PlaceLabels(this, kStraight);
-    Btns_UD->move(390, 150);
-    Btns_EW->move(390, 394);
-    Btns_NS->move(282, 150);
-    for (QLabel* l : {Btns_UD, Btns_EW, Btns_NS}) {
-        l->setWordWrap(true);
-        l->resize(102, 20);
-    }
-    Btn_Lab[7]->move(290, 292);
-    Btn_Lab[8]->move(290, 420);
-    SetBtn12->move(496, 132);
-    SetBtn34->move(496, 376);
-    SetBtn56->move(198, 132);
-}
+void TKeySetFrm1::KeyLabelsStraightLayout() { PlaceLabels(this, kStraight); }
 
 void TKeySetFrm1::Switch_CbxClick()
 {
@@ -348,18 +331,8 @@ void TKeySetFrm1::CancelBtnClick() { reject(); }
 
 bool KeySetEditFunctionCode(int modelNumber, QString& code, QWidget* parent)
 {
-    struct Free {
-        ~Free()
-        {
-            delete KeySetFrm1;
-            KeySetFrm1 = nullptr;
-        }
-    } free;
-    if (!KeySetFrm1) {
-        KeySetFrm1 = new TKeySetFrm1(parent);
-        LanguagePack().DefaultToTranslateForm(KeySetFrm1);
-    }
-    TKeySetFrm1* f = KeySetFrm1;
+    const TCodeDialogRun<TKeySetFrm1> run(KeySetFrm1, parent);
+    TKeySetFrm1* f = run.get();
     f->Switch_Cbx->SetCaption(MsgText[134]);
     f->OkBtn->setText(MsgText[135]);
     f->CancelBtn->setText(MsgText[136]);

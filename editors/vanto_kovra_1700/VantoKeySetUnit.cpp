@@ -197,18 +197,8 @@ void TVantoKeySetFrm::CancelBtnClick()
 
 bool VantoKeySetEditFunctionCode(QString& code, QWidget* parent)
 {
-    struct Free {
-        ~Free()
-        {
-            delete VantoKeySetFrm;
-            VantoKeySetFrm = nullptr;
-        }
-    } free;
-    if (!VantoKeySetFrm) {
-        VantoKeySetFrm = new TVantoKeySetFrm(parent);
-        LanguagePack().DefaultToTranslateForm(VantoKeySetFrm);
-    }
-    TVantoKeySetFrm* f = VantoKeySetFrm;
+    const TCodeDialogRun<TVantoKeySetFrm> run(VantoKeySetFrm, parent);
+    TVantoKeySetFrm* f = run.get();
     f->OkBtn->setText(MsgText[135]);
     f->CancelBtn->setText(MsgText[136]);
     const QString c = Trim(code);
