@@ -5,6 +5,7 @@
 #include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/TxFamilyEditorFrame.h"
+#include "editors/common/TxMemoryMap.h"
 #include "editors/vanto_kovra_1700/Z1700CommFunit.h"
 #include "editors/vanto_kovra_1700/ZKovra304CommFunit.h"
 #include "editors/vanto_kovra_1700/ZKovra304Unit1.h"
@@ -27,34 +28,51 @@
 #include <type_traits>
 
 namespace {
-template <class Form> std::unique_ptr<TModelEditorFrm> Make() { return std::make_unique<Form>(); }
-template <class Form, Form** open> TModelEditorFrm* Open() { return *open; }
+
+// The receiver image of a catalogue row's chip: a 93LC46, a 24LC04, or none.
+template <TModelRow R>
+using RxImageOf = std::conditional_t<ModelCatalog[R].RxRom == 93, TEeprom93lc46*,
+                                     std::conditional_t<ModelCatalog[R].RxRom == 24, TEeprom24lc04*, std::nullptr_t>>;
+
+// A model's row: the catalogue's facts, the codec's reset and images, the editor window.
+template <TModelRow R, class Form, Form** open>
+EditorModelRow RowOf(void (*reset)(), TEeprom24lc04* tx, RxImageOf<R> rx)
+{
+    EditorModelRow row{&ModelCatalog[R], reset, [] { return std::unique_ptr<TModelEditorFrm>(std::make_unique<Form>()); },
+                       [] { return static_cast<TModelEditorFrm*>(*open); }, tx, nullptr, nullptr};
+    if constexpr (std::is_same_v<RxImageOf<R>, TEeprom93lc46*>)
+        row.rx93Image = rx;
+    else if constexpr (std::is_same_v<RxImageOf<R>, TEeprom24lc04*>)
+        row.rx24Image = rx;
+    return row;
+}
+
 } // namespace
 
-const EditorModelRow Zorla304Row = {"Zorla304", RowZorla304, &ResetZ304CommFunit, &Make<TZorla304Frm>,
-                                    &Open<TZorla304Frm, &Zorla304Frm>, &Zorla304TxRom, &Zorla304RxRom, nullptr};
-const EditorModelRow Zorla307Row = {"Zorla307", RowZorla307, &ResetZ307CommFunit, &Make<TZorla307Frm>,
-                                    &Open<TZorla307Frm, &Zorla307Frm>, &Zorla307TxRom, &Zorla307RxRom, nullptr};
-const EditorModelRow Zorla308Row = {"Zorla308", RowZorla308, &ResetZ308CommFunit, &Make<TZorla308Frm>,
-                                    &Open<TZorla308Frm, &Zorla308Frm>, &Zorla308TxRom, &Zorla308RxRom, nullptr};
-const EditorModelRow Zorla312Row = {"Zorla312", RowZorla312, &ResetZ312CommFunit, &Make<TZorla312Frm>,
-                                    &Open<TZorla312Frm, &Zorla312Frm>, &Zorla312TxRom, nullptr, &Zorla312RxRom};
-const EditorModelRow ZorlaVantoRow = {"ZorlaVanto", RowZorlaVanto, &ResetZorlaVantoCommFunit, &Make<TZorlaVantoFrm>,
-                                      &Open<TZorlaVantoFrm, &ZorlaVantoFrm>, &ZorlaVantoTxRom, &ZorlaVantoRxRom, nullptr};
-const EditorModelRow ZKovra304Row = {"ZKovra304", RowZKovra304, &ResetZKovra304CommFunit, &Make<TZKovra304Frm>,
-                                     &Open<TZKovra304Frm, &ZKovra304Frm>, &ZKovra304TxRom, nullptr, nullptr};
-const EditorModelRow Zorla1700Row = {"Zorla1700", RowZorla1700, &ResetZorla1700CommFunit, &Make<TZorla1700Frm>,
-                                     &Open<TZorla1700Frm, &Zorla1700Frm>, &Zorla1700TxRom, nullptr, nullptr};
+const EditorModelRow Zorla304Row =
+    RowOf<RowZorla304, TZorla304Frm, &Zorla304Frm>(&ResetZ304CommFunit, &Zorla304TxRom, &Zorla304RxRom);
+const EditorModelRow Zorla307Row =
+    RowOf<RowZorla307, TZorla307Frm, &Zorla307Frm>(&ResetZ307CommFunit, &Zorla307TxRom, &Zorla307RxRom);
+const EditorModelRow Zorla308Row =
+    RowOf<RowZorla308, TZorla308Frm, &Zorla308Frm>(&ResetZ308CommFunit, &Zorla308TxRom, &Zorla308RxRom);
+const EditorModelRow Zorla312Row =
+    RowOf<RowZorla312, TZorla312Frm, &Zorla312Frm>(&ResetZ312CommFunit, &Zorla312TxRom, &Zorla312RxRom);
+const EditorModelRow ZorlaVantoRow =
+    RowOf<RowZorlaVanto, TZorlaVantoFrm, &ZorlaVantoFrm>(&ResetZorlaVantoCommFunit, &ZorlaVantoTxRom, &ZorlaVantoRxRom);
+const EditorModelRow ZKovra304Row =
+    RowOf<RowZKovra304, TZKovra304Frm, &ZKovra304Frm>(&ResetZKovra304CommFunit, &ZKovra304TxRom, nullptr);
+const EditorModelRow Zorla1700Row =
+    RowOf<RowZorla1700, TZorla1700Frm, &Zorla1700Frm>(&ResetZorla1700CommFunit, &Zorla1700TxRom, nullptr);
 
 TEST_P(RechargeableList, IsThePackedOne)
 {
     auto* tx = dynamic_cast<TTxFamilyEditorFrm*>(form.get());
     ASSERT_NE(tx, nullptr);
-    const quint8 familyByte = GetParam().familyByte;
+    const quint8 modelByte = Model().facts->ModelByte();
     for (const int kind : {1, 2}) {
         SCOPED_TRACE(kind);
         LoadTx([&](TEeprom24lc04& i) {
-            i[13] = quint8((kind == 1 ? 0xA0 : 0xB0) | (familyByte & 0x0F));
+            i[13] = TxMap::ModelByteOfKind(modelByte, kind);
             i[132] = 0x01;
             i[133] = 0x01 | 0x20;
             i[142] = 255;
@@ -82,7 +100,7 @@ TEST_P(MainWindowAdapter, OpensTheModelsEditorAndShowsAFile)
 {
     const AdapterCase& c = GetParam();
     form.reset();
-    std::unique_ptr<IModelEditor> editor = MakeFrameEditor(c.model->row);
+    std::unique_ptr<IModelEditor> editor = MakeFrameEditor(c.model->facts->Row);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(static_cast<QDialog*>(c.model->open()), editor->Form());
     editor->TxRx_is_Change(c.tx);

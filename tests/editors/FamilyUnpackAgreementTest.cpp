@@ -186,7 +186,7 @@ TEST_F(FamilyUnpack, TheModelsShowTheSharedOptionsAlike)
         const TSharedView z308 = Unpack(Zorla308Row, c);
         c.check(z308);
         for (const EditorModelRow* m : {&Zorla307Row, &Zorla312Row}) {
-            SCOPED_TRACE(m->name);
+            SCOPED_TRACE(m->Name());
             EXPECT_EQ(Unpack(*m, c), z308);
         }
     }
@@ -208,7 +208,7 @@ TEST_F(FamilyUnpack, TheModelsDifferWhereTheirRulesDo)
     // refuses the image before anything changes.
     const TOptionCase mode0{"", 1, 0x0430, {{132, 0x00}}, nullptr};
     for (const EditorModelRow* m : {&Zorla308Row, &Zorla307Row}) {
-        SCOPED_TRACE(m->name);
+        SCOPED_TRACE(m->Name());
         EXPECT_EQ(Unpack(*m, mode0).prompts, QStringList{"TimedDialog|EN13849|Error Message: EN13849  mode = 0 "});
     }
     EXPECT_THROW(Unpack(Zorla312Row, mode0), ErrorMessage);

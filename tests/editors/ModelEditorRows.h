@@ -3,6 +3,7 @@
 // reset and images, and its open editor; and the fixture of such a test, whose parameter names the
 // model (a failure reads "Zorla308/..."). A suite's case holds a row and the model's own rules,
 // given in the model's own test file where the suite is instantiated for it.
+#include "device/board/ModelCatalog.h"
 #include "device/files/ProgramFolder.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "tests/editors/EditorFixture.h"
@@ -17,14 +18,15 @@
 #include <vector>
 
 struct EditorModelRow {
-    const char* name;  // "Zorla308"
-    int row;           // the main window's model row
+    const TModelFacts* facts;    // the catalogue's row: name, main-window row, receiver chip ...
     void (*reset)();
     std::unique_ptr<TModelEditorFrm> (*make)();
     TModelEditorFrm* (*open)();  // the model's open editor (Zorla308Frm ...)
     TEeprom24lc04* txImage;
-    TEeprom93lc46* rx93Image;    // null for the Zorla312 and the transmitter-only models
-    TEeprom24lc04* rx24Image;    // the Zorla312's receiver
+    TEeprom93lc46* rx93Image;    // the receiver of the catalogue's chip: a 93LC46,
+    TEeprom24lc04* rx24Image;    // or a 24LC04 (the Zorla312); both null without a receiver
+
+    const char* Name() const { return facts->TypeKey; } // "Zorla308"
 };
 
 extern const EditorModelRow Zorla304Row, Zorla307Row, Zorla308Row, Zorla312Row, ZorlaVantoRow, ZKovra304Row,
@@ -74,7 +76,7 @@ protected:
 struct ModelName {
     template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const
     {
-        return info.param.model->name;
+        return info.param.model->Name();
     }
 };
 
@@ -84,7 +86,6 @@ struct ModelName {
 // unchecked is the one packed (the 308 family's transmitters).
 struct RechargeableCase {
     const EditorModelRow* model;
-    quint8 familyByte;  // low nibble of byte 13
 };
 using RechargeableList = ModelEditorTest<RechargeableCase>;
 
@@ -197,8 +198,8 @@ protected:
 };
 
 template <class Case>
-    requires requires(const Case& c) { c.model->name; }
+    requires requires(const Case& c) { c.model->Name(); }
 void PrintTo(const Case& c, std::ostream* os)
 {
-    *os << c.model->name;
+    *os << c.model->Name();
 }

@@ -406,4 +406,4 @@ TEST_F(Zorla307Fixture, ReadAndWriteAReceiver)
     EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, QStringLiteral("Zorla307 RX Writing"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zorla307, RechargeableList, ::testing::Values(RechargeableCase{&Zorla307Row, 0x07}), ModelName());
+INSTANTIATE_TEST_SUITE_P(Zorla307, RechargeableList, ::testing::Values(RechargeableCase{&Zorla307Row}), ModelName());

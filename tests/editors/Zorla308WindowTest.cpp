@@ -433,4 +433,4 @@ TEST_F(Zorla308Fixture, ReadAndWriteABoardWithFirmware0424)
     EXPECT_TRUE(form->SendDataBtn->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Zorla308, RechargeableList, ::testing::Values(RechargeableCase{&Zorla308Row, 0x08}), ModelName());
+INSTANTIATE_TEST_SUITE_P(Zorla308, RechargeableList, ::testing::Values(RechargeableCase{&Zorla308Row}), ModelName());

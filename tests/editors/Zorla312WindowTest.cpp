@@ -287,7 +287,7 @@ TEST_F(Zorla312Fixture, WakeNeedsFirmware0423ToBeWritten)
     EXPECT_EQ(s->board().bytes, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zorla312, RechargeableList, ::testing::Values(RechargeableCase{&Zorla312Row, 0x12}), ModelName());
+INSTANTIATE_TEST_SUITE_P(Zorla312, RechargeableList, ::testing::Values(RechargeableCase{&Zorla312Row}), ModelName());
 
 // A step count the selector does not offer shows "Not in use", whatever board was read before:
 // writing board B unchanged after reading board A gives B no selector of A's.
