@@ -120,7 +120,16 @@ inline QString CaptionProblem(QWidget* w)
                 return QStringLiteral("wraps to %1 px, has %2").arg(l->heightForWidth(l->width())).arg(l->height());
             return {};
         }
-        const int need = l->fontMetrics().horizontalAdvance(text) + 2 * l->margin() + l->indent();
+        // The text is set in by the margin on every side and by the indent on the side it is aligned
+        // to; a framed label without an indent of its own is indented by half an "x" less the margin.
+        int indent = l->indent();
+        if (indent < 0 && l->frameWidth() > 0)
+            indent = l->fontMetrics().horizontalAdvance(u'x') / 2 - l->margin();
+        const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+        int inset = 2 * l->margin();
+        if (indent > 0)
+            inset += ((align & Qt::AlignLeft) ? indent : 0) + ((align & Qt::AlignRight) ? indent : 0);
+        const int need = l->fontMetrics().horizontalAdvance(text) + inset;
         if (need > room.width())
             return QStringLiteral("needs %1 px, has %2").arg(need).arg(room.width());
         return {};

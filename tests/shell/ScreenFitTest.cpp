@@ -205,3 +205,40 @@ TEST_F(ScreenFit, LongGermanCaptionsWrapOrEndInAnEllipsis)
     }
     EXPECT_EQ(Frm().OpenFileBtn->text(), "Parameterdatei öffnen");
 }
+
+// The caption check gives a label's text the room Qt draws it in: the contents less the margin on
+// every side and the indent on the side the text is aligned to (a framed label without an indent
+// of its own: half an "x" less the margin). A label one pixel narrower than its text needs is cut.
+TEST(CaptionCheck, GivesALabelTheRoomItsTextIsDrawnIn)
+{
+    const QString text = QStringLiteral("Mode0 Shutdown Time");
+    const struct {
+        const char* name;
+        QFrame::Shape frame;
+        int margin, indent;
+        Qt::Alignment align;
+        int inset; // room taken from the label's width besides the frame
+    } cases[] = {
+        {"framed, left", QFrame::Box, 0, -1, Qt::AlignLeft, -1},
+        {"framed with a margin, right", QFrame::Panel, 2, -1, Qt::AlignRight, -1},
+        {"framed, centred: no indent", QFrame::Box, 0, -1, Qt::AlignHCenter, 0},
+        {"own indent, left", QFrame::NoFrame, 0, 6, Qt::AlignLeft | Qt::AlignVCenter, 6},
+        {"own indent, centred", QFrame::NoFrame, 3, 6, Qt::AlignCenter, 6},
+        {"plain", QFrame::NoFrame, 0, -1, Qt::AlignLeft, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLabel label(text);
+        label.setFrameShape(c.frame);
+        label.setMargin(c.margin);
+        label.setIndent(c.indent);
+        label.setAlignment(c.align);
+        const int x = label.fontMetrics().horizontalAdvance(u'x');
+        int indent = c.inset < 0 ? x / 2 - c.margin : (c.align & Qt::AlignHCenter) ? 0 : c.inset;
+        const int fits = label.fontMetrics().horizontalAdvance(text) + 2 * label.frameWidth() + 2 * c.margin + indent;
+        label.resize(fits, 40);
+        EXPECT_EQ(CaptionProblem(&label), QString());
+        label.resize(fits - 1, 40);
+        EXPECT_EQ(CaptionProblem(&label), QStringLiteral("needs %1 px, has %2").arg(fits - 2 * label.frameWidth()).arg(fits - 1 - 2 * label.frameWidth()));
+    }
+}
