@@ -1,6 +1,6 @@
 #pragma once
-// The model rows of the tests that run over every model: each model's editor window, its codec's
-// reset and images, and its open editor; and the fixture of such a test, whose parameter names the
+// The model rows of the tests that run over every model: each model's facts from the model
+// catalogue, its editor window, its codec's reset and images, and its open editor; and the fixture of such a test, whose parameter names the
 // model (a failure reads "Zorla308/..."). A suite's case holds a row and the model's own rules,
 // given in the model's own test file where the suite is instantiated for it.
 #include "device/board/ModelCatalog.h"
