@@ -3,6 +3,7 @@
 #include "VantoFixture.h"
 #include "tests/editors/ModelEditorRows.h"
 
+#include "common/NextModal.h"
 #include "common/TestCatalogue.h"
 
 #include "device/text/CommFunit.h"
@@ -26,18 +27,6 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTimer>
-
-namespace {
-// Runs fn on the modal window that the next exec() shows.
-void OnNextModal(std::function<void(QWidget*)> fn)
-{
-    QTimer::singleShot(0, [fn] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        fn(w);
-    });
-}
-} // namespace
 
 TEST_F(VantoFixture, ModeAndStartMethod)
 {

@@ -1,24 +1,12 @@
 // Click semantics: a change made by code runs the same click handler as a user's click, once.
+#include "common/MouseInput.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioButtonUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
-
-namespace {
-// A user's left click at pos, as the window system delivers it.
-void UserClick(QWidget* w, QPoint pos)
-{
-    const QPointF local(pos), global(w->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(w, &release);
-}
-} // namespace
 
 TEST(ControlClick, CheckBoxFiresOncePerChangeByCodeOrUser)
 {
@@ -33,7 +21,7 @@ TEST(ControlClick, CheckBoxFiresOncePerChangeByCodeOrUser)
     EXPECT_EQ(clicks, 1);
     box.SetChecked(true);  // no change, no click
     EXPECT_EQ(clicks, 1);
-    UserClick(&box, QPoint(8, 10));
+    LeftClick(&box, QPoint(8, 10));
     EXPECT_FALSE(box.Checked());
     EXPECT_EQ(clicks, 2);
     box.setChecked(true);  // Qt's own setter goes the same way
@@ -55,7 +43,7 @@ TEST(ControlClick, CheckBoxCheckedAgainByItsHandlerStaysChecked)
         box.SetChecked(true);
     });
     for (int i = 1; i <= 4; ++i) {
-        UserClick(&box, QPoint(8, 10));
+        LeftClick(&box, QPoint(8, 10));
         EXPECT_TRUE(box.Checked()) << "click " << i;
         EXPECT_EQ(clicks, 2 * i) << "click " << i; // unchecked by the click, checked by the handler
     }
@@ -80,7 +68,7 @@ TEST(ControlClick, RadioButtonFiresOnlyWhenChecked)
     EXPECT_FALSE(a.Checked());
     EXPECT_EQ(ca, 1);
     EXPECT_EQ(cb, 1);
-    UserClick(&a, QPoint(8, 10));
+    LeftClick(&a, QPoint(8, 10));
     EXPECT_EQ(ca, 2);
     EXPECT_EQ(cb, 1);
     a.SetChecked(false);  // code may uncheck the checked button of a group
@@ -105,7 +93,7 @@ TEST(ControlClick, RadioGroupItemIndexClampsAndFiresOnce)
     EXPECT_EQ(clicks, 1);
     g.SetItemIndex(4);
     EXPECT_EQ(clicks, 1);
-    UserClick(g.Buttons(1), QPoint(8, 8));
+    LeftClick(g.Buttons(1), QPoint(8, 8));
     EXPECT_EQ(g.ItemIndex(), 1);
     EXPECT_FALSE(g.Buttons(4)->Checked());
     EXPECT_EQ(clicks, 2);

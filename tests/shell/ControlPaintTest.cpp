@@ -1,4 +1,5 @@
 // Painting: each control grabbed offscreen in its states; a few pixels checked.
+#include "common/Pixels.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyGroupBoxUnit.h"
 #include "shell/controls/MyRadioButtonUnit.h"
@@ -23,18 +24,6 @@ bool NotBlank(const QImage& img)
             if (img.pixel(x, y) != first)
                 return true;
     return false;
-}
-
-int CountColor(const QImage& img, const QRect& r, QColor c, int tol = 40)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor p = img.pixelColor(x, y);
-            if (qAbs(p.red() - c.red()) + qAbs(p.green() - c.green()) + qAbs(p.blue() - c.blue()) <= tol)
-                ++n;
-        }
-    return n;
 }
 
 void SaveIfAsked(QWidget* w, const char* name)
@@ -114,11 +103,11 @@ TEST(ControlPaint, BoxedCircularCheckBoxRingAndDot)
     QImage on = Grab(&box);
     EXPECT_TRUE(NotBlank(on));
     EXPECT_EQ(Px(on, 10, 10), ToQColor(0x0066FF));            // orange dot in the centre
-    EXPECT_GT(CountColor(on, QRect(2, 2, 16, 16), ToQColor(clTeal)), 20);  // teal ring
+    EXPECT_GT(CountNear(on, QRect(2, 2, 16, 16), ToQColor(clTeal)), 20);  // teal ring
     box.SetChecked(false);
     QImage off = Grab(&box);
     EXPECT_EQ(Px(off, 10, 10), QColor(Qt::white));
-    EXPECT_GT(CountColor(off, QRect(2, 2, 16, 16), ToQColor(clTeal)), 20);
+    EXPECT_GT(CountNear(off, QRect(2, 2, 16, 16), ToQColor(clTeal)), 20);
 }
 
 TEST(ControlPaint, ClassicCheckBoxEnabledAndDisabled)
@@ -140,16 +129,16 @@ TEST(ControlPaint, ClassicCheckBoxEnabledAndDisabled)
         EXPECT_EQ(Px(on, q.x(), q.y()), QColor(Qt::black)) << q.x() << "," << q.y();
     EXPECT_NE(Px(on, 0, 10), QColor(Qt::black));
     EXPECT_NE(Px(on, 18, 10), QColor(Qt::black));
-    EXPECT_GT(CountColor(on, QRect(4, 4, 12, 12), QColor(Qt::black)), 8);  // check mark
-    EXPECT_GT(CountColor(on, QRect(25, 0, 100, 20), QColor(Qt::black)), 10);  // caption
+    EXPECT_GT(CountNear(on, QRect(4, 4, 12, 12), QColor(Qt::black)), 8);  // check mark
+    EXPECT_GT(CountNear(on, QRect(25, 0, 100, 20), QColor(Qt::black)), 10);  // caption
 
     box.setEnabled(false);
     QImage dis = Grab(&box);
     EXPECT_EQ(Px(dis, 2, 2), QColor(Qt::black));  // 1 px frame, black when checked
     EXPECT_EQ(Px(dis, 3, 3), QColor(Qt::white));
-    EXPECT_EQ(CountColor(dis, QRect(25, 0, 100, 20), QColor(Qt::black), 0), 0);  // caption gray
-    EXPECT_GT(CountColor(dis, QRect(25, 0, 100, 20), ToQColor(clGray), 0), 5);
-    EXPECT_GT(CountColor(dis, QRect(4, 4, 12, 12), ToQColor(clGray)), 8);   // disabled check mark
+    EXPECT_EQ(CountNear(dis, QRect(25, 0, 100, 20), QColor(Qt::black), 0), 0);  // caption gray
+    EXPECT_GT(CountNear(dis, QRect(25, 0, 100, 20), ToQColor(clGray), 0), 5);
+    EXPECT_GT(CountNear(dis, QRect(4, 4, 12, 12), ToQColor(clGray)), 8);   // disabled check mark
     box.SetChecked(false);
     const QImage off = Grab(&box);
     EXPECT_EQ(Px(off, 2, 2), ToQColor(clSilver));
@@ -214,7 +203,7 @@ TEST(ControlPaint, GroupBoxFrameAndCaptionLabel)
     const QImage img = Grab(&g);
     EXPECT_EQ(Px(img, 197, 60), ToQColor(clNavy));  // right frame line
     EXPECT_EQ(Px(img, 9, 15), ToQColor(clRed));     // caption label outline
-    EXPECT_GT(CountColor(img, QRect(10, 3, 40, 14), ToQColor(clYellow), 0), 20);
+    EXPECT_GT(CountNear(img, QRect(10, 3, 40, 14), ToQColor(clYellow), 0), 20);
     SaveIfAsked(&g, "groupbox");
 }
 
@@ -232,15 +221,15 @@ TEST(ControlPaint, EditDigitsStandOut)
     form.show();
     QImage img = Grab(&e);
     const int wA = QFontMetrics(f).horizontalAdvance('A');
-    EXPECT_GT(CountColor(img, QRect(2, 2, wA, 20), ToQColor(clNavy), 60), 5);
-    EXPECT_GT(CountColor(img, QRect(2 + wA, 2, 10, 20), QColor(Qt::red), 60), 5);
-    EXPECT_EQ(CountColor(img, QRect(2 + wA, 2, 10, 20), ToQColor(clNavy), 30), 0);
+    EXPECT_GT(CountNear(img, QRect(2, 2, wA, 20), ToQColor(clNavy), 60), 5);
+    EXPECT_GT(CountNear(img, QRect(2 + wA, 2, 10, 20), QColor(Qt::red), 60), 5);
+    EXPECT_EQ(CountNear(img, QRect(2 + wA, 2, 10, 20), ToQColor(clNavy), 30), 0);
     EXPECT_EQ(Px(img, 80, 12), QColor(Qt::white));
 
     e.setEnabled(false);
     img = Grab(&e);
     EXPECT_EQ(Px(img, 80, 12), ToQColor(0x282A36));
-    EXPECT_GT(CountColor(img, QRect(2 + wA, 2, 10, 20), ToQColor(0x0066FF), 60), 5);
+    EXPECT_GT(CountNear(img, QRect(2 + wA, 2, 10, 20), ToQColor(0x0066FF), 60), 5);
 
     // A mask edit colours digits only with UseNumberColor.
     TMaskEdit m(&form);
@@ -249,10 +238,10 @@ TEST(ControlPaint, EditDigitsStandOut)
     m.SetText("A1");
     m.show();
     img = Grab(&m);
-    EXPECT_EQ(CountColor(img, QRect(2 + wA, 2, 10, 20), QColor(Qt::red), 60), 0);
+    EXPECT_EQ(CountNear(img, QRect(2 + wA, 2, 10, 20), QColor(Qt::red), 60), 0);
     m.SetUseNumberColor(true);
     img = Grab(&m);
-    EXPECT_GT(CountColor(img, QRect(2 + wA, 2, 10, 20), QColor(Qt::red), 60), 5);
+    EXPECT_GT(CountNear(img, QRect(2 + wA, 2, 10, 20), QColor(Qt::red), 60), 5);
 }
 
 TEST(ControlPaint, NumberComboDigitsRed)
@@ -267,9 +256,9 @@ TEST(ControlPaint, NumberComboDigitsRed)
     Common_ComboBoxDrawItem(&c, 0, QRect(0, 0, 120, 24), QStyle::State_Enabled, p);
     Common_ComboBoxDrawItem(&c, -1, QRect(0, 0, 120, 24), QStyle::State_Enabled, p);  // nothing
     p.end();
-    EXPECT_GT(CountColor(img, QRect(0, 0, 30, 24), ToQColor(clPurple), 60), 3);
-    EXPECT_GT(CountColor(img, QRect(0, 0, 30, 24), QColor(Qt::red), 60), 3);
-    EXPECT_GT(CountColor(img, QRect(25, 0, 90, 24), ToQColor(clNavy), 60), 3);
+    EXPECT_GT(CountNear(img, QRect(0, 0, 30, 24), ToQColor(clPurple), 60), 3);
+    EXPECT_GT(CountNear(img, QRect(0, 0, 30, 24), QColor(Qt::red), 60), 3);
+    EXPECT_GT(CountNear(img, QRect(25, 0, 90, 24), ToQColor(clNavy), 60), 3);
 }
 
 // The same painter draws every number item: a stop channel and a disabled item.
@@ -290,11 +279,11 @@ TEST(ControlPaint, NumberItemStopChannelAndDisabled)
         Common_ComboBoxDrawItem(p, img.rect(), font, "21", c.style);
         p.end();
         const QRect r = img.rect();
-        EXPECT_EQ(CountColor(img, r, QColor(Qt::red), 60) > 3, c.red);
-        EXPECT_EQ(CountColor(img, r, QColor(Qt::black), 60) > 3, c.black);
-        EXPECT_EQ(CountColor(img, r, ToQColor(clMaroon), 30) > 20, c.maroon);
+        EXPECT_EQ(CountNear(img, r, QColor(Qt::red), 60) > 3, c.red);
+        EXPECT_EQ(CountNear(img, r, QColor(Qt::black), 60) > 3, c.black);
+        EXPECT_EQ(CountNear(img, r, ToQColor(clMaroon), 30) > 20, c.maroon);
         if (c.gray) {
-            EXPECT_GT(CountColor(img, r, ToQColor(clGray), 30), 3);
+            EXPECT_GT(CountNear(img, r, ToQColor(clGray), 30), 3);
         }
     }
 }

@@ -1,4 +1,5 @@
 // Hint window: measure, render, place, and showing widgets' tool tips.
+#include "common/Pixels.h"
 #include "shell/controls/wdHintWnd2.h"
 
 #include <QApplication>
@@ -6,20 +7,6 @@
 #include <QLabel>
 #include <QStyle>
 #include <gtest/gtest.h>
-
-namespace {
-int CountNear(const QImage& img, const QRect& r, QColor c, int tol)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor p = img.pixelColor(x, y);
-            if (qAbs(p.red() - c.red()) + qAbs(p.green() - c.green()) + qAbs(p.blue() - c.blue()) <= tol)
-                ++n;
-        }
-    return n;
-}
-} // namespace
 
 TEST(HintWindow, SizeFollowsTheWidestLineAndTheLineCount)
 {

@@ -1,4 +1,5 @@
 // Pushbutton function dialogs: code in, choices made, code out.
+#include "common/NextModal.h"
 #include "common/TestCatalogue.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
 #include "device/files/ProgramFolder.h"
@@ -20,16 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Runs fn on the modal window that the next exec() shows.
-void OnNextModal(std::function<void(QWidget*)> fn)
-{
-    QTimer::singleShot(0, [fn] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        fn(w);
-    });
-}
-
 void SaveIfAsked(QWidget* w, const char* name)
 {
     const QByteArray dir = qgetenv("ZORLA_GRAB_DIR");

@@ -44,13 +44,6 @@ protected:
         });
         poll->start();
     }
-    static int Count(const SimInstall& s, const QString& command)
-    {
-        int n = 0;
-        for (const QString& name : s->requestNames())
-            n += name == command;
-        return n;
-    }
 };
 
 } // namespace

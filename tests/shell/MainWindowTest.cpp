@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "common/KeyInput.h"
+#include "common/MouseInput.h"
 #include "common/TestCatalogue.h"
 #include "device/text/CommFunit.h"
 #include "device/text/Errors.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -113,12 +113,8 @@ namespace {
 // A user's left click: the window system gives the box the focus on the press.
 void UserClick(QWidget* w)
 {
-    const QPointF local(10, w->height() / 2), global(w->mapToGlobal(local));
     w->setFocus(Qt::MouseFocusReason);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {});
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(w, &release);
+    LeftClick(w, QPointF(10, w->height() / 2));
 }
 } // namespace
 
@@ -162,11 +158,7 @@ TEST_F(MainWindow, ClicksOnAWindowNotYetActiveStillPickOneModelAndSide)
     ASSERT_FALSE(Frm().isActiveWindow());
     // The press gives no focus: the window is not active.
     const auto click = [](QWidget* w) {
-        const QPointF local(10, w->height() / 2), global(w->mapToGlobal(local));
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {});
-        QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, {});
-        QApplication::sendEvent(w, &release);
+        LeftClick(w, QPointF(10, w->height() / 2));
         ASSERT_FALSE(w->hasFocus());
     };
     click(Frm().SelZ308_chk); // the checked box stays checked

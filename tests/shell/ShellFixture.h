@@ -11,6 +11,7 @@
 #include "sim/SimProgrammer.h"
 
 #include <QDialog>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -62,6 +63,12 @@ protected:
     TSelectEditorFrm& Frm();
     // Editors the factory makes: fakes for `rows` (all rows when empty), none for the others.
     void UseFakeEditors(std::vector<int> rows = {});
+    // How many `command` requests the simulated programmer has had.
+    static int Count(const sim::SimInstall& s, const QString& command)
+    {
+        const std::vector<QString> names = s->requestNames();
+        return int(std::count(names.begin(), names.end(), command));
+    }
 
     RecordingPrompts prompts;
     FakeEditorLog editors;

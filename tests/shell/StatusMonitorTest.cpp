@@ -20,13 +20,6 @@ protected:
     }
     QString Panel(int i) { return Frm().StatusCodeBar->PanelText(i); }
     QString BoardText() { return Frm().MsgStatusPanel->PanelText(0); }
-    static int Count(const SimInstall& s, const QString& command)
-    {
-        int n = 0;
-        for (const QString& name : s->requestNames())
-            n += name == command;
-        return n;
-    }
 };
 
 } // namespace
