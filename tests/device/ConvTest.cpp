@@ -1,3 +1,4 @@
+#include "common/ErrorMessageCheck.h"
 #include "device/text/BinTabUnit1.h"
 #include "device/text/CommFunit.h"
 #include "device/text/CommOptionUnit.h"
@@ -52,12 +53,8 @@ TEST(ConvDates, BcdTextsAndStores)
     std::array<quint8, 6> b{};
     Set_YyyyMmDd_to_MmDdYyyy("2021/10/29", b, 1);
     EXPECT_EQ(b, (std::array<quint8, 6>{0, 0x10, 0x29, 0x20, 0x21, 0}));
-    try {
-        Set_YyyyMmDd_to_MmDdYyyy("    /  /  ", b, 0);
-        ADD_FAILURE();
-    } catch (const ErrorMessage& e) {
-        EXPECT_EQ(e.text(), "Error Message:\r\n    /  /  \r\n Set_YyyyMmDd_to_MmDdYyyy Length <>8 ");
-    }
+    EXPECT_TRUE(RaisesErrorMessage([&] { Set_YyyyMmDd_to_MmDdYyyy("    /  /  ", b, 0); },
+                                   "Error Message:\r\n    /  /  \r\n Set_YyyyMmDd_to_MmDdYyyy Length <>8 "));
     // an offset too close to the end changes nothing
     std::array<quint8, 4> small{1, 2, 3, 4};
     EXPECT_THROW(Set_YyyyMmDd_to_MmDdYyyy("20211029", small, 1), RangeError);
@@ -66,12 +63,7 @@ TEST(ConvDates, BcdTextsAndStores)
     b.fill(0);
     SetYMD(" 2021/1X/29 ", b, 0);
     EXPECT_EQ(b, (std::array<quint8, 6>{0, 0x29, 0x20, 0x21, 0, 0})); // "1X" is not hex: 0
-    try {
-        SetYMD("2021/10/2", b, 0);
-        ADD_FAILURE();
-    } catch (const ErrorMessage& e) {
-        EXPECT_EQ(e.text(), "Error Message: SetYMD Length <>10 ");
-    }
+    EXPECT_TRUE(RaisesErrorMessage([&] { SetYMD("2021/10/2", b, 0); }, "Error Message: SetYMD Length <>10 "));
     quint16 year = 0, md = 0;
     SetYMD("2021/10/29", year, md);
     EXPECT_EQ(year, 0x2021);
@@ -97,12 +89,7 @@ TEST(ConvBinary, TablesParityAndBinByte)
     EXPECT_EQ(BinByte("00000101"), 5);
     EXPECT_EQ(BinByte(" 11111111 "), 255);
     EXPECT_EQ(BinByte("000000000001"), 1);
-    try {
-        BinByte("0102");
-        ADD_FAILURE();
-    } catch (const ErrorMessage& e) {
-        EXPECT_EQ(e.text(), "Error Message\r\nBinByte(0102)");
-    }
+    EXPECT_TRUE(RaisesErrorMessage([&] { BinByte("0102"); }, "Error Message\r\nBinByte(0102)"));
     EXPECT_THROW(BinByte(""), ErrorMessage);
     EXPECT_THROW(BinByte("100000000"), RangeError); // a "1" above bit 7
     EXPECT_TRUE(IsBinText(" 01 "));

@@ -1,3 +1,4 @@
+#include "common/ErrorMessageCheck.h"
 #include "device/text/Colors.h"
 #include "device/text/Errors.h"
 #include "device/tables/RF_dBm_Lib1.h"
@@ -86,12 +87,8 @@ TEST(RfTables, ChannelLimitsAndLists)
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 6; ++col)
             EXPECT_EQ(TZorlaFreqRec::_Get_Default_Band_Max_Ch_Limitch(Models[row], BandCodeTable[col]), limits[row][col]);
-    try {
-        TZorlaFreqRec::_Get_Default_Band_Max_Ch_Limitch(308, 3);
-        FAIL() << "no exception";
-    } catch (const ErrorMessage& e) {
-        EXPECT_EQ(e.text(), "Error Message: zorla3xx=308 RF_Band=3 a=2, b=-1 ");
-    }
+    ASSERT_TRUE(RaisesErrorMessage([&] { TZorlaFreqRec::_Get_Default_Band_Max_Ch_Limitch(308, 3); },
+                                   "Error Message: zorla3xx=308 RF_Band=3 a=2, b=-1 "));
     EXPECT_THROW(TZorlaFreqRec::_Get_Default_Band_Max_Ch_Limitch(1, 4), ErrorMessage);
 
     for (int band : {2, 4, 6, 7, 8})

@@ -22,6 +22,7 @@
 #include "editors/zorla308_312/Zorla312Unit1.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <string>
@@ -47,6 +48,16 @@ EditorModelRow RowOf(void (*reset)(), TEeprom24lc04* tx, RxImageOf<R> rx)
     return row;
 }
 
+// An edit that sets these bytes of a transmitter image.
+std::function<void(TEeprom24lc04&)> SetBytes(std::map<int, int> bytes)
+{
+    return [bytes = std::move(bytes)](TEeprom24lc04& i) {
+        for (const auto& [cell, value] : bytes)
+            i[size_t(cell)] = quint8(value);
+    };
+}
+// The date the saved files carry.
+QDateTime SaveDate() { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); }
 } // namespace
 
 const EditorModelRow Zorla304Row =
@@ -134,11 +145,8 @@ TEST_P(MainWindowAdapter, OpensTheModelsEditorAndShowsAFile)
 TEST_P(SaveThenLoad, GivesTheSameImage)
 {
     const SaveThenLoadCase& c = GetParam();
-    SetClock([] { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); });
-    LoadTx([&](TEeprom24lc04& i) {
-        for (const auto& [cell, value] : c.tx)
-            i[size_t(cell)] = quint8(value);
-    });
+    SetClock(&SaveDate);
+    LoadTx(SetBytes(c.tx));
     const TEeprom24lc04 tx = *Model().txImage;
     QString error;
     ASSERT_TRUE(form->SaveRomFile(Path("tx.ini"), &error)) << error.toStdString();
@@ -260,10 +268,7 @@ TEST_P(WriteLists, HoldTheMapsCellsAndTheBookkeeping)
 {
     const WriteListCase& c = GetParam();
     TModelEditorFrm* f = form.get();
-    LoadTx([&](TEeprom24lc04& i) {
-        for (const auto& [cell, value] : c.txLoaded)
-            i[size_t(cell)] = quint8(value);
-    });
+    LoadTx(SetBytes(c.txLoaded));
     const TEeprom24lc04 loaded = *Model().txImage;
     ExpectListSteps<TEeprom24lc04, TEp24DataList>(
         loaded, [&](const TEeprom24lc04& i, TEp24DataList& l) { return c.txList(f, i, l); }, c.txAddresses, c.tx);
@@ -285,11 +290,8 @@ TEST_P(WriteLists, HoldTheMapsCellsAndTheBookkeeping)
 TEST_P(ParameterFile, SavedLoadedAndRefused)
 {
     const ParamFileCase& c = GetParam();
-    SetClock([] { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); });
-    LoadTx([&](TEeprom24lc04& i) {
-        for (const auto& [cell, value] : c.tx)
-            i[size_t(cell)] = quint8(value);
-    });
+    SetClock(&SaveDate);
+    LoadTx(SetBytes(c.tx));
     if (c.settings)
         c.settings(*form);
     form->PackSide(true);

@@ -1,5 +1,6 @@
 // Writing a board through the Zorla308 editor against the simulated programmer.
 #include "Zorla308Fixture.h"
+#include "tests/editors/ModelEditorRows.h"
 
 #include "device/text/CommFunit.h"
 #include "device/windows/GaugeUnit1.h"
@@ -15,17 +16,6 @@
 using namespace sim;
 
 namespace {
-
-// The cells of the Zorla308 transmitter write list.
-std::set<int> TxListAddresses()
-{
-    std::set<int> a = {9, 10, 11, 13, 38, 39};
-    for (int k = 128; k < 146; ++k)
-        a.insert(k);
-    for (int k = 192; k < 208; ++k)
-        a.insert(k);
-    return a;
-}
 
 int Writes(const SimProgrammer& s)
 {
@@ -87,7 +77,8 @@ TEST_F(BoardWrite308, EditedTransmitterWrittenOnlyInTheListCells)
     ASSERT_TRUE(Write());
 
     // The packed image in every list cell, the previous group ID and ID and the counter in theirs.
-    const std::set<int> list = TxListAddresses();
+    const std::vector<int> listed = TxListAddresses();
+    const std::set<int> list(listed.begin(), listed.end());
     for (int a = 0; a < 512; ++a) {
         if (!list.count(a)) {
             EXPECT_EQ(s->board().bytes[size_t(a)], before[size_t(a)]) << a;

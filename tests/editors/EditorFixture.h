@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -84,6 +85,44 @@ protected:
     }
     QString AllPrompts() const { return prompts.Texts().join("\n"); }
 
+    // How the fixture puts a transmitter image into the form, and packs the form into one.
+    struct TxSide {
+        std::function<void(const std::function<void(TEeprom24lc04&)>&)> load; // the defaults changed by an edit
+        std::function<TEeprom24lc04()> pack;
+    };
+    // Settings -> exact image bytes -> the same image after unpacking and packing again, with no
+    // message on the way. `check` adds a test of every packed image; `shown`, the controls that
+    // must show the same again once the packed image is unpacked.
+    struct TxRoundTripCase {
+        const char* name;
+        std::function<void(TEeprom24lc04&)> image; // the kind comes from the image
+        std::function<void(Form*)> settings;
+        std::map<int, int> bytes;
+    };
+    void ExpectTxRoundTrips(const TxSide& side, const std::vector<TxRoundTripCase>& cases,
+                            const std::function<void(const TEeprom24lc04&)>& check = nullptr,
+                            const std::function<QStringList(const Form&)>& shown = nullptr)
+    {
+        for (const TxRoundTripCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            side.load(c.image);
+            c.settings(form.get());
+            const TEeprom24lc04 packed = side.pack();
+            for (const auto& [addr, value] : c.bytes)
+                EXPECT_EQ(packed[size_t(addr)], value) << "byte " << addr;
+            if (check)
+                check(packed);
+            // Settings back: the form shows the image and packs it unchanged.
+            const QStringList before = shown ? shown(*form) : QStringList();
+            side.load([&](TEeprom24lc04& i) { i = packed; });
+            if (shown) {
+                EXPECT_EQ(shown(*form), before);
+            }
+            EXPECT_EQ(side.pack(), packed);
+            EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0) << AllPrompts().toStdString();
+        }
+    }
+
 private:
     void (*m_reset)();
     std::function<std::unique_ptr<Form>()> m_make;
@@ -133,31 +172,12 @@ protected:
         return m_rxImage;
     }
 
-    // Settings -> exact image bytes -> the same image after unpacking and packing again, with no
-    // message on the way. `check` adds a test of every packed image.
-    struct TxRoundTripCase {
-        const char* name;
-        std::function<void(TEeprom24lc04&)> image; // the kind comes from the image
-        std::function<void(Form*)> settings;
-        std::map<int, int> bytes;
-    };
+    using typename EditorFixtureBase<Form>::TxRoundTripCase;
     void ExpectTxRoundTrips(const std::vector<TxRoundTripCase>& cases,
                             const std::function<void(const TEeprom24lc04&)>& check = nullptr)
     {
-        for (const TxRoundTripCase& c : cases) {
-            SCOPED_TRACE(c.name);
-            LoadTx(c.image);
-            c.settings(form.get());
-            const TEeprom24lc04 packed = PackedTx();
-            for (const auto& [addr, value] : c.bytes)
-                EXPECT_EQ(packed[size_t(addr)], value) << "byte " << addr;
-            if (check)
-                check(packed);
-            // Settings back: the form shows the image and packs it unchanged.
-            LoadTx([&](TEeprom24lc04& i) { i = packed; });
-            EXPECT_EQ(PackedTx(), packed);
-            EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), 0) << AllPrompts().toStdString();
-        }
+        EditorFixtureBase<Form>::ExpectTxRoundTrips(
+            {[this](const auto& edit) { LoadTx(edit); }, [this] { return PackedTx(); }}, cases, check);
     }
 
 private:

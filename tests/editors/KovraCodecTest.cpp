@@ -2,6 +2,7 @@
 // reports and repairs, the write list and the parameter files.
 #include "KovraFixture.h"
 #include "tests/editors/ModelEditorRows.h"
+#include "common/ErrorMessageCheck.h"
 
 #include "device/text/CommFunit.h"
 #include "device/tables/RF_dBm_Lib1.h"
@@ -43,13 +44,7 @@ TEST_F(KovraFixture, DefaultsUnpackWithoutAnError)
 // Settings -> exact image bytes -> the same settings after unpacking.
 TEST_F(KovraFixture, SettingsToBytesAndBack)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TEeprom24lc04&)> image;
-        std::function<void(TZKovra304Frm*)> settings;
-        std::map<int, int> bytes;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TxRoundTripCase> cases = {
         {"group ID, ID, channel, power, 10 mins, memo",
          [](TEeprom24lc04& i) {
              i[144] = 0x12; // no custom time: cleared
@@ -95,23 +90,12 @@ TEST_F(KovraFixture, SettingsToBytesAndBack)
          [](TZKovra304Frm* f) { f->Mode1_Shutdown_Cbx->setCurrentIndex(2); },
          {{128, 0}, {129, 0}, {130, 0}, {131, 0}, {132, 0x01}, {133, 0xD1}, {134, 0x77}, {143, 0x03}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoadTx(c.image);
-        c.settings(form.get());
-        const TEeprom24lc04 img = PackedTx();
-        for (const auto& [a, v] : c.bytes)
-            EXPECT_EQ(img[size_t(a)], v) << a;
-        // Unpacked again, the form packs to the same bytes.
-        const QString gid = form->GID_Combo1->text(), id = form->ID_Combo1->text(), memo = form->Customer_Memo->text();
-        const int shutdown = form->Mode1_Shutdown_Cbx->currentIndex();
-        ZKovra304TxRom_To_Frm(form.get());
-        EXPECT_EQ(form->GID_Combo1->text(), gid);
-        EXPECT_EQ(form->ID_Combo1->text(), id);
-        EXPECT_EQ(form->Customer_Memo->text(), memo);
-        EXPECT_EQ(form->Mode1_Shutdown_Cbx->currentIndex(), shutdown);
-        EXPECT_EQ(PackedTx(), img);
-    }
+    // Unpacked again, the form shows the same group ID, ID, memo and shutdown time.
+    ExpectTxRoundTrips({[this](const auto& edit) { LoadTx(edit); }, [this] { return PackedTx(); }}, cases, nullptr,
+                       [](const TZKovra304Frm& f) {
+                           return QStringList{f.GID_Combo1->text(), f.ID_Combo1->text(), f.Customer_Memo->text(),
+                                              QString::number(f.Mode1_Shutdown_Cbx->currentIndex())};
+                       });
 }
 
 TEST_F(KovraFixture, UnpackReportsAndRepairs)
@@ -233,22 +217,12 @@ TEST_F(KovraFixture, PackRaisesAndChangesNothing)
     EXPECT_TRUE(ZKovra304_SelectionIncomplete(form.get()));
     form->GID_Combo1->setText("55");
     const TEeprom24lc04 before = ZKovra304TxRom;
-    try {
-        PackedTx();
-        ADD_FAILURE();
-    } catch (const ErrorMessage& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Error Message: Channel limit error!!"));
-    }
+    EXPECT_TRUE(RaisesErrorMessage([&] { PackedTx(); }, QStringLiteral("Error Message: Channel limit error!!")));
     EXPECT_EQ(ZKovra304TxRom, before);
     form->Ch_Limit1->setCurrentIndex(0);
     form->CH_Combo->setCurrentIndex(-1);
     EXPECT_TRUE(ZKovra304_SelectionIncomplete(form.get()));
-    try {
-        PackedTx();
-        ADD_FAILURE();
-    } catch (const ErrorMessage& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Error Message: Channel error!!\r\nCH: "));
-    }
+    EXPECT_TRUE(RaisesErrorMessage([&] { PackedTx(); }, QStringLiteral("Error Message: Channel error!!\r\nCH: ")));
     EXPECT_EQ(ZKovra304TxRom, before);
     // The group-ID and ID texts take "0" for every character that is no hex digit.
     form->CH_Combo->setCurrentIndex(0);

@@ -2,6 +2,7 @@
 // closing, and reading and writing boards against the simulated programmer, alone and from the
 // main window.
 #include "KovraFixture.h"
+#include "common/ErrorMessageCheck.h"
 
 #include "device/text/CommFunit.h"
 #include "device/windows/GaugeUnit1.h"
@@ -282,12 +283,8 @@ TEST_F(KovraFixture, FailedReadsRaise)
     const TEeprom24lc04 before = ZKovra304TxRom;
     {
         auto s = installSimulator(Board::tx24(0x0404, 0x0424));
-        try {
-            form->ReadDataBtnClick();
-            ADD_FAILURE();
-        } catch (const ErrorMessage& e) {
-            EXPECT_EQ(e.text(), MsgText[100] + " Kovrania2 ( Special Edition )" + MsgText[127] + "!!");
-        }
+        EXPECT_TRUE(RaisesErrorMessage([&] { form->ReadDataBtnClick(); },
+                                       MsgText[100] + " Kovrania2 ( Special Edition )" + MsgText[127] + "!!"));
         ASSERT_EQ(prompts.log.size(), 1u);
         EXPECT_EQ(prompts.Texts()[0], "MessageBox|Kovra 304 Transmitter|eeid=0404");
         EXPECT_FALSE(StatusPollBusy);
@@ -296,12 +293,8 @@ TEST_F(KovraFixture, FailedReadsRaise)
     {
         auto s = installSimulator(Board::tx24(0x0405, 0x0424));
         s->addFault(Fault::noReply("R24").at(300).times(6));
-        try {
-            form->ReadDataBtnClick();
-            ADD_FAILURE();
-        } catch (const ErrorMessage& e) {
-            EXPECT_EQ(e.text(), MsgText[139] + "\r\nRead for ox012C error...");
-        }
+        EXPECT_TRUE(RaisesErrorMessage([&] { form->ReadDataBtnClick(); },
+                                       MsgText[139] + "\r\nRead for ox012C error..."));
         EXPECT_LT(GaugePercent, 100);
         EXPECT_EQ(GaugeFrm, nullptr);
     }

@@ -2,6 +2,7 @@
 // cases of the images, write lists and parameter files.
 #include "VantoFixture.h"
 #include "tests/editors/ModelEditorRows.h"
+#include "common/ErrorMessageCheck.h"
 
 #include "device/text/CommFunit.h"
 #include "device/text/Format.h"
@@ -49,13 +50,7 @@ TEST_F(VantoFixture, Defaults)
 // Settings -> exact image bytes -> the same settings after unpacking.
 TEST_F(VantoFixture, TransmitterSettingsToBytesAndBack)
 {
-    struct Case {
-        const char* name;
-        std::function<void(TEeprom24lc04&)> image;
-        std::function<void(TZorlaVantoFrm*)> settings;
-        std::map<int, int> bytes;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<TxRoundTripCase> cases = {
         {"mode 0, POS, PSSR, all PBs, 480 MHz",
          [](TEeprom24lc04&) {},
          [](TZorlaVantoFrm* f) {
@@ -108,16 +103,7 @@ TEST_F(VantoFixture, TransmitterSettingsToBytesAndBack)
          [](TZorlaVantoFrm* f) { f->Customer_Memo->setText("  AB"); },
          {{192, ' '}, {193, ' '}, {194, 'A'}, {195, 'B'}, {196, 0}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoadTx(c.image);
-        c.settings(form.get());
-        const TEeprom24lc04 img = PackedTx();
-        for (const auto& [a, v] : c.bytes)
-            EXPECT_EQ(img[size_t(a)], v) << "byte " << a;
-        ZorlaVantoTxRom_To_Frm(form.get());
-        EXPECT_EQ(PackedTx(), img) << "unpack and pack again";
-    }
+    ExpectTxRoundTrips(cases);
 }
 
 TEST_F(VantoFixture, TransmitterUnpackEdgeCases)
@@ -174,12 +160,8 @@ TEST_F(VantoFixture, KindOneOrTwoImageChangesNothing)
         TEeprom24lc04 img = ZorlaVantoTxRom;
         img[13] = quint8(low);
         ZorlaVantoTxRom = img;
-        try {
-            ZorlaVantoTxRom_To_Frm(form.get());
-            ADD_FAILURE() << "no exception";
-        } catch (const ErrorMessage& e) {
-            EXPECT_EQ(e.text(), Format("Error Message: \r\nTypeKind %d<>%d ", {-1, kind}));
-        }
+        EXPECT_TRUE(RaisesErrorMessage([&] { ZorlaVantoTxRom_To_Frm(form.get()); },
+                                       Format("Error Message: \r\nTypeKind %d<>%d ", {-1, kind})));
         EXPECT_EQ(ZorlaVantoTxRom, img);
         EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 0);
         EXPECT_EQ(form->GetEEID_MEdit(), 0x0706);
@@ -197,12 +179,7 @@ TEST_F(VantoFixture, PackRaisesForMissingChannel)
     EXPECT_TRUE(ZorlaVanto_SelectionIncomplete(form.get()));
     form->Ch_Limit1->setCurrentIndex(0);
     form->CH_Combo->setCurrentIndex(-1);
-    try {
-        PackedTx();
-        ADD_FAILURE();
-    } catch (const ErrorMessage& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Error Message: Channel error!!\r\nCH: "));
-    }
+    EXPECT_TRUE(RaisesErrorMessage([&] { PackedTx(); }, QStringLiteral("Error Message: Channel error!!\r\nCH: ")));
 }
 
 TEST_F(VantoFixture, ReceiverRoundTrip)

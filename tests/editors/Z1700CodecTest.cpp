@@ -2,6 +2,7 @@
 // the record area, the save check and the parameter files.
 #include "Zorla1700Fixture.h"
 #include "tests/editors/ModelEditorRows.h"
+#include "common/ErrorMessageCheck.h"
 
 
 #include "device/text/Errors.h"
@@ -272,12 +273,8 @@ TEST_F(Zorla1700Fixture, PackEdges)
     form->Type_Combo->setCurrentIndex(0);
     form->CH_Combo->setCurrentIndex(-1);
     const TEeprom24lc04 before = Zorla1700TxRom;
-    try {
-        Zorla1700Frm_To_TxRom(form.get());
-        ADD_FAILURE() << "no channel error";
-    } catch (const ErrorMessage& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Error Message: Channel error!!\r\nCH: "));
-    }
+    EXPECT_TRUE(RaisesErrorMessage([&] { Zorla1700Frm_To_TxRom(form.get()); },
+                                   QStringLiteral("Error Message: Channel error!!\r\nCH: ")));
     EXPECT_EQ(Zorla1700TxRom, before);
 }
 

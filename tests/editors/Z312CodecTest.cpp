@@ -2,6 +2,7 @@
 // group, the images it refuses, the receiver, write lists and parameter files.
 #include "Zorla312Fixture.h"
 #include "tests/editors/ModelEditorRows.h"
+#include "common/ErrorMessageCheck.h"
 
 #include "device/text/CommFunit.h"
 #include "device/files/ProgramFolder.h"
@@ -230,14 +231,7 @@ TEST_F(Zorla312Fixture, RefusedImagesLeaveTheEditorAsItWas)
         TEeprom24lc04 image = shown;
         b.edit(image);
         Zorla312TxRom = image;
-        try {
-            Zorla312TxRom_To_Frm(form.get());
-            ADD_FAILURE() << "no error";
-        } catch (const ErrorMessage& e) {
-            if (!b.text.isEmpty()) {
-                EXPECT_EQ(e.text(), b.text);
-            }
-        }
+        EXPECT_TRUE(RaisesErrorMessage([&] { Zorla312TxRom_To_Frm(form.get()); }, b.text)); // empty: any text
         EXPECT_EQ(form->TypeKind_Combo->currentIndex(), 0);
         EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("21"));
         EXPECT_EQ(Zorla312TxRom, image);
