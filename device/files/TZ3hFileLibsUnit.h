@@ -44,6 +44,14 @@ bool SaveParamFile(const QString& fileName, int modelCode, bool isTx, const TEep
                    QString* error = nullptr);
 bool SaveParamFile(const QString& fileName, int modelCode, bool isTx, const TEeprom93lc46& image,
                    QString* error = nullptr);
+// The side the editor shows: the transmitter's image when isTx, else the receiver's.
+template <class RxImage>
+bool SaveSideParamFile(const QString& fileName, int modelCode, bool isTx, const TEeprom24lc04& txImage,
+                       const RxImage& rxImage, QString* error)
+{
+    return isTx ? SaveParamFile(fileName, modelCode, true, txImage, error)
+                : SaveParamFile(fileName, modelCode, false, rxImage, error);
+}
 
 // A cell value as the format reads it: trimmed hex digits, "$" before them allowed ("$1F" is 31);
 // 0 when the text is no hex number.

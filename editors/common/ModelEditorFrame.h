@@ -126,6 +126,8 @@ public:
     void SetEEID_MEdit(quint16 aEEid);
     quint16 GetEEID_MEdit() const;
     void SetFHSS_Table_cbb_Items(quint8 OptionIndex, quint8 aTableIndex);
+    // The channel limit or the channel list has no selection (the parameter-file save check).
+    bool ChannelUnselected() const;
     void Set_Mode1_Shutdown_Gpx_Enabled(bool A);
     void Set_MyShutTime_M1_Default();
     void DrawMyShutTime_M1_Frame(bool IsAdvancedShutTime);

@@ -43,6 +43,8 @@ void TModelEditorFrm::Frequency_Options_cbbChange()
     SetFHSS_Table_cbb_Items(quint8(option), quint8(index));
 }
 
+bool TModelEditorFrm::ChannelUnselected() const { return Ch_Limit1->currentIndex() < 0 || CH_Combo->currentIndex() < 0; }
+
 // ---- Custom mode-1 time
 
 QStringList TModelEditorFrm::Mode1Items(int kind, bool wakeup) const

@@ -201,3 +201,17 @@ bool LoadModelParamFile(TModelEditorFrm* form, const QString& fileName, int mode
     }
     return true;
 }
+
+bool LoadTxOnlyModelParamFile(TModelEditorFrm* form, const QString& fileName, const QString& typeKey,
+                              const QString& section, const QString& eeidHigh, const QString& eeidLow,
+                              TEeprom24lc04& image, bool& isTxFlag, const std::function<void()>& loadDefaults)
+{
+    TEeprom24lc04 scratch{};
+    if (!ReadTxOnlyParamFile(fileName, typeKey, section, eeidHigh, eeidLow, scratch))
+        return false;
+    isTxFlag = true;
+    loadDefaults();
+    form->StatusBar1->SetPanelText(2, MsgText[99]);
+    image = scratch;
+    return true;
+}

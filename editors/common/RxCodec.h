@@ -1,10 +1,11 @@
 #pragma once
 // The receiver (93LC46) codec that every model with the common receiver map shares: pack, unpack
-// with the record-area grid, the write list; and the first steps of a parameter-file loader.
+// with the record-area grid, the write list; and the parameter-file loaders of the models.
 #include "device/board/EEPROMLibs.h"
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class IniFile;
 class QCheckBox;
@@ -49,3 +50,9 @@ bool OpenParamFile(const QString& fileName, IniFile& ini, QString& mType);
 bool LoadModelParamFile(TModelEditorFrm* form, const QString& fileName, int modelCode, quint8 family,
                         TEeprom24lc04& txImage, TEeprom93lc46& rxImage, QString (*unpackError)(const TEeprom24lc04&),
                         quint8 modelByte = 0);
+// The loader of a transmitter-only model (ReadTxOnlyParamFile's rules and names). Only for a file
+// it accepts: the side flag set, the editor's transmitter defaults loaded (`loadDefaults`), the
+// status bar's third panel MsgText[99] and the image replaced (the caller unpacks).
+bool LoadTxOnlyModelParamFile(TModelEditorFrm* form, const QString& fileName, const QString& typeKey,
+                              const QString& section, const QString& eeidHigh, const QString& eeidLow,
+                              TEeprom24lc04& image, bool& isTxFlag, const std::function<void()>& loadDefaults);

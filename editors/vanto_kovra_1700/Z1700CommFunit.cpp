@@ -8,6 +8,7 @@
 #include "device/text/Format.h"
 #include "device/tables/RF_dBm_Lib1.h"
 #include "device/files/TZ3hFileLibsUnit.h"
+#include "editors/common/RxCodec.h"
 #include "editors/common/TxCodec.h"
 #include "editors/common/TxRecordGrid.h"
 #include "editors/vanto_kovra_1700/Z1700MemoryMap.h"
@@ -187,14 +188,8 @@ bool Zorla1700TxRom_To_Frm(TZorla1700Frm* form)
 
 bool Load_Zorla1700Rom_File(TZorla1700Frm* form, const QString& fileName)
 {
-    TEeprom24lc04 scratch{};
-    if (!ReadTxOnlyParamFile(fileName, QStringLiteral("Zorla1700"), Section, QStringLiteral("0A"), QStringLiteral("01"), scratch))
-        return false;
-    Zorla1700_IsTxFlag = true;
-    Load_Zorla1700TxRom_Default(form);
-    form->StatusBar1->SetPanelText(2, MsgText[99]);
-    Zorla1700TxRom = scratch;
-    return true;
+    return LoadTxOnlyModelParamFile(form, fileName, QStringLiteral("Zorla1700"), Section, QStringLiteral("0A"), QStringLiteral("01"),
+                                    Zorla1700TxRom, Zorla1700_IsTxFlag, [form] { Load_Zorla1700TxRom_Default(form); });
 }
 
 bool Save_Zorla1700Rom_File(TZorla1700Frm*, const QString& fileName, QString* error)

@@ -10,6 +10,7 @@
 #include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/common/TxMemoryMap.h"
+#include "editors/common/RxCodec.h"
 #include "editors/common/TxCodec.h"
 #include "editors/common/TxRecordGrid.h"
 #include "editors/vanto_kovra_1700/ZKovra304Unit1.h"
@@ -57,7 +58,7 @@ void Load_ZKovra304TxRom_Default(TZKovra304Frm* form)
 
 bool ZKovra304_SelectionIncomplete(TZKovra304Frm* form)
 {
-    return form->Ch_Limit1->currentIndex() < 0 || form->CH_Combo->currentIndex() < 0;
+    return form->ChannelUnselected();
 }
 
 // ---- Pack
@@ -129,14 +130,8 @@ bool ZKovra304_TX_to_ep24datas(TEeprom24lc04 image, TEp24DataList& list)
 bool Load_ZKovra304Rom_File(TZKovra304Frm* form, const QString& fileName)
 {
     // A normal Kovra 304 only: files of its EN13849 and FHSS boards are refused here.
-    TEeprom24lc04 scratch{};
-    if (!ReadTxOnlyParamFile(fileName, QStringLiteral("Kovra304"), TxSection, QStringLiteral("04"), QStringLiteral("05"), scratch))
-        return false;
-    ZKovra304_IsTxFlag = true;
-    Load_ZKovra304TxRom_Default(form);
-    form->StatusBar1->SetPanelText(2, MsgText[99]);
-    ZKovra304TxRom = scratch;
-    return true;
+    return LoadTxOnlyModelParamFile(form, fileName, QStringLiteral("Kovra304"), TxSection, QStringLiteral("04"), QStringLiteral("05"),
+                                    ZKovra304TxRom, ZKovra304_IsTxFlag, [form] { Load_ZKovra304TxRom_Default(form); });
 }
 
 bool Save_ZKovra304Rom_File(TZKovra304Frm*, const QString& fileName, QString* error)

@@ -70,7 +70,7 @@ void Load_ZorlaVantoRxRom_Default(TZorlaVantoFrm* form)
 
 bool ZorlaVanto_SelectionIncomplete(TZorlaVantoFrm* form)
 {
-    if (form->Ch_Limit1->currentIndex() < 0 || form->CH_Combo->currentIndex() < 0)
+    if (form->ChannelUnselected())
         return true;
     if (form->TransmitterMenu1->isChecked()) {
         const int steps = form->SelectorSW->currentIndex() == 1 ? 2 : form->SelectorSW->currentIndex() == 2 ? 3 : 0;
@@ -202,8 +202,7 @@ bool Load_ZorlaVantoRom_File(TZorlaVantoFrm* form, const QString& fileName)
 
 bool Save_ZorlaVantoRom_File(TZorlaVantoFrm*, const QString& fileName, QString* error)
 {
-    return ZorlaVanto_IsTxFlag ? SaveParamFile(fileName, Model, true, ZorlaVantoTxRom, error)
-                               : SaveParamFile(fileName, Model, false, ZorlaVantoRxRom, error);
+    return SaveSideParamFile(fileName, Model, ZorlaVanto_IsTxFlag, ZorlaVantoTxRom, ZorlaVantoRxRom, error);
 }
 
 void ResetZorlaVantoCommFunit()

@@ -71,7 +71,7 @@ void Load_Zorla304RxRom_Default(TZorla304Frm* form)
 
 bool Zorla304_SelectionIncomplete(TZorla304Frm* form)
 {
-    return form->Ch_Limit1->currentIndex() < 0 || form->CH_Combo->currentIndex() < 0;
+    return form->ChannelUnselected();
 }
 
 // ---- Transmitter
@@ -253,8 +253,7 @@ bool Load_Zorla304Rom_File(TZorla304Frm* form, const QString& fileName)
 
 bool Save_Zorla304Rom_File(TZorla304Frm*, const QString& fileName, QString* error)
 {
-    return Zorla304_IsTxFlag ? SaveParamFile(fileName, Model, true, Zorla304TxRom, error)
-                             : SaveParamFile(fileName, Model, false, Zorla304RxRom, error);
+    return SaveSideParamFile(fileName, Model, Zorla304_IsTxFlag, Zorla304TxRom, Zorla304RxRom, error);
 }
 
 void ResetZ304CommFunit()

@@ -82,7 +82,7 @@ void Load_Zorla307RxRom_Default(TZorla307Frm* form)
 
 bool Zorla307_SelectionIncomplete(TZorla307Frm* form)
 {
-    if (form->Ch_Limit1->currentIndex() < 0 || form->CH_Combo->currentIndex() < 0)
+    if (form->ChannelUnselected())
         return true;
     if (form->TransmitterMenu1->isChecked()) {
         const int sel = form->SelectorSW->currentIndex(); // 1 "2 Steps", 2 "3 Steps"
@@ -126,8 +126,7 @@ bool Load_Zorla307Rom_File(TZorla307Frm* form, const QString& fileName)
 
 bool Save_Zorla307Rom_File(TZorla307Frm*, const QString& fileName, QString* error)
 {
-    return Zorla307_IsTxFlag ? SaveParamFile(fileName, Model, true, Zorla307TxRom, error)
-                             : SaveParamFile(fileName, Model, false, Zorla307RxRom, error);
+    return SaveSideParamFile(fileName, Model, Zorla307_IsTxFlag, Zorla307TxRom, Zorla307RxRom, error);
 }
 
 void ResetZ307CommFunit()

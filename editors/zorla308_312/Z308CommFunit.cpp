@@ -81,7 +81,7 @@ void Load_Zorla308RxRom_Default(TZorla308Frm* form)
 
 bool Zorla308_SelectionIncomplete(TZorla308Frm* form)
 {
-    if (form->Ch_Limit1->currentIndex() < 0 || form->CH_Combo->currentIndex() < 0)
+    if (form->ChannelUnselected())
         return true;
     if (Zorla308_IsTxFlag && Zorla308_IsSelectorFirmware(form)) {
         const int steps = form->SelectorSW->currentIndex(); // 1..3: two to four steps
@@ -151,8 +151,7 @@ bool Load_Zorla308Rom_File(TZorla308Frm* form, const QString& fileName)
 
 bool Save_Zorla308Rom_File(TZorla308Frm*, const QString& fileName, QString* error)
 {
-    return Zorla308_IsTxFlag ? SaveParamFile(fileName, Model, true, Zorla308TxRom, error)
-                             : SaveParamFile(fileName, Model, false, Zorla308RxRom, error);
+    return SaveSideParamFile(fileName, Model, Zorla308_IsTxFlag, Zorla308TxRom, Zorla308RxRom, error);
 }
 
 void ResetZ308CommFunit()

@@ -85,7 +85,7 @@ void Load_Zorla312RxRom_Default(TZorla312Frm* form)
 
 bool Zorla312_SelectionIncomplete(TZorla312Frm* form)
 {
-    return form->Ch_Limit1->currentIndex() < 0 || form->CH_Combo->currentIndex() < 0;
+    return form->ChannelUnselected();
 }
 
 // ---- Transmitter
@@ -305,7 +305,7 @@ bool Load_Zorla312Rom_File(TZorla312Frm* form, const QString& fileName)
 
 bool Save_Zorla312Rom_File(TZorla312Frm*, const QString& fileName, QString* error)
 {
-    return SaveParamFile(fileName, Model, Zorla312_IsTxFlag, Zorla312_IsTxFlag ? Zorla312TxRom : Zorla312RxRom, error);
+    return SaveSideParamFile(fileName, Model, Zorla312_IsTxFlag, Zorla312TxRom, Zorla312RxRom, error);
 }
 
 void ResetZ312CommFunit()
