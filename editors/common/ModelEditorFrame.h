@@ -7,6 +7,7 @@
 #include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "editors/common/BoardSession.h"
 #include "editors/common/EditorWidgets.h"
+#include "editors/common/TxOptionAreas.h"
 #include "shell/controls/MyGroupBoxUnit.h"
 #include "shell/controls/MyRadioButtonUnit.h"
 #include "shell/controls/MyRadioGroup.h"
@@ -286,6 +287,9 @@ protected:
     void OwnSetting(QWidget* control, const QString& name, std::function<bool()> applies = {});
     // A setting whose own check the model keeps (its texts) leaves the shared list.
     void ForgetSetting(QWidget* control);
+    // The shared transmitter option areas of a model that has them, in the settings column with the
+    // mode-1 group after them; their lists owned as settings.
+    void BuildTxOptionAreas(TTxOptionAreas& areas, const QString& pb);
     // The name of a type kind of the image that the editor cannot show, or empty.
     virtual QString UnshownKind() const { return {}; }
 

@@ -78,6 +78,17 @@ void TModelEditorFrm::BuildControls()
     ConnectHandlers();
 }
 
+void TModelEditorFrm::BuildTxOptionAreas(TTxOptionAreas& areas, const QString& pb)
+{
+    areas.Build(Pnl_Body, BodyRight, pb);
+    BodyRight->removeWidget(Pnl_M1);
+    BodyRight->addWidget(Pnl_M1);
+    BodyRight->addStretch(1);
+    BodyLeft->addStretch(1);
+    for (const auto& [list, name] : areas.SettingLists())
+        OwnSetting(list, name);
+}
+
 // Files, side, type kind.
 void TModelEditorFrm::BuildTopPanel(QVBoxLayout* root)
 {

@@ -11,17 +11,11 @@
 TTxFamilyEditorFrm::TTxFamilyEditorFrm(QWidget* parent, const QString& pb, quint8 family)
     : TModelEditorFrm(parent), m_pb(pb), m_family(family)
 {
-    Build(Pnl_Body, BodyRight, pb);
+    // The mode-1 group follows the safety wake in the settings column.
+    BuildTxOptionAreas(*this, pb);
     Hour_M0_Edt = ShutTimeM0_Pnl->Hour;
     Minute_M0_Edt = ShutTimeM0_Pnl->Minute;
     Second_M0_Edt = ShutTimeM0_Pnl->Second;
-    // The mode-1 group follows the safety wake in the settings column.
-    BodyRight->removeWidget(Pnl_M1);
-    BodyRight->addWidget(Pnl_M1);
-    BodyRight->addStretch(1);
-    BodyLeft->addStretch(1);
-    for (const auto& [list, name] : SettingLists())
-        OwnSetting(list, name);
 
     connect(Mode_RGp, &TRadioGroup::Click, this, [this] { Mode_RGpClick(); });
     connect(Start_SEL1, &TRadioButton::Click, this, [this] { Start_SEL1Click(); });

@@ -29,13 +29,7 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent), TShut
 {
     setWindowTitle(QStringLiteral("Vanto"));
     resize(1000, 720);
-    Build(Pnl_Body, BodyRight, QStringLiteral("7th"));
-    BodyRight->removeWidget(Pnl_M1);
-    BodyRight->addWidget(Pnl_M1);
-    BodyRight->addStretch(1);
-    BodyLeft->addStretch(1);
-    for (const auto& [list, name] : SettingLists())
-        OwnSetting(list, name);
+    BuildTxOptionAreas(*this, QStringLiteral("7th"));
     BtnInterlock_Lab->setObjectName(QStringLiteral("Label1"));
     Start_SEL2->setToolTip(QStringLiteral("7th pushbutton is set as start pushbutton"));
     PSSR_check->setToolTip(QStringLiteral("release e-stop pushbutton and automatically enter power start procedure"));

@@ -257,29 +257,16 @@ void TZorla312Frm::ResolveMssi()
     }
 }
 
-void TZorla312Frm::MSSI_ChkClick()
+void TZorla312Frm::MssiChangeBy(const QWidget* control)
 {
-    if (MSSI_Chk->isEnabled())
+    if (control->isEnabled())
         MSSI_Change();
 }
 
-void TZorla312Frm::BtnInterlock_CbxChange()
-{
-    if (BtnInterlock_Cbx->isEnabled())
-        MSSI_Change();
-}
-
-void TZorla312Frm::SelectorSW_SafePb_ChkClick()
-{
-    if (SelectorSW_SafePb_Chk->isEnabled())
-        MSSI_Change();
-}
-
-void TZorla312Frm::Straight_cbxClick()
-{
-    if (Straight_cbx->isEnabled())
-        MSSI_Change();
-}
+void TZorla312Frm::MSSI_ChkClick() { MssiChangeBy(MSSI_Chk); }
+void TZorla312Frm::BtnInterlock_CbxChange() { MssiChangeBy(BtnInterlock_Cbx); }
+void TZorla312Frm::SelectorSW_SafePb_ChkClick() { MssiChangeBy(SelectorSW_SafePb_Chk); }
+void TZorla312Frm::Straight_cbxClick() { MssiChangeBy(Straight_cbx); }
 
 void TZorla312Frm::SelectorSWChange()
 {

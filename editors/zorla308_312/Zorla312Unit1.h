@@ -46,6 +46,8 @@ protected:
 
 private:
     void ResolveMssi();
+    // The MSSI/FSI resolver after a change of an enabled control.
+    void MssiChangeBy(const QWidget* control);
     bool m_resolving = false;
     bool m_resolveAgain = false;
 };
