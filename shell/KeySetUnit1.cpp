@@ -192,6 +192,23 @@ void TKeySetFrm1::SetInterlockLabel(int button, const QString& text, bool transp
     l->setToolTip(showHint ? Translate(l->property("hintText").toString()) : QString());
 }
 
+bool KeyFunctionLines(int digit, bool odd, QString& line1, QString& line3, bool& interlock)
+{
+    interlock = digit == 1 || digit == 5 || digit == 6;
+    switch (digit) {
+    case 0:
+    case 1: line1 = KF(0); break;
+    case 2:
+    case 5: line1 = KF(2); break;
+    case 3:
+    case 6: line1 = KF(2); line3 = KF(3); break;
+    case 4: line1 = KF(odd ? 4 : 5); break;
+    case 7: line1 = KF(odd ? 6 : 7); break;
+    default: interlock = false; return false;
+    }
+    return true;
+}
+
 void TKeySetFrm1::BtnImgSet(int si)
 {
     const int n = CurrentKeyBtn;
@@ -204,17 +221,8 @@ void TKeySetFrm1::BtnImgSet(int si)
     Btn_BLab3[n]->clear();
     QString l1, l3;
     bool interlock = false;
-    switch (si) {
-    case 0: l1 = KF(0); break;
-    case 1: l1 = KF(0); interlock = true; break;
-    case 2: l1 = KF(2); break;
-    case 3: l1 = KF(2); l3 = KF(3); break;
-    case 4: l1 = KF(odd ? 4 : 5); break;
-    case 5: l1 = KF(2); interlock = true; break;
-    case 6: l1 = KF(2); l3 = KF(3); interlock = true; break;
-    case 7: l1 = KF(odd ? 6 : 7); break;
-    default: return;  // any other character: both lines empty
-    }
+    if (!KeyFunctionLines(si, odd, l1, l3, interlock))
+        return; // any other character: both lines empty
     Btn_BLab1[n]->setText(l1);
     Btn_BLab3[n]->setText(l3);
     if (interlock && odd)

@@ -76,6 +76,9 @@ extern int KeySetModelNumber;
 // The digit of a code character for BtnImgSet: 0 to 9, or -1 for anything else (an erased board's
 // "F" included), which leaves the pushbutton's lines empty.
 int KeyDigitOf(QChar c);
+// The function lines of a pushbutton for digit 0..7 (`odd`: the first pushbutton of its pair) and
+// whether the digit interlocks the pair; false (nothing set) for any other digit.
+bool KeyFunctionLines(int digit, bool odd, QString& line1, QString& line3, bool& interlock);
 
 // The receiver editors' call: edits the function code of a 304 (four characters), 307 or 308 (six)
 // in TKeySetFrm1. Returns true and updates code on OK; a code of the wrong length opens nothing.

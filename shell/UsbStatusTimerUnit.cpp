@@ -84,22 +84,19 @@ QString NoBoardText(std::uint8_t status)
         AttachBeepDone = false;
         return Msg(122);
     }
-    if (status & StatusReadFail) {
-        CountUp(PollErrorCount);
-        return QStringLiteral("Read EEPROM Fail in USB programmer...");
-    }
-    if (status & StatusWriteFail) {
-        CountUp(PollErrorCount);
-        return QStringLiteral("Write EEPROM Fail in USB programmer...");
-    }
-    if (status & StatusBusy) {
-        CountUp(PollErrorCount);
-        return QStringLiteral("USB programmer is busy~!");
-    }
-    if (status & StatusFinished) {
-        CountUp(PollErrorCount);
-        return QStringLiteral("USB Command finally~!");
-    }
+    // The first of these bits that is set names the status.
+    static const struct {
+        std::uint8_t bit;
+        const char* text;
+    } named[] = {{StatusReadFail, "Read EEPROM Fail in USB programmer..."},
+                 {StatusWriteFail, "Write EEPROM Fail in USB programmer..."},
+                 {StatusBusy, "USB programmer is busy~!"},
+                 {StatusFinished, "USB Command finally~!"}};
+    for (const auto& n : named)
+        if (status & n.bit) {
+            CountUp(PollErrorCount);
+            return QString::fromLatin1(n.text);
+        }
     return QStringLiteral("unknown status code error~!");
 }
 

@@ -141,17 +141,8 @@ void TVantoKeySetFrm::BtnImgSet(int aNum, int aBtnfun)
     const bool odd = aNum % 2 == 1;
     QString l1, l3;
     bool interlock = false;
-    switch (aBtnfun) {
-    case 0: l1 = KF(0); break;
-    case 1: l1 = KF(0); interlock = true; break;
-    case 2: l1 = KF(2); break;
-    case 3: l1 = KF(2); l3 = KF(3); break;
-    case 4: l1 = KF(odd ? 4 : 5); break;
-    case 5: l1 = KF(2); interlock = true; break;
-    case 6: l1 = KF(2); l3 = KF(3); interlock = true; break;
-    case 7: l1 = KF(odd ? 6 : 7); break;
-    default: l1 = QStringLiteral("error "); break;
-    }
+    if (!KeyFunctionLines(aBtnfun, odd, l1, l3, interlock))
+        l1 = QStringLiteral("error ");
     SetLine(aNum, 1, l1, true);
     SetLine(aNum, 3, l3, true);
     if (interlock)
