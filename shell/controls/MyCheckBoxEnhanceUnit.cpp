@@ -22,6 +22,31 @@ TMarkButtonBase::TMarkButtonBase(QAbstractButton* self) : FCanvas(self), FSelf(s
 
 void TMarkButtonBase::Changed() { FSelf->update(); }
 
+void TMarkButtonBase::FitOwnPainting(bool shownOnly)
+{
+    const TMarkStyle style = MarkStyle();
+    if (style.custom && (!shownOnly || FSelf->isVisible()))
+        EnsureMinSize(style.boxed, style.classic);
+}
+
+void TMarkButtonBase::SetCaptionText(const QString& s)
+{
+    if (FSelf->text() != s) {
+        FSelf->setText(s);
+        FitOwnPainting(true);
+        FSelf->update();
+    }
+}
+
+QSize TMarkButtonBase::OwnSizeHint() const
+{
+    const QFontMetrics fm(FSelf->font());
+    int w = kCaptionX;
+    for (QChar c : FSelf->text())
+        w += CharWidth(fm, c) + 1;
+    return QSize(w + 2, RequiredHeight(MarkStyle().boxed));
+}
+
 #define MARK_SETTER(Name, Field, Type)        \
     void TMarkButtonBase::Set##Name(Type v)   \
     {                                         \
@@ -269,26 +294,9 @@ void TCheckBox::SetCustomerStyle(quint8 v)
     }
 }
 
-void TCheckBox::SetCaption(const QString& s)
-{
-    if (text() != s) {
-        setText(s);
-        if (CustomPainted() && isVisible())
-            EnsureMinSize(FCustomerStyle == 1, FCustomerStyle == 0);
-        update();
-    }
-}
+void TCheckBox::SetCaption(const QString& s) { SetCaptionText(s); }
 
-QSize TCheckBox::sizeHint() const
-{
-    if (!CustomPainted())
-        return QCheckBox::sizeHint();
-    const QFontMetrics fm(font());
-    int w = kCaptionX;
-    for (QChar c : text())
-        w += CharWidth(fm, c) + 1;
-    return QSize(qMax(w + 2, 25), RequiredHeight(FCustomerStyle == 1));
-}
+QSize TCheckBox::sizeHint() const { return CustomPainted() ? OwnSizeHint() : QCheckBox::sizeHint(); }
 
 void TCheckBox::paintEvent(QPaintEvent* e)
 {
@@ -296,7 +304,7 @@ void TCheckBox::paintEvent(QPaintEvent* e)
         QCheckBox::paintEvent(e);
         return;
     }
-    EnsureMinSize(FCustomerStyle == 1, FCustomerStyle == 0);
+    FitOwnPainting(false);
     QPainter p(this);
     PaintCustom(p);
 }
@@ -313,15 +321,13 @@ void TCheckBox::changeEvent(QEvent* e)
 void TCheckBox::resizeEvent(QResizeEvent* e)
 {
     QCheckBox::resizeEvent(e);
-    if (CustomPainted() && isVisible())
-        EnsureMinSize(FCustomerStyle == 1, FCustomerStyle == 0);
+    FitOwnPainting(true);
 }
 
 void TCheckBox::showEvent(QShowEvent* e)
 {
     QCheckBox::showEvent(e);
-    if (CustomPainted())
-        EnsureMinSize(FCustomerStyle == 1, FCustomerStyle == 0);
+    FitOwnPainting(false);
 }
 
 bool TCheckBox::hitButton(const QPoint& pos) const

@@ -53,10 +53,24 @@ public:
     int RequiredHeight(bool boxed) const;
 
 protected:
+    // How the control paints: its own painting (custom) in the boxed or the classic style, or the
+    // system's look.
+    struct TMarkStyle {
+        bool custom;
+        bool boxed;
+        bool classic;
+    };
+    virtual TMarkStyle MarkStyle() const = 0;
     // Paints background, mark and caption; radio: the radio button's variant of the boxed style.
     void PaintMark(QPainter& p, bool boxed, bool radio);
     // Grows the control to its minimum size; returns true when it changed.
     bool EnsureMinSize(bool boxed, bool classic);
+    // In its own painting: grows the control to its minimum size (only while visible: `shownOnly`).
+    void FitOwnPainting(bool shownOnly);
+    // A new caption, the control grown for it while shown in its own painting.
+    void SetCaptionText(const QString& s);
+    // The size of the own painting: the mark band and the caption's characters.
+    QSize OwnSizeHint() const;
     void Changed();
 
     QAbstractButton* FSelf;
@@ -103,6 +117,7 @@ protected:
     bool hitButton(const QPoint& pos) const override;
     virtual void PaintCustom(QPainter& p);
     bool CustomPainted() const { return FCustomerStyle <= 1; }
+    TMarkStyle MarkStyle() const override { return {CustomPainted(), FCustomerStyle == 1, FCustomerStyle == 0}; }
 
 private:
     void Init();

@@ -42,26 +42,9 @@ void TRadioButton::SetCustomerStyle(bool v)
     }
 }
 
-void TRadioButton::SetCaption(const QString& s)
-{
-    if (text() != s) {
-        setText(s);
-        if (FCustomerStyle && isVisible())
-            EnsureMinSize(true, false);
-        update();
-    }
-}
+void TRadioButton::SetCaption(const QString& s) { SetCaptionText(s); }
 
-QSize TRadioButton::sizeHint() const
-{
-    if (!FCustomerStyle)
-        return QRadioButton::sizeHint();
-    const QFontMetrics fm(font());
-    int w = 25;
-    for (QChar c : text())
-        w += CharWidth(fm, c) + 1;
-    return QSize(w + 2, RequiredHeight(true));
-}
+QSize TRadioButton::sizeHint() const { return FCustomerStyle ? OwnSizeHint() : QRadioButton::sizeHint(); }
 
 void TRadioButton::paintEvent(QPaintEvent* e)
 {
@@ -69,7 +52,7 @@ void TRadioButton::paintEvent(QPaintEvent* e)
         QRadioButton::paintEvent(e);
         return;
     }
-    EnsureMinSize(true, false);
+    FitOwnPainting(false);
     QPainter p(this);
     PaintCustom(p);
 }
@@ -94,15 +77,13 @@ void TRadioButton::changeEvent(QEvent* e)
 void TRadioButton::resizeEvent(QResizeEvent* e)
 {
     QRadioButton::resizeEvent(e);
-    if (FCustomerStyle && isVisible())
-        EnsureMinSize(true, false);
+    FitOwnPainting(true);
 }
 
 void TRadioButton::showEvent(QShowEvent* e)
 {
     QRadioButton::showEvent(e);
-    if (FCustomerStyle)
-        EnsureMinSize(true, false);
+    FitOwnPainting(false);
 }
 
 bool TRadioButton::hitButton(const QPoint& pos) const

@@ -36,6 +36,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
     virtual void PaintCustom(QPainter& p);
+    TMarkStyle MarkStyle() const override { return {FCustomerStyle, true, false}; }
 
 private:
     void Init();
