@@ -411,3 +411,12 @@ private:
     bool m_closeConfirmed = false;
     bool m_noQuestion = false;
 };
+
+// A codec's globals as at start: its images zeroed, no open editor, the transmitter side (the
+// codecs' resets for tests).
+template <class Form, class... Images> void ResetCodecState(Form*& openForm, bool& isTxFlag, Images&... images)
+{
+    (images.fill(0), ...);
+    openForm = nullptr;
+    isTxFlag = true;
+}

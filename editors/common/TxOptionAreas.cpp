@@ -273,6 +273,14 @@ void TTxOptionAreas::Set_SelectorSW_Status(quint8 Selector_total_step)
     SelectorResetBtn->setVisible(e && n >= 1 && n <= 3);
 }
 
+bool TTxOptionAreas::StepsUnselected(int count) const
+{
+    for (int i = 0; i < count && i < int(SW_Step.size()); ++i)
+        if (SW_Step[size_t(i)]->currentIndex() < 0)
+            return true;
+    return false;
+}
+
 // ---- Mode-0 safety-wake time
 
 void TTxOptionAreas::Set_MyShutTime_M0_Default(TShutdownTimes& time) { ShutTimeM0_Pnl->SetDefaultTime(time); }

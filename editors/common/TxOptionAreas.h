@@ -98,6 +98,8 @@ struct TTxOptionAreas {
     void Set_SW_Step_Status(quint8 StepNum, int StepIdx, bool aEnabled, bool aVisible);
     // Presets the step boxes of a step count (1..3: two to four steps; other: none shown).
     void Set_SelectorSW_Status(quint8 Selector_total_step);
+    // One of the first `count` step boxes has no selection (the parameter-file save check).
+    bool StepsUnselected(int count) const;
 
     // The mode-0 safety-wake time: the H:M:S edits shown for the custom item, clamped through
     // `time`; `active` is false outside kind 0 in mode 0 (the default time, no frame).

@@ -199,7 +199,5 @@ bool Save_Zorla1700Rom_File(TZorla1700Frm*, const QString& fileName, QString* er
 
 void ResetZorla1700CommFunit()
 {
-    Zorla1700TxRom.fill(0);
-    Zorla1700Frm = nullptr;
-    Zorla1700_IsTxFlag = true;
+    ResetCodecState(Zorla1700Frm, Zorla1700_IsTxFlag, Zorla1700TxRom);
 }

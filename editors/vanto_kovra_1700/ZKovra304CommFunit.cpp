@@ -141,7 +141,5 @@ bool Save_ZKovra304Rom_File(TZKovra304Frm*, const QString& fileName, QString* er
 
 void ResetZKovra304CommFunit()
 {
-    ZKovra304TxRom.fill(0);
-    ZKovra304Frm = nullptr;
-    ZKovra304_IsTxFlag = true;
+    ResetCodecState(ZKovra304Frm, ZKovra304_IsTxFlag, ZKovra304TxRom);
 }

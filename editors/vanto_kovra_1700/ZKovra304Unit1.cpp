@@ -81,7 +81,6 @@ void TZKovra304Frm::FormCreateModel()
 
 // ---- Model hooks
 
-
 // ---- Type kind and rechargeable
 
 QString TZKovra304Frm::UnshownKind() const

@@ -124,7 +124,6 @@ void TZorla1700Frm::FormCreateModel()
 
 // ---- Model hooks
 
-
 void TZorla1700Frm::TxRx_is_Change(bool)
 {
     SetIsTxFlag(true);

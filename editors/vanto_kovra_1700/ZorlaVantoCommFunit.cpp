@@ -72,13 +72,8 @@ bool ZorlaVanto_SelectionIncomplete(TZorlaVantoFrm* form)
 {
     if (form->ChannelUnselected())
         return true;
-    if (form->TransmitterMenu1->isChecked()) {
-        const int steps = form->SelectorSW->currentIndex() == 1 ? 2 : form->SelectorSW->currentIndex() == 2 ? 3 : 0;
-        for (int i = 0; i < steps; ++i)
-            if (form->SW_Step[size_t(i)]->currentIndex() < 0)
-                return true;
-    }
-    return false;
+    const int steps = form->SelectorSW->currentIndex() == 1 ? 2 : form->SelectorSW->currentIndex() == 2 ? 3 : 0;
+    return form->TransmitterMenu1->isChecked() && form->StepsUnselected(steps);
 }
 
 // ---- Transmitter pack
@@ -207,8 +202,5 @@ bool Save_ZorlaVantoRom_File(TZorlaVantoFrm*, const QString& fileName, QString* 
 
 void ResetZorlaVantoCommFunit()
 {
-    ZorlaVantoTxRom.fill(0);
-    ZorlaVantoRxRom.fill(0);
-    ZorlaVantoFrm = nullptr;
-    ZorlaVanto_IsTxFlag = true;
+    ResetCodecState(ZorlaVantoFrm, ZorlaVanto_IsTxFlag, ZorlaVantoTxRom, ZorlaVantoRxRom);
 }

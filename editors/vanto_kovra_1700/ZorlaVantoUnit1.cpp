@@ -129,7 +129,6 @@ void TZorlaVantoFrm::FormCreateModel()
 
 // ---- Model hooks
 
-
 void TZorlaVantoFrm::ShowSideAreas(bool tx)
 {
     TxOptions->setVisible(tx);

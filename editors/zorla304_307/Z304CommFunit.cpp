@@ -258,8 +258,5 @@ bool Save_Zorla304Rom_File(TZorla304Frm*, const QString& fileName, QString* erro
 
 void ResetZ304CommFunit()
 {
-    Zorla304TxRom.fill(0);
-    Zorla304RxRom.fill(0);
-    Zorla304Frm = nullptr;
-    Zorla304_IsTxFlag = true;
+    ResetCodecState(Zorla304Frm, Zorla304_IsTxFlag, Zorla304TxRom, Zorla304RxRom);
 }

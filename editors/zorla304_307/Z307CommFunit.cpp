@@ -84,13 +84,8 @@ bool Zorla307_SelectionIncomplete(TZorla307Frm* form)
 {
     if (form->ChannelUnselected())
         return true;
-    if (form->TransmitterMenu1->isChecked()) {
-        const int sel = form->SelectorSW->currentIndex(); // 1 "2 Steps", 2 "3 Steps"
-        for (int i = 0; sel >= 1 && sel <= 2 && i <= sel; ++i)
-            if (form->SW_Step[size_t(i)]->currentIndex() < 0)
-                return true;
-    }
-    return false;
+    const int sel = form->SelectorSW->currentIndex(); // 1 "2 Steps", 2 "3 Steps"
+    return form->TransmitterMenu1->isChecked() && form->StepsUnselected(sel >= 1 && sel <= 2 ? sel + 1 : 0);
 }
 
 void Zorla307Frm_To_TxRom(TZorla307Frm* form) { TxCodec::PackFamilyTx(*form, *form, FamilyOf(form), Zorla307TxRom); }
@@ -131,8 +126,5 @@ bool Save_Zorla307Rom_File(TZorla307Frm*, const QString& fileName, QString* erro
 
 void ResetZ307CommFunit()
 {
-    Zorla307TxRom.fill(0);
-    Zorla307RxRom.fill(0);
-    Zorla307Frm = nullptr;
-    Zorla307_IsTxFlag = true;
+    ResetCodecState(Zorla307Frm, Zorla307_IsTxFlag, Zorla307TxRom, Zorla307RxRom);
 }

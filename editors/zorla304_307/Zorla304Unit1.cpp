@@ -110,7 +110,6 @@ bool TZorla304Frm::eventFilter(QObject* o, QEvent* e)
 
 // ---- Model hooks
 
-
 void TZorla304Frm::ShowSideAreas(bool tx)
 {
     Options_Pnl->setVisible(tx);

@@ -58,7 +58,6 @@ void TZorla307Frm::FormCreateModel() { StyleAreas(); }
 
 // ---- Model hooks
 
-
 void TZorla307Frm::ShowSideAreas(bool tx)
 {
     TTxFamilyEditorFrm::ShowSideAreas(tx);

@@ -83,13 +83,8 @@ bool Zorla308_SelectionIncomplete(TZorla308Frm* form)
 {
     if (form->ChannelUnselected())
         return true;
-    if (Zorla308_IsTxFlag && Zorla308_IsSelectorFirmware(form)) {
-        const int steps = form->SelectorSW->currentIndex(); // 1..3: two to four steps
-        for (int i = 0; i < steps + 1 && steps >= 1 && i < 4; ++i)
-            if (form->SW_Step[size_t(i)]->currentIndex() < 0)
-                return true;
-    }
-    return false;
+    const int steps = form->SelectorSW->currentIndex(); // 1..3: two to four steps
+    return Zorla308_IsTxFlag && Zorla308_IsSelectorFirmware(form) && form->StepsUnselected(steps >= 1 ? steps + 1 : 0);
 }
 
 // ---- Transmitter pack
@@ -156,8 +151,5 @@ bool Save_Zorla308Rom_File(TZorla308Frm*, const QString& fileName, QString* erro
 
 void ResetZ308CommFunit()
 {
-    Zorla308TxRom.fill(0);
-    Zorla308RxRom.fill(0);
-    Zorla308Frm = nullptr;
-    Zorla308_IsTxFlag = true;
+    ResetCodecState(Zorla308Frm, Zorla308_IsTxFlag, Zorla308TxRom, Zorla308RxRom);
 }

@@ -310,8 +310,5 @@ bool Save_Zorla312Rom_File(TZorla312Frm*, const QString& fileName, QString* erro
 
 void ResetZ312CommFunit()
 {
-    Zorla312TxRom.fill(0);
-    Zorla312RxRom.fill(0);
-    Zorla312Frm = nullptr;
-    Zorla312_IsTxFlag = true;
+    ResetCodecState(Zorla312Frm, Zorla312_IsTxFlag, Zorla312TxRom, Zorla312RxRom);
 }

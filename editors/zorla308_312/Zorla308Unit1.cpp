@@ -54,7 +54,6 @@ void TZorla308Frm::FormCreateModel() { StyleAreas(); }
 
 // ---- Model hooks
 
-
 void TZorla308Frm::ShowSideAreas(bool tx)
 {
     TTxFamilyEditorFrm::ShowSideAreas(tx);
