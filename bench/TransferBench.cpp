@@ -1,6 +1,8 @@
 // Board transfers through the program against the simulated programmer answering in real time,
 // next to a bare loop that sends the same requests straight through the HID backend (the link's
 // own cost). Prints its figures as "name: value" lines after Google Benchmark's table.
+#include "BenchRuns.h"
+
 #include "device/link/ApiUSB.h"
 #include "device/board/EEPROMLibs.h"
 #include "device/windows/GaugeUnit1.h"
@@ -23,26 +25,6 @@ namespace {
 
 constexpr int CellCount24 = 512;
 constexpr int WriteListCells = 40;
-
-// The simulator installed as the program's backend, answering in real time.
-SimProgrammer* InstallRealTime(int latencyMs)
-{
-    auto owned = std::make_unique<SimProgrammer>(Board::tx24(), SimProgrammer::Clock::RealTime);
-    SimProgrammer* s = owned.get();
-    s->setLatencyMs(latencyMs);
-    SetHidBackend(std::move(owned));
-    ConnectProgrammer();
-    QueryStatus();
-    s->clearLogs();
-    return s;
-}
-
-void Uninstall()
-{
-    SetHidBackend(nullptr);
-    ConnectProgrammer();  // the link drops the simulator's connection
-    ResetDeviceValues();
-}
 
 // A full 24LC04 read the way the editors do it: one Read24 per cell, progress window shown,
 // pumping per cell.
@@ -71,7 +53,7 @@ TEp24DataList WriteList()
 
 void ProgramRead512(benchmark::State& state)
 {
-    SimProgrammer* s = InstallRealTime(int(state.range(0)));
+    SimProgrammer* s = InstallRealTime(Board::tx24(), int(state.range(0)));
     TEeprom24lc04 image{};
     for (auto _ : state) {
         if (!ReadAll24(image))
@@ -79,12 +61,12 @@ void ProgramRead512(benchmark::State& state)
     }
     state.counters["exchanges_per_cell"] =
         double(s->requests().size()) / double(CellCount24) / double(state.iterations());
-    Uninstall();
+    UninstallRealTime();
 }
 
 void ProgramWrite40(benchmark::State& state)
 {
-    InstallRealTime(int(state.range(0)));
+    InstallRealTime(Board::tx24(), int(state.range(0)));
     const TEp24DataList list = WriteList();
     for (auto _ : state) {
         TEp24DataList toWrite = list;
@@ -92,51 +74,35 @@ void ProgramWrite40(benchmark::State& state)
         if (!toWrite.WriteToUSB() || !back.ReadComparisonForUSB(toWrite))
             state.SkipWithError("write failed");
     }
-    Uninstall();
+    UninstallRealTime();
 }
 
-// The link's own cost: one request out, its reply in, straight on the backend.
-class BareLink {
-public:
-    explicit BareLink(int latencyMs) : m_sim(Board::tx24(), SimProgrammer::Clock::RealTime)
-    {
-        m_sim.setLatencyMs(latencyMs);
-        m_conn = m_sim.open(m_sim.enumerate(UsbVID, UsbPID).front());
-    }
-    bool Exchange(const HidReport& request)
-    {
-        if (m_conn->write(request, 100) != HidIoResult::Ok)
-            return false;
-        HidReport reply{};
-        return m_conn->read(reply, 150) == HidIoResult::Ok && reply[1] == request[1];
-    }
-    bool R24(uint16_t a) { return Exchange({0, 'R', '2', '4', uint8_t(a >> 8), uint8_t(a), 0, 0, 0}); }
-    bool W24(uint16_t a, uint8_t v) { return Exchange({0, 'W', '2', '4', uint8_t(a >> 8), uint8_t(a), v, 0, 0}); }
-
-private:
-    SimProgrammer m_sim;
-    std::unique_ptr<HidConnection> m_conn;
-};
+// The bare loop's requests.
+bool R24(BareLink& link, uint16_t a) { return link.Exchange({0, 'R', '2', '4', uint8_t(a >> 8), uint8_t(a), 0, 0, 0}); }
+bool W24(BareLink& link, uint16_t a, uint8_t v)
+{
+    return link.Exchange({0, 'W', '2', '4', uint8_t(a >> 8), uint8_t(a), v, 0, 0});
+}
 
 void BareRead512(benchmark::State& state)
 {
-    BareLink link(int(state.range(0)));
+    BareLink link(Board::tx24(), int(state.range(0)));
     for (auto _ : state)
         for (int a = 0; a < CellCount24; ++a)
-            if (!link.R24(uint16_t(a)))
+            if (!R24(link, uint16_t(a)))
                 state.SkipWithError("bare read failed");
 }
 
 void BareWrite40(benchmark::State& state)
 {
-    BareLink link(int(state.range(0)));
+    BareLink link(Board::tx24(), int(state.range(0)));
     const TEp24DataList list = WriteList();
     for (auto _ : state) {
         for (const TEp24data& c : list.Datas)
-            if (!link.W24(c.ep_adr, c.ep_dat) || !link.R24(c.ep_adr))
+            if (!W24(link, c.ep_adr, c.ep_dat) || !R24(link, c.ep_adr))
                 state.SkipWithError("bare write failed");
         for (const TEp24data& c : list.Datas)
-            if (!link.R24(c.ep_adr))
+            if (!R24(link, c.ep_adr))
                 state.SkipWithError("bare readback failed");
     }
 }
@@ -150,41 +116,6 @@ BENCHMARK(ProgramWrite40)->Arg(1)->Iterations(1)->Repetitions(15)->UseRealTime()
 BENCHMARK(BareWrite40)->Arg(1)->Iterations(1)->Repetitions(15)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ProgramRead512)->Arg(0)->Iterations(50)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
-// Keeps the fastest repetition's times (seconds per iteration) by "function/arg", besides the
-// console table.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    struct Figures {
-        double real = 0, cpu = 0;
-        std::map<std::string, double> counters;
-    };
-    std::map<std::string, Figures> runs;
-
-    Collector() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& report) override
-    {
-        ConsoleReporter::ReportRuns(report);
-        for (const Run& r : report) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred)
-                continue;
-            Figures f;
-            f.real = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            f.cpu = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            for (const auto& [name, c] : r.counters)
-                f.counters[name] = c.value;
-            const std::string key = r.run_name.function_name + "/" + r.run_name.args;
-            auto it = runs.find(key);
-            if (it == runs.end()) {
-                runs[key] = f;
-            } else {
-                it->second.real = std::min(it->second.real, f.real);
-                it->second.cpu = std::min(it->second.cpu, f.cpu);
-            }
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -195,14 +126,8 @@ int main(int argc, char** argv)
     MsgText[49] = "writing-in...";
     MsgText[50] = "reading...";
     // Repetitions of the program and of the bare loop alternate.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int benchArgc = int(args.size());
-    benchmark::Initialize(&benchArgc, args.data());
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    FastestRuns collector;
+    RunInterleaved(argc, argv, collector);
 
     auto& runs = collector.runs;
     const auto& read = runs["ProgramRead512/1"];

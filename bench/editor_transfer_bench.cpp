@@ -3,6 +3,8 @@
 // checks, the cell loop or the write list with its readback) against the simulated programmer
 // answering in real time, next to a bare loop that replays the same requests straight through the
 // HID backend. Prints its figures as "name: value" lines after Google Benchmark's table.
+#include "BenchRuns.h"
+
 #include "device/link/ApiUSB.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
 #include "device/windows/PromptService.h"
@@ -71,14 +73,8 @@ struct EditorOnSimulator {
     std::unique_ptr<IModelEditor> editor;
     TModelEditorFrm* form = nullptr;
 
-    EditorOnSimulator(const Side& side, int latencyMs)
+    EditorOnSimulator(const Side& side, int latencyMs) : sim(InstallRealTime(BoardOf(side), latencyMs))
     {
-        auto owned = std::make_unique<SimProgrammer>(BoardOf(side), SimProgrammer::Clock::RealTime);
-        sim = owned.get();
-        sim->setLatencyMs(latencyMs);
-        SetHidBackend(std::move(owned));
-        ConnectProgrammer();
-        QueryStatus();
         editor = MakeFrameEditor(side.row);
         form = static_cast<TFrameEditorAdapter*>(editor.get())->Editor();
         form->TxRx_is_Change(side.tx);
@@ -87,9 +83,7 @@ struct EditorOnSimulator {
     ~EditorOnSimulator()
     {
         editor.reset();
-        SetHidBackend(nullptr);
-        ConnectProgrammer();
-        ResetDeviceValues();
+        UninstallRealTime();
     }
 };
 
@@ -116,26 +110,16 @@ bool Run(TModelEditorFrm* form, bool read)
     }
 }
 
-void EditorRead(benchmark::State& state, const Side& side)
+// The editor's read or write of the side; a write follows one read of the board.
+void EditorRun(benchmark::State& state, const Side& side, bool read)
 {
     EditorOnSimulator e(side, int(state.range(0)));
-    for (auto _ : state) {
-        e.sim->clearLogs();
-        if (!Run(e.form, true))
-            state.SkipWithError("read failed");
-    }
-    state.counters["requests"] = double(e.sim->requests().size());
-}
-
-void EditorWrite(benchmark::State& state, const Side& side)
-{
-    EditorOnSimulator e(side, int(state.range(0)));
-    if (!Run(e.form, true))
+    if (!read && !Run(e.form, true))
         state.SkipWithError("read before the write failed");
     for (auto _ : state) {
         e.sim->clearLogs();
-        if (!Run(e.form, false))
-            state.SkipWithError("write failed");
+        if (!Run(e.form, read))
+            state.SkipWithError(read ? "read failed" : "write failed");
     }
     state.counters["requests"] = double(e.sim->requests().size());
 }
@@ -155,30 +139,9 @@ void RecordRequests(int latencyMs)
     }
 }
 
-// The link's own cost: one request out, its reply in, straight on the backend.
-class BareLink {
-public:
-    BareLink(const Side& side, int latencyMs) : m_sim(BoardOf(side), SimProgrammer::Clock::RealTime)
-    {
-        m_sim.setLatencyMs(latencyMs);
-        m_conn = m_sim.open(m_sim.enumerate(UsbVID, UsbPID).front());
-    }
-    bool Exchange(const HidReport& request)
-    {
-        if (m_conn->write(request, 100) != HidIoResult::Ok)
-            return false;
-        HidReport reply{};
-        return m_conn->read(reply, 150) == HidIoResult::Ok && reply[1] == request[1];
-    }
-
-private:
-    SimProgrammer m_sim;
-    std::unique_ptr<HidConnection> m_conn;
-};
-
 void BareReplay(benchmark::State& state, const Side& side, const std::string& name)
 {
-    BareLink link(side, int(state.range(0)));
+    BareLink link(BoardOf(side), int(state.range(0)));
     const auto it = Recorded().find(name);
     if (it == Recorded().end()) {
         state.SkipWithError("nothing recorded");
@@ -208,40 +171,18 @@ void RegisterBenchmarks()
                 ->Unit(benchmark::kMillisecond);
         };
         const int writes = side.tx ? 9 : 25;
-        add("Editor" + read, 5, [&side](benchmark::State& s) { EditorRead(s, side); });
+        add("Editor" + read, 5, [&side](benchmark::State& s) { EditorRun(s, side, true); });
         add("Bare" + read, 5, [&side, read](benchmark::State& s) { BareReplay(s, side, read); });
-        add("Editor" + write, writes, [&side](benchmark::State& s) { EditorWrite(s, side); });
+        add("Editor" + write, writes, [&side](benchmark::State& s) { EditorRun(s, side, false); });
         add("Bare" + write, writes, [&side, write](benchmark::State& s) { BareReplay(s, side, write); });
     }
 }
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> fastest;   // seconds, by function name
-    std::map<std::string, double> requests;
-
-    Collector() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& report) override
-    {
-        ConsoleReporter::ReportRuns(report);
-        for (const Run& r : report) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred)
-                continue;
-            const double t = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            const std::string key = r.run_name.function_name;
-            fastest[key] = fastest.count(key) ? std::min(fastest[key], t) : t;
-            if (r.counters.count("requests"))
-                requests[key] = r.counters.at("requests").value;
-        }
-    }
-};
-
-double Ratio(const std::map<std::string, double>& m, const std::string& program, const std::string& bare)
+// The figures of a benchmark ("EditorRead308Tx" ...) at the simulator's latency.
+const FastestRuns::Figures* Figures(const FastestRuns& runs, const std::string& name)
 {
-    const auto p = m.find(program);
-    const auto b = m.find(bare);
-    return p != m.end() && b != m.end() && b->second > 0 ? p->second / b->second : 0.0;
+    const auto it = runs.runs.find(name + "/" + std::to_string(LatencyMs));
+    return it != runs.runs.end() ? &it->second : nullptr;
 }
 
 } // namespace
@@ -257,27 +198,24 @@ int main(int argc, char** argv)
     InstallPrompts(&prompts);
     RecordRequests(LatencyMs);
     RegisterBenchmarks();
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int benchArgc = int(args.size());
-    benchmark::Initialize(&benchArgc, args.data());
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    FastestRuns collector;
+    RunInterleaved(argc, argv, collector);
     InstallPrompts(nullptr);
 
-    const auto& f = collector.fastest;
     for (const Side& side : Sides) {
         for (const char* op : {"Read", "Write"}) {
             const std::string name = op + std::string(side.name);
             const std::string key = QString::fromStdString(name).toLower().toStdString();
-            const std::string editor = "Editor" + name;
-            if (!f.count(editor))
+            const FastestRuns::Figures* editor = Figures(collector, "Editor" + name);
+            if (!editor)
                 continue;  // filtered out
-            std::printf("editor_%s_requests: %.0f\n", key.c_str(), collector.requests[editor]);
-            std::printf("editor_%s_wall_s: %.3f\n", key.c_str(), f.at(editor));
-            std::printf("editor_%s_ratio: %.3f\n", key.c_str(), Ratio(f, editor, "Bare" + name));
+            const FastestRuns::Figures* bare = Figures(collector, "Bare" + name);
+            const auto requests = editor->counters.find("requests");
+            std::printf("editor_%s_requests: %.0f\n", key.c_str(),
+                        requests != editor->counters.end() ? requests->second : 0.0);
+            std::printf("editor_%s_wall_s: %.3f\n", key.c_str(), editor->real);
+            std::printf("editor_%s_ratio: %.3f\n", key.c_str(),
+                        bare && bare->real > 0 ? editor->real / bare->real : 0.0);
         }
     }
     return 0;
