@@ -3,6 +3,7 @@
 #include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "shell/controls/MyGroupBoxUnit.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -10,6 +11,16 @@
 #include <QStylePainter>
 
 // ---- TStatusBar
+
+void Withdraw(QWidget* w, QAbstractButton* box)
+{
+    w->setEnabled(false);
+    w->hide();
+    if (box)
+        box->setChecked(false);
+}
+
+void Withdraw(QAbstractButton* box) { Withdraw(box, box); }
 
 TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent)
 {

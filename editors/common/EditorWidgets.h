@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 
+class QAbstractButton;
 struct TShutdownTimes;
 class TGroupBox;
 
@@ -23,6 +24,10 @@ template <class W> W* Named(W* w, const QString& name)
     return w;
 }
 template <class W> W* Named(W* w, const char* name) { return Named(w, QString::fromLatin1(name)); }
+
+// A control withdrawn: disabled and hidden, then `box` (where given) unchecked.
+void Withdraw(QWidget* w, QAbstractButton* box = nullptr);
+void Withdraw(QAbstractButton* box);
 
 // Status bar of three panels; panel 0 starts with "- Device not connected".
 class TStatusBar : public QWidget {

@@ -130,6 +130,8 @@ public:
     // The channel limit or the channel list has no selection (the parameter-file save check).
     bool ChannelUnselected() const;
     void Set_Mode1_Shutdown_Gpx_Enabled(bool A);
+    // Mode 0: the mode-1 group hidden and disabled, its list back to its first item.
+    void WithdrawMode1Group();
     void Set_MyShutTime_M1_Default();
     void DrawMyShutTime_M1_Frame(bool IsAdvancedShutTime);
     void Check_MyShutTime_M1();

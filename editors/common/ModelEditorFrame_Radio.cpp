@@ -72,6 +72,13 @@ void TModelEditorFrm::Set_Mode1_Shutdown_Gpx_Enabled(bool A)
     Mode1_Shutdown_Cbx->setEnabled(A);
 }
 
+void TModelEditorFrm::WithdrawMode1Group()
+{
+    Mode1_Shutdown_Gpx->hide();
+    Set_Mode1_Shutdown_Gpx_Enabled(false);
+    Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_Shutdown_Cbx->count() > 0 ? 0 : -1);
+}
+
 void TModelEditorFrm::Set_MyShutTime_M1_Default() { ShutTimePnl->SetDefaultTime(MyShutTime_M1); }
 
 void TModelEditorFrm::DrawMyShutTime_M1_Frame(bool IsAdvancedShutTime)

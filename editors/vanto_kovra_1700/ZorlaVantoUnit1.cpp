@@ -197,12 +197,8 @@ void TZorlaVantoFrm::Mode_RGpClick()
     const int kind = TypeKind();
     if (Mode() == 0) {
         Pnl_M1->hide();
-        Mode1_Shutdown_Gpx->hide();
-        Set_Mode1_Shutdown_Gpx_Enabled(false);
-        Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_Shutdown_Cbx->count() > 0 ? 0 : -1);
-        EMS_Check->setEnabled(false);
-        EMS_Check->setChecked(false);
-        EMS_Check->hide();
+        WithdrawMode1Group();
+        Withdraw(EMS_Check);
         POS_Check->setChecked(true);
         POS_Check->setToolTip(FuncNoteText[1]);
         Start_SEL2->SetChecked(false);

@@ -186,17 +186,11 @@ void TZorla304Frm::Mode_RGpClick()
 {
     const int kind = TypeKind();
     if (Mode() == 0) {
-        Mode1_Shutdown_Gpx->hide();
-        EMS_Check->hide();
+        WithdrawMode1Group();
+        Withdraw(EMS_Check);
         POS_Check->setToolTip(FuncNoteText[1]);
-        Set_Mode1_Shutdown_Gpx_Enabled(false);
-        Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_Shutdown_Cbx->count() > 0 ? 0 : -1);
-        EMS_Check->setEnabled(false);
-        EMS_Check->setChecked(false);
         PSSR_check->setEnabled(true);
-        Mode1_rechargeable_chk->setEnabled(false);
-        Mode1_rechargeable_chk->hide();
-        Mode1_rechargeable_chk->setChecked(false);
+        Withdraw(Mode1_rechargeable_chk);
     } else {
         Mode1_Shutdown_Gpx->show();
         EMS_Check->show();

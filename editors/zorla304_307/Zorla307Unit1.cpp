@@ -71,12 +71,9 @@ void TZorla307Frm::Mode_RGpClick()
 {
     const int kind = TypeKind();
     if (Mode() == 0) {
-        for (QWidget* w : std::initializer_list<QWidget*>{Pnl_M1, Mode1_Shutdown_Gpx, EMS_Check})
-            w->hide();
-        Set_Mode1_Shutdown_Gpx_Enabled(false);
-        Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_Shutdown_Cbx->count() > 0 ? 0 : -1);
-        EMS_Check->setEnabled(false);
-        EMS_Check->setChecked(false);
+        Pnl_M1->hide();
+        WithdrawMode1Group();
+        Withdraw(EMS_Check);
         Start_SEL1->SetChecked(true);
         Start_SEL2->SetChecked(false);
         POS_Check->setToolTip(FuncNoteText[1]);

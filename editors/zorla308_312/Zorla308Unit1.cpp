@@ -74,12 +74,8 @@ void TZorla308Frm::Set_ModeGpx_Change(quint8 aTypeKind, quint8 aMode)
         if (Mode_RGp->ItemIndex() != 0)
             Mode_RGp->SetItemIndex(0);
         Pnl_M1->hide();
-        Mode1_Shutdown_Gpx->hide();
-        EMS_Check->hide();
-        Set_Mode1_Shutdown_Gpx_Enabled(false);
-        Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_Shutdown_Cbx->count() > 0 ? 0 : -1);
-        EMS_Check->setEnabled(false);
-        EMS_Check->setChecked(false);
+        WithdrawMode1Group();
+        Withdraw(EMS_Check);
         Set_Start_Activate_method(1);
         if (Start_SEL1->isChecked()) {
             PSSR_check->setEnabled(true);

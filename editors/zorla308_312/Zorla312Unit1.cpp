@@ -41,16 +41,6 @@ QString StraightHint()
     return lines.join(QStringLiteral("\r\n"));
 }
 
-void Off(QWidget* w, QAbstractButton* box = nullptr)
-{
-    w->setEnabled(false);
-    w->hide();
-    if (box)
-        box->setChecked(false);
-}
-
-void Off(TCheckBox* box) { Off(box, box); }
-
 } // namespace
 
 TZorla312Frm::TZorla312Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QStringLiteral("11th"), Zorla312_Family)
@@ -150,22 +140,20 @@ void TZorla312Frm::Mode_RGpClick()
     const int kind = TypeKind();
     if (Mode() == 0) {
         Pnl_M1->hide();
-        Mode1_Shutdown_Gpx->hide();
-        Set_Mode1_Shutdown_Gpx_Enabled(false);
-        Mode1_Shutdown_Cbx->setCurrentIndex(Mode1_Shutdown_Cbx->count() > 0 ? 0 : -1);
-        Off(EMS_Check);
+        WithdrawMode1Group();
+        Withdraw(EMS_Check);
         Set_Start_Activate_method(1);
         POS_Check->setToolTip(FuncNoteText[1]);
         PSSR_check->setEnabled(true);
         PSSR_check->show();
-        Off(Mode1_rechargeable_chk);
-        Off(StartBtnWakup_Chk);
+        Withdraw(Mode1_rechargeable_chk);
+        Withdraw(StartBtnWakup_Chk);
         if (SafetyWakeFirmware() && !MSSI_Chk->isChecked()) {
             Pnl_M0_Safety->show();
             SafeBtnWake_M0_Chk->setEnabled(true);
         } else {
             Pnl_M0_Safety->hide();
-            Off(SafeBtnWake_M0_Chk, SafeBtnWake_M0_Chk);
+            Withdraw(SafeBtnWake_M0_Chk, SafeBtnWake_M0_Chk);
         }
     } else {
         Pnl_M1->show();
@@ -183,7 +171,7 @@ void TZorla312Frm::Mode_RGpClick()
         if (rech || kind == 0)
             StartBtnWakup_Chk->setChecked(false);
         Pnl_M0_Safety->hide();
-        Off(SafeBtnWake_M0_Chk, SafeBtnWake_M0_Chk);
+        Withdraw(SafeBtnWake_M0_Chk, SafeBtnWake_M0_Chk);
         Mode0_Shutdown_Cbx->setCurrentIndex(0);
         if (StartBtnWakup_Chk->isChecked())
             Mode1_rechargeable_chk->setChecked(false);
@@ -231,12 +219,12 @@ void TZorla312Frm::ResolveMssi()
     }
     MSSI_Chk->setEnabled(offered);
     if (!offered)
-        Off(MSSI_Chk);
+        Withdraw(MSSI_Chk);
     const bool mssi = MSSI_Chk->isEnabled() && MSSI_Chk->isChecked();
     if (mssi) {
-        Off(SelectorSW_SafePb_Chk, nullptr);
+        Withdraw(SelectorSW_SafePb_Chk, nullptr);
         BtnInterlock_Cbx->setEnabled(false);
-        Off(Straight_cbx);
+        Withdraw(Straight_cbx);
     } else {
         SelectorSW_SafePb_Chk->setEnabled(selector);
         SelectorSW_SafePb_Chk->setVisible(selector);
@@ -247,13 +235,13 @@ void TZorla312Frm::ResolveMssi()
     const bool checked = MSSI_Chk->isChecked();
     SetWakeVisible(mode == 1 && (kind == 1 || kind == 2) && !Mode1_rechargeable_chk->isChecked() && !checked);
     SetRechargeableVisible(mode == 1 && !StartBtnWakup_Chk->isChecked() && !checked);
-    Off(DeadMan_Chk);
+    Withdraw(DeadMan_Chk);
     if (kind == 0 && mode == 0 && SafetyWakeFirmware() && !checked) {
         Pnl_M0_Safety->show();
         SafeBtnWake_M0_Chk->setEnabled(true);
     } else {
         Pnl_M0_Safety->hide();
-        Off(SafeBtnWake_M0_Chk, SafeBtnWake_M0_Chk);
+        Withdraw(SafeBtnWake_M0_Chk, SafeBtnWake_M0_Chk);
     }
 }
 
@@ -303,7 +291,7 @@ void TZorla312Frm::Mode1_rechargeable_chkClick()
     Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !Mode1_rechargeable_chk->isChecked());
     MSSI_Change();
     Check_MyShutTime_M1();
-    Off(DeadMan_Chk);
+    Withdraw(DeadMan_Chk);
 }
 
 // ---- Mode-0 safety-wake time
