@@ -66,8 +66,10 @@ void SetTxDefault(TEeprom24lc04& img, quint8 family, quint8 modelByte, int model
 
 // ---- Packing
 
-void CheckKindAndMode(quint8 kind, quint8 mode)
+TKindAndMode CheckedKindAndMode(const TModelEditorFrm& f)
 {
+    const quint8 kind = quint8(f.TypeKind_Combo->currentIndex());
+    const quint8 mode = quint8(f.Mode_RGp->ItemIndex());
     if (kind > 2)
         throw FormError(Format(QStringLiteral("typekind index = %d "), {kind}));
     if (mode > 1)
@@ -76,6 +78,7 @@ void CheckKindAndMode(quint8 kind, quint8 mode)
         throw FormError(Format(QStringLiteral("EN13849 in Mode 1, but Mode index = %d "), {mode}));
     if (mode == 0 && kind == 2)
         throw FormError(Format(QStringLiteral("900MHz FHSS in Mode 1, but Mode index = %d "), {mode}));
+    return {kind, mode};
 }
 
 void PackGidAndId(const TModelEditorFrm& f, TEeprom24lc04& img, bool hexDigitsOnly)
@@ -513,9 +516,7 @@ bool TxWriteList(const TEeprom24lc04& image, TEp24DataList& list, TxWriteOrder o
 void PackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEeprom24lc04& image)
 {
     TEeprom24lc04 img = image; // packed into a copy: a failing pack changes nothing
-    const quint8 kind = quint8(f.TypeKind_Combo->currentIndex()); // no selection gives 255
-    const quint8 mode = quint8(f.Mode_RGp->ItemIndex());
-    CheckKindAndMode(kind, mode);
+    const auto [kind, mode] = CheckedKindAndMode(f);
 
     img[ModelCode] = 0;
     quint8 a = img[OptionA];

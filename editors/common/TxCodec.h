@@ -31,8 +31,12 @@ void SetTxDefault(TEeprom24lc04& img, quint8 family, quint8 modelByte, int model
 // ---- Packing. Blocks that find an inconsistent form throw ("Error Message ..."); a list the block
 // packs without a selection throws too: nothing is packed from a missing choice.
 
-// The kind and mode checks that come before anything is packed.
-void CheckKindAndMode(quint8 kind, quint8 mode);
+// The form's type kind and mode (no selection reads 255), checked before anything is packed.
+struct TKindAndMode {
+    quint8 kind;
+    quint8 mode;
+};
+TKindAndMode CheckedKindAndMode(const TModelEditorFrm& f);
 // Bytes 136, 137: the group ID and ID edits. `hexDigitsOnly`: every character that is no hex digit
 // reads as "0" first (the Vanto, the Kovra 304).
 void PackGidAndId(const TModelEditorFrm& f, TEeprom24lc04& img, bool hexDigitsOnly = false);

@@ -80,9 +80,7 @@ void Zorla304Frm_To_TxRom(TZorla304Frm* form)
 {
     using namespace TxMap;
     TEeprom24lc04 img = Zorla304TxRom; // packed into a copy: a failing pack changes nothing
-    const quint8 kind = quint8(form->TypeKind_Combo->currentIndex()); // no selection gives 255
-    const quint8 mode = quint8(form->Mode_RGp->ItemIndex());
-    TxCodec::CheckKindAndMode(kind, mode);
+    const auto [kind, mode] = TxCodec::CheckedKindAndMode(*form);
     img[ModelCode] = 0;
     const quint8 oldB = img[OptionB];
     quint8 a = 0;

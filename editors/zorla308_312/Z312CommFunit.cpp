@@ -94,9 +94,7 @@ void Zorla312Frm_To_TxRom(TZorla312Frm* form)
 {
     using namespace TxMap;
     TEeprom24lc04 img = Zorla312TxRom; // packed into a copy: a failing pack changes nothing
-    const quint8 kind = quint8(form->TypeKind_Combo->currentIndex()); // no selection gives 255
-    const quint8 mode = quint8(form->Mode_RGp->ItemIndex());
-    TxCodec::CheckKindAndMode(kind, mode);
+    const auto [kind, mode] = TxCodec::CheckedKindAndMode(*form);
     TShutdownTimes time; // the safety-wake time of mode 0
 
     img[ModelCode] = 0;
