@@ -137,12 +137,7 @@ TBtnSetFrm2::TBtnSetFrm2(QWidget* parent) : QDialog(parent)
     Shape3->setObjectName("Shape3");
     InterlockCbx->raise();  // its caption is wider than the frame: drawn over the side lines
 
-    OkBtn = new QPushButton("OK", this);
-    OkBtn->setObjectName("OkBtn");
-    OkBtn->setGeometry(392, 254, 106, 38);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(511, 254, 106, 38);
+    MakeOkCancelButtons(this, OkBtn, QRect(392, 254, 106, 38), CancelBtn, QRect(511, 254, 106, 38));
 
     connect(InterlockCbx, &TCheckBox::Click, this, &TBtnSetFrm2::InterlockCbxClick);
     connect(Right_RGp1, &TRadioGroup::Click, this, &TBtnSetFrm2::Right_RGp1Click);
@@ -303,6 +298,17 @@ void SetTextColor(QWidget* w, TColor c)
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, ToQColor(c));
     w->setPalette(pal);
+}
+
+void MakeOkCancelButtons(QDialog* dialog, QPushButton*& ok, const QRect& okPlace, QPushButton*& cancel,
+                         const QRect& cancelPlace)
+{
+    ok = new QPushButton(QStringLiteral("OK"), dialog);
+    ok->setObjectName(QStringLiteral("OkBtn"));
+    ok->setGeometry(okPlace);
+    cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    cancel->setGeometry(cancelPlace);
 }
 
 void TranslateCodeDialog(QDialog* dialog) { LanguagePack().DefaultToTranslateForm(dialog); }

@@ -121,6 +121,10 @@ private:
     } m_free;
 };
 
+// The dialog's "OK" and "Cancel" buttons (OkBtn, CancelBtn) at the given places.
+void MakeOkCancelButtons(QDialog* dialog, QPushButton*& ok, const QRect& okPlace, QPushButton*& cancel,
+                         const QRect& cancelPlace);
+
 // The labels of the function-code dialogs: `base` in the design faces at `px` pixels; a text colour.
 QFont CodeDialogFont(const QFont& base, int px, bool bold = true);
 void SetTextColor(QWidget* w, TColor c);

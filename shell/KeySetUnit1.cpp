@@ -143,12 +143,7 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
     Switch_Cbx->setObjectName("Switch_Cbx");
     Switch_Cbx->setFont(CodeDialogFont(font(), 16));
     Switch_Cbx->setGeometry(40, 540, 220, 24);
-    OkBtn = new QPushButton("OK", this);
-    OkBtn->setObjectName("OkBtn");
-    OkBtn->setGeometry(418, 530, 106, 40);
-    CancelBtn = new QPushButton("Cancel", this);
-    CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setGeometry(542, 530, 106, 40);
+    MakeOkCancelButtons(this, OkBtn, QRect(418, 530, 106, 40), CancelBtn, QRect(542, 530, 106, 40));
 
     KeyBtnMedt = new TMaskEdit(this);
     KeyBtnMedt->setObjectName("KeyBtnMedt");

@@ -103,12 +103,7 @@ TVantoKeySetFrm::TVantoKeySetFrm(QWidget* parent) : QDialog(parent)
     f.setBold(true);
     KeyBtnMedt->setFont(f);
     InstallKeyFilter(KeyBtnMedt, HexKeyFilter);
-    OkBtn = new QPushButton(QStringLiteral("OK"), this);
-    OkBtn->setObjectName(QStringLiteral("OkBtn"));
-    OkBtn->setGeometry(300, 636, 120, 40);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(440, 636, 120, 40);
+    MakeOkCancelButtons(this, OkBtn, QRect(300, 636, 120, 40), CancelBtn, QRect(440, 636, 120, 40));
 
     connect(SetBtn12, &QPushButton::clicked, this, [this] { SetBtn(1, 2, QStringLiteral(" U"), QStringLiteral(" D")); });
     connect(SetBtn34, &QPushButton::clicked, this, [this] { SetBtn(3, 4, QStringLiteral(" E"), QStringLiteral(" W")); });
