@@ -56,9 +56,7 @@ void TTxFamilyEditorFrm::WithdrawMssi()
 {
     if (!MSSI_Chk)
         return;
-    MSSI_Chk->setEnabled(false);
-    MSSI_Chk->hide();
-    MSSI_Chk->setChecked(false);
+    Withdraw(MSSI_Chk);
 }
 
 void TTxFamilyEditorFrm::TypeKind_Change(int idx)
@@ -92,9 +90,7 @@ void TTxFamilyEditorFrm::TypeKind_Change(int idx)
     }
     ID_Normal_Panel->setVisible(kind != 2);
     ID_FHSS_Panel->setVisible(kind == 2);
-    DeadMan_Chk->setEnabled(false);
-    DeadMan_Chk->hide();
-    DeadMan_Chk->setChecked(false);
+    Withdraw(DeadMan_Chk);
     const int mode = Mode(); // read after the kind's steps: kinds 1 and 2 are in mode 1
     Set_Mode1_Shutdown_Gpx_Enabled(mode == 1);
     Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !Mode1_rechargeable_chk->isChecked());
@@ -121,9 +117,7 @@ void TTxFamilyEditorFrm::TypeKind_Change(int idx)
             if (kind == 2)
                 WithdrawMssi();
         } else {
-            StartBtnWakup_Chk->setEnabled(false);
-            StartBtnWakup_Chk->hide();
-            StartBtnWakup_Chk->setChecked(false);
+            Withdraw(StartBtnWakup_Chk);
         }
         if (Mode1_rechargeable_chk->isChecked()) {
             Mode1_Shutdown_Cbx->SetItemsKeepIndex(Mode1Items(kind, Get_Wakeup_Mode()), 0);

@@ -157,9 +157,7 @@ void TZorla304Frm::TypeKind_Change(int idx)
         }
         ID_Normal_Panel->setVisible(kind != 2);
         ID_FHSS_Panel->setVisible(kind == 2);
-        DeadMan_Chk->setEnabled(false);
-        DeadMan_Chk->hide();
-        DeadMan_Chk->setChecked(false);
+        Withdraw(DeadMan_Chk);
         const int mode = Mode();
         const bool rech = Mode1_rechargeable_chk->isChecked();
         Set_Mode1_Shutdown_Gpx_Enabled(mode == 1);
@@ -215,9 +213,7 @@ void TZorla304Frm::Mode1_rechargeable_chkClick()
         Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetNoShutdownIndex(TypeKind()));
     Set_Mode1_Shutdown_Gpx_Enabled(!rech);
     Check_MyShutTime();
-    DeadMan_Chk->setEnabled(false);
-    DeadMan_Chk->hide();
-    DeadMan_Chk->setChecked(false);
+    Withdraw(DeadMan_Chk);
 }
 
 void TZorla304Frm::dBm_cbxChange()

@@ -127,9 +127,7 @@ void TZorla307Frm::Mode1_rechargeable_chkClick()
     Set_Mode1_Shutdown_Gpx_Enabled(mode == 1 && !rech);
     SetWakeVisible(mode == 1 && kind != 0 && !rech);
     Check_MyShutTime_M1();
-    DeadMan_Chk->setEnabled(false);
-    DeadMan_Chk->hide();
-    DeadMan_Chk->setChecked(false);
+    Withdraw(DeadMan_Chk);
 }
 
 void TZorla307Frm::Check_MyShutTime_M0() { CheckMode0Time(TypeKind() == 0 && Mode() == 0, MyShutTime_M0); }

@@ -82,11 +82,8 @@ void TZorla308Frm::Set_ModeGpx_Change(quint8 aTypeKind, quint8 aMode)
             PSSR_check->show();
         }
         POS_Check->setToolTip(FuncNoteText[1]);
-        for (TCheckBox* c : {Mode1_rechargeable_chk, StartBtnWakup_Chk}) {
-            c->setEnabled(false);
-            c->hide();
-            c->setChecked(false);
-        }
+        for (TCheckBox* c : {Mode1_rechargeable_chk, StartBtnWakup_Chk})
+            Withdraw(c);
         if (SafetyWakeFirmware()) {
             Pnl_M0_Safety->show();
             SafeBtnWake_M0_Chk->setEnabled(true);
@@ -145,9 +142,7 @@ void TZorla308Frm::Mode1_rechargeable_chkClick()
     Mode1_Shutdown_Cbx->setEnabled(mode == 1 && !rech);
     SetWakeVisible(mode == 1 && (kind == 1 || kind == 2) && !rech);
     Check_MyShutTime_M1();
-    DeadMan_Chk->setEnabled(false);
-    DeadMan_Chk->hide();
-    DeadMan_Chk->setChecked(false);
+    Withdraw(DeadMan_Chk);
 }
 
 // ---- Mode-0 safety wake
