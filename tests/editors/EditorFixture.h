@@ -3,6 +3,7 @@
 // helpers the model's editor tests use: load an edited image into the form, pack the form, give
 // a control the focus, round-trip a table of transmitter settings, and parameter files in a
 // temporary folder.
+#include "common/ParamFileFolder.h"
 #include "common/RecordingPrompts.h"
 #include "device/link/ApiUSB.h"
 #include "device/text/CommOptionUnit.h"
@@ -183,23 +184,4 @@ protected:
 private:
     TEeprom24lc04& m_txImage;
     RxImage& m_rxImage;
-};
-
-// Parameter files in a temporary folder.
-class ParamFileFolder {
-protected:
-    QTemporaryDir dir;
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-    void Write(const QString& path, const QByteArray& text)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    void Write(const char* name, const QByteArray& text) { Write(Path(name), text); }
-    static QByteArray Read(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
 };

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class KovraFixture : public EditorFixtureBase<TZKovra304Frm> {
+class KovraFixture : public EditorFixtureBase<TZKovra304Frm>, public ParamFileFolder {
 protected:
     KovraFixture() : EditorFixtureBase(&ResetZKovra304CommFunit) {}
 

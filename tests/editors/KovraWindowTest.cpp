@@ -3,6 +3,8 @@
 // main window.
 #include "KovraFixture.h"
 #include "common/ErrorMessageCheck.h"
+#include "common/OnceShown.h"
+#include "tests/editors/MainWindowScope.h"
 
 #include "device/text/CommFunit.h"
 #include "device/windows/GaugeUnit1.h"
@@ -115,13 +117,8 @@ TEST_F(KovraFixture, CustomTimeAndRechargeable)
 
 TEST_F(KovraFixture, FilesAndClosingSpeakOfTheMarket)
 {
-    QTemporaryDir dir;
-    const QString bad = dir.filePath("bad.ini");
-    QFile f(bad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[fileComm]\r\nmType=Zorla304TX\r\n");
-    f.close();
-    prompts.AnswerFile(bad);
+    Write("bad.ini", "[fileComm]\r\nmType=Zorla304TX\r\n");
+    prompts.AnswerFile(Path("bad.ini"));
     const TEeprom24lc04 before = ZKovra304TxRom;
     form->Open1Click();
     EXPECT_EQ(prompts.log.back().text, MsgText[52] + " Kovrania2 ( Special Edition )" + MsgText[53]);
@@ -134,7 +131,7 @@ TEST_F(KovraFixture, FilesAndClosingSpeakOfTheMarket)
     ASSERT_EQ(prompts.log.size(), 1u);
     EXPECT_EQ(prompts.log[0].text, "Kovrania2" + MsgText[48]);
     form->CH_Combo->setCurrentIndex(2);
-    const QString good = dir.filePath("good.ini");
+    const QString good = Path("good.ini");
     prompts.AnswerFile(good);
     form->Save1Click();
     EXPECT_EQ(ZKovra304TxRom[140], 3);
@@ -323,9 +320,7 @@ TEST_F(KovraFixture, FailedReadsRaise)
 TEST_F(KovraFixture, FromTheMainWindow)
 {
     form.reset();
-    ResetStatusMonitorState();
-    const auto oldTerminate = TSelectEditorFrm::SetTerminateHookForTests([] {});
-    const EditorMaker oldMaker = SetEditorMakerForTests({});
+    const ProgramMainWindowScope program;
     {
         Board board = Board::tx24(0x0405, 0x0424);
         board.bytes[132] = 0x01;
@@ -339,13 +334,7 @@ TEST_F(KovraFixture, FromTheMainWindow)
 
         bool written = false;
         QString channel;
-        auto* poll = new QTimer(&main);
-        poll->setInterval(0);
-        QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
-            if (!ZKovra304Frm || !ZKovra304Frm->isVisible())
-                return;
-            poll->stop();
-            TZKovra304Frm& editor = *ZKovra304Frm;
+        OnceShown(&main, &ZKovra304Frm, [&](TZKovra304Frm& editor) {
             channel = editor.CH_Combo->currentText();
             EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheet1);
             EXPECT_EQ(editor.StatusBar1->PanelText(2), MsgText[99]);
@@ -354,7 +343,6 @@ TEST_F(KovraFixture, FromTheMainWindow)
             written = editor.SendDataBtnClick();
             editor.CloseWithoutQuestion();
         });
-        poll->start();
         prompts.Clear();
         main.OKBtnClick(); // the read offer answers OK by default
         EXPECT_EQ(prompts.log.front().text, MsgText[104] + "Kovrania2" + MsgText[105]);
@@ -362,7 +350,6 @@ TEST_F(KovraFixture, FromTheMainWindow)
         EXPECT_TRUE(written) << AllPrompts().toStdString();
         EXPECT_EQ(s->board().bytes[140], 5);
         EXPECT_EQ(ZKovra304Frm, nullptr);
-        delete poll;
 
         // A read stopped by failures: the error box, no editor.
         s->addFault(Fault::noReply("R24").at(200).always());
@@ -400,30 +387,17 @@ TEST_F(KovraFixture, FromTheMainWindow)
         image[136] = 0x5A;
         image[138] = 4;
         image[140] = 9;
-        QTemporaryDir dir;
-        const QString path = dir.filePath("kovra.ini");
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ParamFileText(405, true, image, QDate(2021, 10, 29)));
-        f.close();
-        prompts.AnswerFile(path);
+        Write("kovra.ini", ParamFileText(405, true, image, QDate(2021, 10, 29)));
+        prompts.AnswerFile(Path("kovra.ini"));
         QString gid, channel;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!ZKovra304Frm || !ZKovra304Frm->isVisible())
-                return;
-            poll.stop();
-            gid = ZKovra304Frm->GID_Combo1->text();
-            channel = ZKovra304Frm->CH_Combo->currentText();
-            ZKovra304Frm->CloseWithoutQuestion();
+        OnceShown(&main, &ZKovra304Frm, [&](TZKovra304Frm& editor) {
+            gid = editor.GID_Combo1->text();
+            channel = editor.CH_Combo->currentText();
+            editor.CloseWithoutQuestion();
         });
-        poll.start(0);
         main.OpenFileBtnClick();
         EXPECT_EQ(gid, QStringLiteral("5A"));
         EXPECT_EQ(channel, QStringLiteral("09"));
         EXPECT_EQ(ZKovra304TxRom[136], 0x5A);
     }
-    SetEditorMakerForTests(oldMaker);
-    TSelectEditorFrm::SetTerminateHookForTests(oldTerminate);
-    ResetStatusMonitorState();
 }

@@ -3,6 +3,8 @@
 // simulated programmer, alone and from the main window.
 #include "Zorla1700Fixture.h"
 #include "tests/editors/ModelEditorRows.h"
+#include "common/OnceShown.h"
+#include "tests/editors/MainWindowScope.h"
 
 #include "device/text/CommFunit.h"
 #include "device/link/Pump.h"
@@ -395,9 +397,7 @@ INSTANTIATE_TEST_SUITE_P(Zorla1700, MainWindowAdapter,
 TEST_F(Zorla1700Fixture, FromTheMainWindow)
 {
     form.reset();
-    ResetStatusMonitorState();
-    const auto oldTerminate = TSelectEditorFrm::SetTerminateHookForTests([] {});
-    const EditorMaker oldMaker = SetEditorMakerForTests({});
+    const ProgramMainWindowScope program;
     {
         auto s = installSimulator(Board1700(), {false, false, 10});
         TSelectEditorFrm main;
@@ -408,12 +408,7 @@ TEST_F(Zorla1700Fixture, FromTheMainWindow)
 
         bool written = false;
         QString channel, side;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (!Zorla1700Frm || !Zorla1700Frm->isVisible())
-                return;
-            poll.stop();
-            TZorla1700Frm& editor = *Zorla1700Frm;
+        OnceShown(&main, &Zorla1700Frm, [&](TZorla1700Frm& editor) {
             channel = editor.CH_Combo->currentText();
             side = editor.StatusBar1->PanelText(2);
             editor.CH_Combo->setCurrentIndex(4);
@@ -421,7 +416,6 @@ TEST_F(Zorla1700Fixture, FromTheMainWindow)
             written = editor.SendDataBtnClick();
             editor.CloseWithoutQuestion();
         });
-        poll.start(0);
         prompts.Clear();
         main.OKBtnClick(); // the read offer answers OK by default
         EXPECT_EQ(channel, QStringLiteral("03"));
@@ -431,7 +425,4 @@ TEST_F(Zorla1700Fixture, FromTheMainWindow)
         EXPECT_EQ(Zorla1700Frm, nullptr);
         EXPECT_TRUE(main.isVisible());
     }
-    SetEditorMakerForTests(oldMaker);
-    TSelectEditorFrm::SetTerminateHookForTests(oldTerminate);
-    ResetStatusMonitorState();
 }

@@ -1,5 +1,7 @@
 // The main window with the real Zorla308 editor against the simulated programmer.
 #include "ShellFixture.h"
+#include "common/OnceShown.h"
+#include "common/ParamFileFolder.h"
 
 #include "device/board/CommFunitBoard.h"
 #include "device/windows/GaugeUnit1.h"
@@ -20,7 +22,7 @@ using namespace sim;
 
 namespace {
 
-class MainEndToEnd : public ShellTest {
+class MainEndToEnd : public ShellTest, protected ParamFileFolder {
 protected:
     void SetUp() override
     {
@@ -30,19 +32,12 @@ protected:
     // Runs `inside` once the editor is showing, then closes it without its question.
     void WhileEditorShows(std::function<void(TZorla308Frm&)> inside)
     {
-        auto* poll = new QTimer(&Frm());
-        poll->setInterval(0);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, inside] {
-            if (!Zorla308Frm || !Zorla308Frm->isVisible())
-                return; // not showing yet (events are processed while it is being prepared)
-            poll->stop();
-            poll->deleteLater();
+        OnceShown(&Frm(), &Zorla308Frm, [inside](TZorla308Frm& editor) {
             EXPECT_FALSE(SelectEditorFrm->isVisible());
-            inside(*Zorla308Frm);
+            inside(editor);
             if (Zorla308Frm && Zorla308Frm->isVisible())
                 Zorla308Frm->done(QDialog::Rejected);
         });
-        poll->start();
     }
 };
 
@@ -102,13 +97,8 @@ TEST_F(MainEndToEnd, OpenFileShowsTheFilesImageThenTheBoardIsIdentifiedAgain)
     image[138] = 4;
     image[139] = 0;
     image[140] = 1;
-    QTemporaryDir dir;
-    const QString path = dir.filePath("en13849 308.ini");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(ParamFileText(308, true, image, QDate(2021, 10, 29)));
-    f.close();
-    prompts.AnswerFile(path);
+    Write("en13849 308.ini", ParamFileText(308, true, image, QDate(2021, 10, 29)));
+    prompts.AnswerFile(Path("en13849 308.ini"));
 
     QString boardTextWhileOpen;
     WhileEditorShows([&](TZorla308Frm& editor) {
