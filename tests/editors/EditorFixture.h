@@ -161,6 +161,25 @@ protected:
     {
         tx ? LoadTx(edit) : LoadRx(edit);
     }
+    // A receiver of group ID 42 with the decode number 123456 and " 5 mins" with the SN, U2D2 and
+    // StopLV relay options (words 4, 7, 8 and 9; `more` changes others), unpacked and shown so.
+    void LoadRelayReceiver(const std::function<void(TEeprom93lc46&)>& more = nullptr)
+        requires std::is_same_v<RxImage, TEeprom93lc46>
+    {
+        LoadRx([&](TEeprom93lc46& w) {
+            w[4] = 0x42AA;
+            w[7] = 0x1234;
+            w[8] = 0x5600;
+            w[9] = 0x1328;
+            if (more)
+                more(w);
+        });
+        EXPECT_EQ(form->DecodeFun_Edit1->text(), QStringLiteral("123456"));
+        EXPECT_EQ(form->Rx_M0_ShutDownTime_cbx->currentText(), QStringLiteral(" 5 mins"));
+        EXPECT_TRUE(form->Rx_SN_cbx->isChecked());
+        EXPECT_TRUE(form->Rx_U2D2_cbx->isChecked());
+        EXPECT_TRUE(form->Rx_StopLV_cbx->isChecked());
+    }
     // The form packed into the side's image.
     TEeprom24lc04 PackedTx()
     {

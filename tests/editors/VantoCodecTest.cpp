@@ -184,17 +184,7 @@ TEST_F(VantoFixture, PackRaisesForMissingChannel)
 
 TEST_F(VantoFixture, ReceiverRoundTrip)
 {
-    LoadRx([](TEeprom93lc46& w) {
-        w[4] = 0x42AA;
-        w[7] = 0x1234;
-        w[8] = 0x5600;
-        w[9] = 0x1328;
-    });
-    EXPECT_EQ(form->DecodeFun_Edit1->text(), QStringLiteral("123456"));
-    EXPECT_EQ(form->Rx_M0_ShutDownTime_cbx->currentText(), QStringLiteral(" 5 mins"));
-    EXPECT_TRUE(form->Rx_SN_cbx->isChecked());
-    EXPECT_TRUE(form->Rx_U2D2_cbx->isChecked());
-    EXPECT_TRUE(form->Rx_StopLV_cbx->isChecked());
+    LoadRelayReceiver();
     EXPECT_TRUE(form->Rx_StopLV_cbx->isHidden());
     const TEeprom93lc46 before = ZorlaVantoRxRom;
     ZorlaVantoFrm_To_RxRom(form.get());

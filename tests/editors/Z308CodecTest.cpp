@@ -314,20 +314,11 @@ TEST_F(Zorla308Fixture, Firmware0424BoardGetsTheFlagFix)
 
 TEST_F(Zorla308Fixture, ReceiverRoundTrip)
 {
-    LoadRx([](TEeprom93lc46& i) {
-        i[9] = 0x1328;
-        i[7] = 0x1234;
-        i[8] = 0x5600;
-        i[4] = 0x42AA;
+    LoadRelayReceiver([](TEeprom93lc46& i) {
         i[6] = 0x77AA;
         i[40] = 0x4241;
     });
-    EXPECT_EQ(form->Rx_M0_ShutDownTime_cbx->currentText(), QStringLiteral(" 5 mins"));
-    EXPECT_TRUE(form->Rx_SN_cbx->isChecked());
-    EXPECT_TRUE(form->Rx_U2D2_cbx->isChecked());
     EXPECT_FALSE(form->Rx_StartLV_cbx->isChecked());
-    EXPECT_TRUE(form->Rx_StopLV_cbx->isChecked());
-    EXPECT_EQ(form->DecodeFun_Edit1->text(), QStringLiteral("123456"));
     EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("42"));
     EXPECT_EQ(form->Customer_Memo->text(), QStringLiteral("AB"));
     const TEeprom93lc46 before = Zorla308RxRom;

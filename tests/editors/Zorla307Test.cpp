@@ -174,17 +174,7 @@ TEST_F(Zorla307Fixture, UnpackRepairsAndSelectorLimits)
 
 TEST_F(Zorla307Fixture, ReceiverRoundTrip)
 {
-    LoadRx([](TEeprom93lc46& i) {
-        i[4] = 0x42AA;
-        i[7] = 0x1234;
-        i[8] = 0x5600;
-        i[9] = 0x1328;
-    });
-    EXPECT_EQ(form->DecodeFun_Edit1->text(), QStringLiteral("123456"));
-    EXPECT_EQ(form->Rx_M0_ShutDownTime_cbx->currentText(), QStringLiteral(" 5 mins"));
-    EXPECT_TRUE(form->Rx_SN_cbx->isChecked());
-    EXPECT_TRUE(form->Rx_U2D2_cbx->isChecked());
-    EXPECT_TRUE(form->Rx_StopLV_cbx->isChecked());
+    LoadRelayReceiver();
     EXPECT_FALSE(form->Rx_StartLV_cbx->isChecked());
     form->Customer_Memo->setText(" AB");
     Zorla307Frm_To_RxRom(form.get());
