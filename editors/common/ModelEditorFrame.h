@@ -292,6 +292,10 @@ protected:
     // The shared transmitter option areas of a model that has them, in the settings column with the
     // mode-1 group after them; their lists owned as settings.
     void BuildTxOptionAreas(TTxOptionAreas& areas, const QString& pb);
+    // A transmitter kind's panels and start options: the radio panel of a kind, or the
+    // frequency-hopping panel; kind 0 offers the mode group and the POS, PSSR and EMS boxes, the
+    // other kinds are in mode 1 without them. `modeMatrix` runs once the mode group is set.
+    void ShowKindTxOptions(TTxOptionAreas& areas, int kind, const std::function<void()>& modeMatrix);
     // The name of a type kind of the image that the editor cannot show, or empty.
     virtual QString UnshownKind() const { return {}; }
 

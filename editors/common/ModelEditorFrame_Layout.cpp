@@ -89,6 +89,27 @@ void TModelEditorFrm::BuildTxOptionAreas(TTxOptionAreas& areas, const QString& p
         OwnSetting(list, name);
 }
 
+void TModelEditorFrm::ShowKindTxOptions(TTxOptionAreas& areas, int kind, const std::function<void()>& modeMatrix)
+{
+    tx_Left_pnl->setVisible(kind != 2);
+    FHSS_pnl->setVisible(kind == 2);
+    const std::initializer_list<TCheckBox*> startOptions{areas.POS_Check, areas.PSSR_check, areas.EMS_Check};
+    if (kind == 0) {
+        Mode_RGp->setEnabled(true);
+        for (TCheckBox* c : startOptions)
+            c->show();
+        modeMatrix();
+    } else {
+        Mode_RGp->SetItemIndex(1);
+        Mode_RGp->setEnabled(false);
+        modeMatrix();
+        for (TCheckBox* c : startOptions) {
+            c->setChecked(false);
+            c->hide();
+        }
+    }
+}
+
 // Files, side, type kind.
 void TModelEditorFrm::BuildTopPanel(QVBoxLayout* root)
 {

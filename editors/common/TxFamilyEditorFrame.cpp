@@ -67,27 +67,10 @@ void TTxFamilyEditorFrm::TypeKind_Change(int idx)
     }
     const int kind = idx < 0 || idx > 2 ? 0 : idx;
     SetEEID_MEdit(KindEEID(kind));
+    ShowKindTxOptions(*this, kind, [this, kind] { KindModeMatrix(kind); });
     const QString wakeHint = QStringLiteral("Wake on ") + m_pb + QStringLiteral(" pushbutton ");
-    tx_Left_pnl->setVisible(kind != 2);
-    FHSS_pnl->setVisible(kind == 2);
-    if (kind == 0) {
-        Mode_RGp->setEnabled(true);
-        for (QWidget* w : {POS_Check, PSSR_check, EMS_Check})
-            w->show();
-        KindModeMatrix(kind);
-        StartBtnWakup_Chk->hide();
-        StartBtnWakup_Chk->setToolTip(wakeHint);
-    } else {
-        Mode_RGp->SetItemIndex(1);
-        Mode_RGp->setEnabled(false);
-        KindModeMatrix(kind);
-        for (TCheckBox* c : {POS_Check, PSSR_check, EMS_Check}) {
-            c->setChecked(false);
-            c->hide();
-        }
-        StartBtnWakup_Chk->show();
-        StartBtnWakup_Chk->setToolTip(kind == 1 ? wakeHint + QStringLiteral("\r\nTransmitter firmware V4.23  up") : wakeHint);
-    }
+    StartBtnWakup_Chk->setVisible(kind != 0);
+    StartBtnWakup_Chk->setToolTip(kind == 1 ? wakeHint + QStringLiteral("\r\nTransmitter firmware V4.23  up") : wakeHint);
     ID_Normal_Panel->setVisible(kind != 2);
     ID_FHSS_Panel->setVisible(kind == 2);
     Withdraw(DeadMan_Chk);

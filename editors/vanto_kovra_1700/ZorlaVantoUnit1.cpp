@@ -158,22 +158,7 @@ void TZorlaVantoFrm::TypeKind_Change(int idx)
     }
     const int kind = idx < 0 || idx > 2 ? 0 : idx;
     SetEEID_MEdit(quint16(ZorlaVanto_Family << 8 | TxMap::ModelByteOfKind(ZorlaVanto_ModelByte, kind)));
-    tx_Left_pnl->setVisible(kind != 2);
-    FHSS_pnl->setVisible(kind == 2);
-    if (kind == 0) {
-        Mode_RGp->setEnabled(true);
-        for (TCheckBox* c : {POS_Check, PSSR_check, EMS_Check})
-            c->show();
-        Mode_RGpClick();
-    } else {
-        Mode_RGp->SetItemIndex(1);
-        Mode_RGp->setEnabled(false);
-        Mode_RGpClick();
-        for (TCheckBox* c : {POS_Check, PSSR_check, EMS_Check}) {
-            c->setChecked(false);
-            c->hide();
-        }
-    }
+    ShowKindTxOptions(*this, kind, [this] { Mode_RGpClick(); });
     ID_FHSS_Panel->setVisible(kind == 2);
     IDL_Edt->setEnabled(kind == 2);
     if (kind != 2)
