@@ -204,11 +204,11 @@ void PackRepairDates(const TModelEditorFrm& f, TEeprom24lc04& img)
     }
 }
 
-void PackMemoAsItStands(const TModelEditorFrm& f, TEeprom24lc04& img)
+void PackMemoAsItStands(const TModelEditorFrm& f, TEeprom24lc04& img, int address)
 {
     const QByteArray memo = AnsiCodec::encode(f.Customer_Memo->text()).left(MemoLength);
-    std::fill_n(img.begin() + TxMap::Memo, MemoLength, quint8(0));
-    std::copy(memo.begin(), memo.end(), img.begin() + TxMap::Memo);
+    std::fill_n(img.begin() + address, MemoLength, quint8(0));
+    std::copy(memo.begin(), memo.end(), img.begin() + address);
 }
 
 // ---- Unpacking
@@ -567,14 +567,13 @@ void PackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEe
     img[OptionB] = b;
     PackRepairDates(f, img);
 
-    TAnsiByteArray memo{};
     if (p.memoTrimmed) {
+        TAnsiByteArray memo{};
         TextToByteArray(f.Customer_Memo->text(), memo);
+        std::copy_n(memo.begin(), MemoLength, img.begin() + TxMap::Memo);
     } else {
-        const QByteArray bytes = AnsiCodec::encode(f.Customer_Memo->text()).left(MemoLength);
-        std::copy(bytes.begin(), bytes.end(), memo.begin());
+        PackMemoAsItStands(f, img);
     }
-    std::copy_n(memo.begin(), MemoLength, img.begin() + TxMap::Memo);
     image = img;
 }
 

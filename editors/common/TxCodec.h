@@ -56,8 +56,9 @@ void PackMode0Time(const TTxOptionAreas& o, TShutdownTimes& time, TEeprom24lc04&
 void PackSelector(const TTxOptionAreas& o, TEeprom24lc04& img, quint8& b);
 // The hidden repair dates (bytes 160-191); a date that does not convert stays as it is.
 void PackRepairDates(const TModelEditorFrm& f, TEeprom24lc04& img);
-// The memo as the edit holds it (not trimmed), ANSI, cut or zero-padded to 16 bytes (192-207).
-void PackMemoAsItStands(const TModelEditorFrm& f, TEeprom24lc04& img);
+// The memo as the edit holds it (not trimmed), ANSI, cut or zero-padded to 16 bytes (192-207, or
+// from `address` in another map).
+void PackMemoAsItStands(const TModelEditorFrm& f, TEeprom24lc04& img, int address = TxMap::Memo);
 
 // ---- Unpacking.
 

@@ -114,10 +114,7 @@ void Zorla304Frm_To_TxRom(TZorla304Frm* form)
     img[OptionA] = a;
     img[OptionB] = b;
     TxCodec::PackRepairDates(*form, img);
-    // The memo as it stands, not trimmed.
-    const QByteArray memo = AnsiCodec::encode(form->Customer_Memo->text()).left(MemoLength);
-    std::fill_n(img.begin() + TxMap::Memo, MemoLength, 0);
-    std::copy(memo.begin(), memo.end(), img.begin() + TxMap::Memo);
+    TxCodec::PackMemoAsItStands(*form, img);
     Zorla304TxRom = img;
 }
 

@@ -31,14 +31,6 @@ namespace {
 constexpr int Model = Zorla312_ModelCode;
 using TxCodec::SetBit;
 
-// The memo: the text as it stands in the ANSI code page, its first 16 bytes, zero-padded.
-void PackMemo(const QString& text, TEeprom24lc04& img, int address)
-{
-    const QByteArray bytes = AnsiCodec::encode(text);
-    for (int i = 0; i < TxMap::MemoLength; ++i)
-        img[size_t(address + i)] = i < bytes.size() ? quint8(bytes[i]) : 0;
-}
-
 } // namespace
 
 QStringList Rx312Map::Mode0Items()
@@ -140,7 +132,7 @@ void Zorla312Frm_To_TxRom(TZorla312Frm* form)
     img[OptionA] = a;
     img[OptionB] = b;
     TxCodec::PackRepairDates(*form, img);
-    PackMemo(form->Customer_Memo->text(), img, TxMap::Memo);
+    TxCodec::PackMemoAsItStands(*form, img);
     Zorla312TxRom = img;
 }
 
@@ -194,7 +186,7 @@ void Zorla312Frm_To_RxRom(TZorla312Frm* form)
             // hidden field: left as the image holds it
         }
     }
-    PackMemo(form->Customer_Memo->text(), img, Memo);
+    TxCodec::PackMemoAsItStands(*form, img, Memo);
     Zorla312RxRom = img;
 }
 
