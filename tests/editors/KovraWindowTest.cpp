@@ -315,44 +315,42 @@ TEST_F(KovraFixture, FailedReadsRaise)
     EXPECT_EQ(LastGID, 0);
 }
 
-// The main window opens the editor for a Kovra 304 board: read offer, read, edit, write; a
-// cancelled read shows no editor and reaches the error box; "Open File" shows a file's image.
+namespace {
+// A Kovra 304 transmitter on channel "03".
+Board KovraBoardOnChannel3()
+{
+    Board board = Board::tx24(0x0405, 0x0424);
+    board.bytes[132] = 0x01;
+    board.bytes[140] = 3;
+    return board;
+}
+} // namespace
+
+// The main window opens the editor for a Kovra 304 board, on the first page, after the Kovra's
+// read offer.
+INSTANTIATE_TEST_SUITE_P(
+    ZKovra304, EditorFromTheMainWindow,
+    ::testing::Values(MainWindowEditCase{
+        &ZKovra304Row, KovraBoardOnChannel3(),
+        [](TModelEditorFrm& editor) { EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheet1); },
+        [](const TSelectEditorFrm&, const RecordingPrompts& prompts) {
+            EXPECT_EQ(prompts.log.front().text, MsgText[104] + "Kovrania2" + MsgText[105]);
+        }}),
+    ModelName());
+
+// From the main window: a read stopped by failures shows no editor and reaches the error box;
+// "Open File" shows a file's image.
 TEST_F(KovraFixture, FromTheMainWindow)
 {
     form.reset();
     const ProgramMainWindowScope program;
     {
-        Board board = Board::tx24(0x0405, 0x0424);
-        board.bytes[132] = 0x01;
-        board.bytes[140] = 3;
-        auto s = installSimulator(board, {false, false, 10});
-        TSelectEditorFrm main;
-        main.show();
-        PollProgrammer();
-        PollProgrammer();
+        MainWindowOnBoard w(KovraBoardOnChannel3());
+        TSelectEditorFrm& main = w.main;
         ASSERT_EQ(main.GetSelectZorlaItem(), RowZKovra304);
 
-        bool written = false;
-        QString channel;
-        OnceShown(&main, &ZKovra304Frm, [&](TZKovra304Frm& editor) {
-            channel = editor.CH_Combo->currentText();
-            EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheet1);
-            EXPECT_EQ(editor.StatusBar1->PanelText(2), MsgText[99]);
-            editor.CH_Combo->setCurrentIndex(4);
-            prompts.Answer(mrOk);
-            written = editor.SendDataBtnClick();
-            editor.CloseWithoutQuestion();
-        });
-        prompts.Clear();
-        main.OKBtnClick(); // the read offer answers OK by default
-        EXPECT_EQ(prompts.log.front().text, MsgText[104] + "Kovrania2" + MsgText[105]);
-        EXPECT_EQ(channel, QStringLiteral("03"));
-        EXPECT_TRUE(written) << AllPrompts().toStdString();
-        EXPECT_EQ(s->board().bytes[140], 5);
-        EXPECT_EQ(ZKovra304Frm, nullptr);
-
         // A read stopped by failures: the error box, no editor.
-        s->addFault(Fault::noReply("R24").at(200).always());
+        w.sim->addFault(Fault::noReply("R24").at(200).always());
         bool shown = false;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {

@@ -3,7 +3,6 @@
 // simulated programmer, alone and from the main window.
 #include "Zorla1700Fixture.h"
 #include "tests/editors/ModelEditorRows.h"
-#include "common/OnceShown.h"
 #include "tests/editors/MainWindowScope.h"
 
 #include "device/text/CommFunit.h"
@@ -393,36 +392,11 @@ INSTANTIATE_TEST_SUITE_P(Zorla1700, MainWindowAdapter,
                                                        {}}),
                          ModelName());
 
-// The main window opens the editor for a 1700 board: read offer, read, edit, write.
-TEST_F(Zorla1700Fixture, FromTheMainWindow)
-{
-    form.reset();
-    const ProgramMainWindowScope program;
-    {
-        auto s = installSimulator(Board1700(), {false, false, 10});
-        TSelectEditorFrm main;
-        main.show();
-        PollProgrammer();
-        PollProgrammer();
-        ASSERT_EQ(main.GetSelectZorlaItem(), RowZorla1700);
-
-        bool written = false;
-        QString channel, side;
-        OnceShown(&main, &Zorla1700Frm, [&](TZorla1700Frm& editor) {
-            channel = editor.CH_Combo->currentText();
-            side = editor.StatusBar1->PanelText(2);
-            editor.CH_Combo->setCurrentIndex(4);
-            prompts.Answer(mrOk);
-            written = editor.SendDataBtnClick();
-            editor.CloseWithoutQuestion();
-        });
-        prompts.Clear();
-        main.OKBtnClick(); // the read offer answers OK by default
-        EXPECT_EQ(channel, QStringLiteral("03"));
-        EXPECT_EQ(side, MsgText[99]);
-        EXPECT_TRUE(written) << prompts.Texts().join("\n").toStdString();
-        EXPECT_EQ(s->board().bytes[0x8C], 5);
-        EXPECT_EQ(Zorla1700Frm, nullptr);
-        EXPECT_TRUE(main.isVisible());
-    }
-}
+// The main window opens the editor for a 1700 board and is shown again once it is closed.
+INSTANTIATE_TEST_SUITE_P(Zorla1700, EditorFromTheMainWindow,
+                         ::testing::Values(MainWindowEditCase{
+                             &Zorla1700Row, Board1700(), {},
+                             [](const TSelectEditorFrm& main, const RecordingPrompts&) {
+                                 EXPECT_TRUE(main.isVisible());
+                             }}),
+                         ModelName());
