@@ -30,6 +30,8 @@ TTxFamilyEditorFrm::TTxFamilyEditorFrm(QWidget* parent, const QString& pb, quint
                              [this] { Second_M0_EdtChange(); });
 }
 
+void TTxFamilyEditorFrm::FormCreateModel() { StyleAreas(); }
+
 quint16 TTxFamilyEditorFrm::KindEEID(int kind) const
 {
     return TxFamilyKindEEID(m_family, kind);

@@ -47,6 +47,8 @@ public:
     bool SafetyWakeChecked() const override;
 
 protected:
+    // The option areas' colours and frames.
+    void FormCreateModel() override;
     // The mode matrix as the type kind's steps run it (after the mode group is set for the kind).
     virtual void KindModeMatrix(int kind);
     // The selector's new step count `idx` into byte 129 of the transmitter image at once, the steps

@@ -54,8 +54,6 @@ TZorla307Frm::TZorla307Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
     FormCreate();
 }
 
-void TZorla307Frm::FormCreateModel() { StyleAreas(); }
-
 // ---- Model hooks
 
 void TZorla307Frm::ShowSideAreas(bool tx)

@@ -39,7 +39,4 @@ public:
     const TBoardProfile& BoardProfile() const override;
     bool TxWriteList(TEp24DataList& list) override;
     bool Rx93WriteList(TEp93DataList& list) override;
-
-protected:
-    void FormCreateModel() override;
 };

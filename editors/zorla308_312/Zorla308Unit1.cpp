@@ -50,8 +50,6 @@ TZorla308Frm::TZorla308Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
     FormCreate();
 }
 
-void TZorla308Frm::FormCreateModel() { StyleAreas(); }
-
 // ---- Model hooks
 
 void TZorla308Frm::ShowSideAreas(bool tx)

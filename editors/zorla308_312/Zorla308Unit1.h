@@ -36,7 +36,6 @@ public:
     bool Rx93WriteList(TEp93DataList& list) override;
 
 protected:
-    void FormCreateModel() override;
     void KindModeMatrix(int kind) override;
 
 private:

@@ -117,7 +117,7 @@ TZorla312Frm::TZorla312Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
 
 void TZorla312Frm::FormCreateModel()
 {
-    StyleAreas();
+    TTxFamilyEditorFrm::FormCreateModel();
     MSSI_Chk->SetColor(0xF4FFE3);
 }
 
