@@ -308,6 +308,13 @@ void TTxOptionAreas::CheckMode0Time(bool active, TShutdownTimes& time)
     }
 }
 
+void TTxOptionAreas::HideSafetyWake()
+{
+    Pnl_M0_Safety->hide();
+    SafeBtnWake_M0_Chk->setEnabled(false);
+    SafeBtnWake_M0_Chk->setChecked(false);
+}
+
 void TTxOptionAreas::Draw_M0_Safety_Link()
 {
     img_Pnl_M0_Safety->setGeometry(Pnl_M0_Safety->rect());

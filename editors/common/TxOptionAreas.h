@@ -106,6 +106,8 @@ struct TTxOptionAreas {
     void Set_MyShutTime_M0_Default(TShutdownTimes& time);
     void DrawMyShutTime_M0_Frame(bool IsAdvancedShutTime);
     void CheckMode0Time(bool active, TShutdownTimes& time);
+    // The safety-wake panel hidden, its box disabled and unchecked.
+    void HideSafetyWake();
     // The firmware allows the mode-0 safety wake (04.28 or later; also when no transmitter was read).
     static bool SafetyWakeFirmware();
     // The link line from the safety-wake box to its time group.

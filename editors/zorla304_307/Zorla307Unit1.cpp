@@ -88,9 +88,7 @@ void TZorla307Frm::Mode_RGpClick()
         if (!safety)
             SafeBtnWake_M0_Chk->setChecked(false);
     } else {
-        Pnl_M0_Safety->hide();
-        SafeBtnWake_M0_Chk->setEnabled(false);
-        SafeBtnWake_M0_Chk->setChecked(false);
+        HideSafetyWake();
         Mode0_Shutdown_Cbx->setCurrentIndex(0);
         for (QWidget* w : std::initializer_list<QWidget*>{Pnl_M1, Mode1_Shutdown_Gpx, EMS_Check})
             w->show();

@@ -86,17 +86,13 @@ void TZorla308Frm::Set_ModeGpx_Change(quint8 aTypeKind, quint8 aMode)
             Pnl_M0_Safety->show();
             SafeBtnWake_M0_Chk->setEnabled(true);
         } else {
-            Pnl_M0_Safety->hide();
-            SafeBtnWake_M0_Chk->setEnabled(false);
-            SafeBtnWake_M0_Chk->setChecked(false);
+            HideSafetyWake();
         }
         return;
     }
     if (kind != 0 && Mode_RGp->ItemIndex() != 1)
         Mode_RGp->SetItemIndex(1);
-    Pnl_M0_Safety->hide();
-    SafeBtnWake_M0_Chk->setEnabled(false);
-    SafeBtnWake_M0_Chk->setChecked(false);
+    HideSafetyWake();
     Mode0_Shutdown_Cbx->setCurrentIndex(0);
     Pnl_M1->show();
     Mode1_Shutdown_Gpx->show();
