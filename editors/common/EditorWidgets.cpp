@@ -232,6 +232,11 @@ void THmsEdits::SetTime(int h, int m, int s)
     Second->setValue(s);
 }
 
+void THmsEdits::ShowTime(const TShutdownTimes& time)
+{
+    SetTime(int(time.GetHours()), int(time.GetMinutes()), int(time.GetSeconds()));
+}
+
 void THmsEdits::SetDefaultTime(TShutdownTimes& time)
 {
     time.SetTimes(0, 0, 2);
@@ -248,7 +253,7 @@ void THmsEdits::DrawInFrame(TGroupBox* box, bool IsAdvancedShutTime)
 void THmsEdits::StoreTime(TShutdownTimes& time)
 {
     if (!time.SetTimes(quint8(qMax(0, Hours())), quint8(qMax(0, Minutes())), quint8(qMax(0, Seconds()))))
-        SetTime(int(time.GetHours()), int(time.GetMinutes()), int(time.GetSeconds()));
+        ShowTime(time);
 }
 
 void ClampHms(THmsEdits::Part part, int& h, int& m, int& s)

@@ -116,6 +116,7 @@ public:
     // The clamping of one edited part; false when the edit does not have the focus (nothing done).
     bool ClampEdited(Part part);
     void SetTime(int h, int m, int s);
+    void ShowTime(const TShutdownTimes& time);
     int Hours() const { return Hour->value(); }
     int Minutes() const { return Minute->value(); }
     int Seconds() const { return Second->value(); }

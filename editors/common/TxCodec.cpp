@@ -393,9 +393,7 @@ void UnpackMode1List(TModelEditorFrm& f, int kind, bool wake, const TEeprom24lc0
 void UnpackSafetyWake(TTxOptionAreas& o, int mode, TShutdownTimes& time, const TEeprom24lc04& img)
 {
     if (mode == 1 || !TTxOptionAreas::SafetyWakeFirmware()) {
-        o.Pnl_M0_Safety->hide();
-        o.SafeBtnWake_M0_Chk->setEnabled(false);
-        o.SafeBtnWake_M0_Chk->setChecked(false);
+        o.HideSafetyWake();
         return;
     }
     o.SafeBtnWake_M0_Chk->setChecked(img[OptionB] & OptB::Wake);
@@ -405,7 +403,7 @@ void UnpackSafetyWake(TTxOptionAreas& o, int mode, TShutdownTimes& time, const T
     time.SetDatas(Word(img, ShutdownTime));
     const int* hit = std::find(std::begin(Mode0Seconds), std::end(Mode0Seconds), int(time.FValue));
     o.Mode0_Shutdown_Cbx->setCurrentIndex(hit != std::end(Mode0Seconds) ? int(hit - std::begin(Mode0Seconds)) : Mode0CustomIndex);
-    o.ShutTimeM0_Pnl->SetTime(int(time.GetHours()), int(time.GetMinutes()), int(time.GetSeconds()));
+    o.ShutTimeM0_Pnl->ShowTime(time);
 }
 
 void UnpackSelector(TTxOptionAreas& o, const TEeprom24lc04& img, int maxSelector)
@@ -442,7 +440,7 @@ void UnpackCustomMode1Time(TModelEditorFrm& f, int kind, int mode, const TEeprom
         f.Mode1_Shutdown_Cbx->setCurrentIndex(TTXMode1_ShutdownTimes::GetCustomIndex(kind));
         f.Mode1_Shutdown_Cbx->SetBoxColor(clWhite);
         f.MyShutTime_M1.SetDatas(Word(img, ShutdownTime));
-        f.ShutTimePnl->SetTime(int(f.MyShutTime_M1.GetHours()), int(f.MyShutTime_M1.GetMinutes()), int(f.MyShutTime_M1.GetSeconds()));
+        f.ShutTimePnl->ShowTime(f.MyShutTime_M1);
     }
     f.Check_MyShutTime_M1();
 }
