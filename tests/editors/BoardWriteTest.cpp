@@ -1,4 +1,5 @@
-// The shared write sequence against the simulated programmer, through a minimal editor.
+// The shared write sequence against the simulated programmer, through a minimal editor. One file:
+// the checks before a write and the transfer share the fake editor and its board set-up.
 #include "device/link/ApiUSB.h"
 #include "device/windows/GaugeUnit1.h"
 #include "device/lang/LangDefaultMsgUnit1.h"

@@ -1,5 +1,6 @@
 // The Zorla308 codec through the real form: defaults, pack and unpack of every option group, the
-// edge cases of the images, write lists and parameter files.
+// edge cases of the images, write lists and parameter files. One file: the cases share the one
+// fixture and read as the model's codec from top to bottom.
 #include "Zorla308Fixture.h"
 #include "tests/editors/ModelEditorRows.h"
 #include "common/FileSizeLimit.h"
@@ -506,7 +507,7 @@ TEST_F(Zorla308Fixture, RecordAreaRowsFollowTheMaps)
     EXPECT_EQ(tx[26], std::pair(L[42], QStringLiteral("42")));
     EXPECT_EQ(tx[33], std::pair(L[49], QStringLiteral("65535")));
     for (auto [status, text] : {std::pair{0, "None"}, {1, "I"}, {2, "II"}, {4, "--"}}) {
-        LoadTx([status](TEeprom24lc04& i) { i[143] = quint8(status); });
+        LoadTx([s = status](TEeprom24lc04& i) { i[143] = quint8(s); });
         EXPECT_EQ(rows()[4].second, QString::fromLatin1(text)) << status;
     }
 
