@@ -6,7 +6,7 @@
 #include "device/link/Pump.h"
 #include "editors/common/BoardRead.h"
 #include "sim/SimProgrammer.h"
-#include "tests/editors/BoardTestEditor.h"
+#include "tests/editors/FakeBoardSession.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
     }
 
     RecordingPrompts prompts;
-    BoardTestEditor editor;
+    FakeBoardSession editor;
 };
 
 TEST_F(BoardRead, TransmitterReadFillsImageAndFormAndRemembersIds)
@@ -102,7 +102,7 @@ TEST_F(BoardRead, FailureLimitPerCell)
         SCOPED_TRACE(c.address * 10 + c.failures);
         ResetGroupIdBookkeeping();
         prompts.Clear();
-        editor = BoardTestEditor();
+        editor = FakeBoardSession();
         editor.txImage.fill(0xEE);
         editor.txForm.fill(0xEE);
         auto s = installSimulator(Tx());
@@ -221,7 +221,7 @@ TEST_F(BoardRead, UnreadIdentityEndsWithAnErrorBox)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompts.Clear();
-        editor = BoardTestEditor();
+        editor = FakeBoardSession();
         editor.txImage.fill(0xEE);
         Board board = Tx(0x0808, 0x0424);
         board.bytes[132] = 0x40;
@@ -267,7 +267,7 @@ TEST_F(BoardRead, RefusedImagePutsThePreviousImageBackIntoTheForm)
         SCOPED_TRACE(tx ? "transmitter" : "receiver");
         prompts.Clear();
         ResetGroupIdBookkeeping();
-        editor = BoardTestEditor();
+        editor = FakeBoardSession();
         editor.tx = tx;
         editor.imageRefused = true;
         editor.txImage.fill(0xEE);
@@ -295,7 +295,7 @@ TEST_F(BoardRead, RefusedImagePutsThePreviousImageBackIntoTheForm)
 }
 
 // A model that reports by exception and shows its own success.
-struct OwnReportsEditor : BoardTestEditor {
+struct OwnReportsEditor : FakeBoardSession {
     QStringList log;
     void ReportReadSuccess(bool isTx) override { log << QString("success %1").arg(isTx); }
     void ReportReadError(TReadError kind, const QString&, const QString& text) override
@@ -386,7 +386,7 @@ TEST_F(BoardRead, WireFaultsNeverGiveAWrongImage)
                                  .arg(fault.command).arg(count).toStdString());
                 prompts.Clear();
                 ResetGroupIdBookkeeping();
-                editor = BoardTestEditor();
+                editor = FakeBoardSession();
                 editor.tx = tx;
                 editor.txImage.fill(0xEE);
                 editor.rxImage.fill(0xEEEE);

@@ -6,7 +6,7 @@
 #include "device/link/Pump.h"
 #include "editors/common/BoardWrite.h"
 #include "sim/SimProgrammer.h"
-#include "tests/editors/BoardTestEditor.h"
+#include "tests/editors/FakeBoardSession.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ protected:
     std::optional<SimInstall> AttachSide(bool tx, const Board& receiver = Board::rx93())
     {
         ResetGroupIdBookkeeping();
-        editor = BoardTestEditor();
+        editor = FakeBoardSession();
         editor.tx = tx;
         std::optional<SimInstall> s;
         if (tx) {
@@ -81,7 +81,7 @@ protected:
     }
 
     RecordingPrompts prompts;
-    BoardTestEditor editor;
+    FakeBoardSession editor;
 };
 
 TEST_F(BoardWrite, EditedTransmitterWritesOnlyTheListCells)
@@ -145,7 +145,7 @@ TEST_F(BoardWrite, UnreadableFirmwareVersion)
         SCOPED_TRACE(c.name);
         prompts.Clear();
         ResetGroupIdBookkeeping();
-        editor = BoardTestEditor();
+        editor = FakeBoardSession();
         auto s = Attach(Board::tx24(0x0808, 0x0424));
         editor.txForm[132] = 0x40;
         editor.mode = 1;
@@ -229,45 +229,45 @@ TEST_F(BoardWrite, RefusalsWriteNothing)
     struct Case {
         const char* name;
         std::function<Board()> board;
-        std::function<void(BoardTestEditor&, SimProgrammer&)> setup;
+        std::function<void(FakeBoardSession&, SimProgrammer&)> setup;
         QStringList boxes;
     };
     const auto tx = [](quint16 eeid, quint16 fw) { return [=] { return Board::tx24(eeid, fw); }; };
-    const auto none = [](BoardTestEditor&, SimProgrammer&) {};
+    const auto none = [](FakeBoardSession&, SimProgrammer&) {};
     const QString ask = "ask|Are you sure you want to write the data in Zorla 308/208 Transmitter?";
     const std::vector<Case> cases = {
         {"another model", tx(0x0707, 0x0428), none,
          {"err|Zorla 308|The connected type is not Zorla 308/208!|999"}},
         {"another 308 kind", tx(0x08A8, 0x0428), none, {"err|Zorla 308|EEPROM ID Diffence!|999"}},
-        {"user cancels", tx(0x0808, 0x0428), [](BoardTestEditor&, SimProgrammer&) {}, {ask}},
-        {"band", tx(0x0808, 0x0428), [](BoardTestEditor& e, SimProgrammer&) { e.band = 8; },
+        {"user cancels", tx(0x0808, 0x0428), [](FakeBoardSession&, SimProgrammer&) {}, {ask}},
+        {"band", tx(0x0808, 0x0428), [](FakeBoardSession& e, SimProgrammer&) { e.band = 8; },
          {ask, "err||BAND Diffence!! (Source: 433 MHz => Target:418 MHz)|999"}},
         {"unreadable serial", tx(0x0808, 0x0428),
-         [](BoardTestEditor&, SimProgrammer& s) { s.addFault(Fault::noReply("R24").at(0).always()); },
+         [](FakeBoardSession&, SimProgrammer& s) { s.addFault(Fault::noReply("R24").at(0).always()); },
          {ask, "err|Zorla 308|Get SerialNumber data fail~ |999"}},
         {"null serial", [] { return Board::tx24(0x0808, 0x0428, 4, 0xFFFFFFFF); },
-         [](BoardTestEditor& e, SimProgrammer&) { e.serial = "FFFFFFFF"; },
+         [](FakeBoardSession& e, SimProgrammer&) { e.serial = "FFFFFFFF"; },
          {ask, "err|Zorla 308|SerialNumber is null ~~ |999"}},
         {"different serial, cancel", tx(0x0808, 0x0428),
-         [](BoardTestEditor& e, SimProgrammer&) { e.serial = "21100099"; },
+         [](FakeBoardSession& e, SimProgrammer&) { e.serial = "21100099"; },
          {ask, "ask|SerialNumber Diffence!!\r\n(21100099 <> Target:21100042)\r\nContinue or cancel  ?"}},
         {"wake gate", tx(0x0808, 0x0422),
-         [](BoardTestEditor& e, SimProgrammer&) { e.kind = 1; e.mode = 1; e.wake7 = true; },
+         [](FakeBoardSession& e, SimProgrammer&) { e.kind = 1; e.mode = 1; e.wake7 = true; },
          {"err|Zorla 308|[Assign 7th pushbutton wake] Function, \r\nTransmitter firmware version 04.22 < 04.23|999"}},
         {"safety gate", tx(0x0808, 0x0427),
-         [](BoardTestEditor& e, SimProgrammer&) { e.safetyWake = true; },
+         [](FakeBoardSession& e, SimProgrammer&) { e.safetyWake = true; },
          {"err|Zorla 308|[safety button wake] Function, \r\nTransmitter firmware version 04.27 < 04.28|999"}},
         {"custom time gate", tx(0x0808, 0x0423),
-         [](BoardTestEditor& e, SimProgrammer&) { e.mode = 1; e.customMode1 = true; },
+         [](FakeBoardSession& e, SimProgrammer&) { e.mode = 1; e.customMode1 = true; },
          {"err|Zorla 308|[Advanced Mode1 Shutdown Time] Function, \r\nTransmitter firmware version 04.23 < 04.24|999"}},
         {"receiver with a 24LC04", [] { return Board::rx312(); },
-         [](BoardTestEditor& e, SimProgrammer&) { e.tx = false; },
+         [](FakeBoardSession& e, SimProgrammer&) { e.tx = false; },
          {"err|Zorla308 |not Zorla308 Receiver|999"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompts.Clear();
-        editor = BoardTestEditor();
+        editor = FakeBoardSession();
         auto s = Attach(c.board());
         const quint8 gid = LastGID;
         c.setup(editor, *s);
@@ -295,22 +295,22 @@ TEST_F(BoardWrite, BoardsWritten)
     struct Case {
         const char* name;
         std::function<Board()> board;
-        std::function<void(BoardTestEditor&)> setup;
+        std::function<void(FakeBoardSession&)> setup;
         int questions;
     };
     const std::vector<Case> cases = {
-        {"blank chip", [] { Board b = Board::tx24(0xFFFF, 0x0428); return b; }, [](BoardTestEditor&) {}, 0},
+        {"blank chip", [] { Board b = Board::tx24(0xFFFF, 0x0428); return b; }, [](FakeBoardSession&) {}, 0},
         {"different serial", [] { return Board::tx24(0x0808, 0x0428); },
-         [](BoardTestEditor& e) { e.serial = "21100099"; }, 2},
+         [](FakeBoardSession& e) { e.serial = "21100099"; }, 2},
         {"gates at their firmware", [] { return Board::tx24(0x0808, 0x0424); },
-         [](BoardTestEditor& e) { e.kind = 1; e.mode = 1; e.wake7 = true; e.customMode1 = true; }, 1},
+         [](FakeBoardSession& e) { e.kind = 1; e.mode = 1; e.wake7 = true; e.customMode1 = true; }, 1},
         {"kind 2 on an unreadable band", [] { Board b = Board::tx24(0x0808, 0x0428); b.bytes[0x8A] = 0xFF; return b; },
-         [](BoardTestEditor& e) { e.kind = 2; }, 1},
+         [](FakeBoardSession& e) { e.kind = 2; }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompts.Clear();
-        editor = BoardTestEditor();
+        editor = FakeBoardSession();
         auto s = Attach(c.board());
         c.setup(editor);
 
@@ -323,7 +323,7 @@ TEST_F(BoardWrite, BoardsWritten)
 }
 
 // A model with a transmitter check before the board check and its own transfer.
-struct OwnTransferEditor : BoardTestEditor {
+struct OwnTransferEditor : FakeBoardSession {
     bool precheck = false;
     int transfers = 0;
     bool TxWritePrecheck() override { return precheck; }
@@ -395,7 +395,7 @@ TEST_F(BoardWrite, GateConditions)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.condition) << " kind " << c.kind << " mode " << c.mode << " fact " << c.fact);
         prompts.Clear();
-        editor = BoardTestEditor();
+        editor = FakeBoardSession();
         auto s = Attach(Board::tx24(0x0808, 0x0423));
         editor.profile.gates = {{"[Test] Function", 0x0424, c.condition}};
         editor.kind = c.kind;
@@ -432,7 +432,7 @@ TEST_F(BoardWrite, FailedWriteReportedAndRetryWritesTheSameHistory)
     for (const bool readback : {false, true}) {
         SCOPED_TRACE(readback ? "readback mismatch" : "unplugged");
         prompts.Clear();
-        editor = BoardTestEditor();
+        editor = FakeBoardSession();
         auto s = Attach(Board::tx24(0x0808, 0x0428));
         editor.txForm[137] = 0x35;  // a new ID: the list counts one change
         const quint16 count = IDChangeCount;

@@ -22,7 +22,7 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-struct BoardTestEditor : IBoardSession {
+struct FakeBoardSession : IBoardSession {
     TBoardProfile profile = Zorla308BoardProfile();
     TEeprom24lc04 txImage{};
     TEeprom93lc46 rxImage{};
