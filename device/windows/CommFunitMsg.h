@@ -21,6 +21,8 @@ int ShowSuccessMsg(const QString& title, const QString& text, int timeoutTicks);
 // Timed error dialog (red title, maroon text, error picture, flashing); BeepError once it shows,
 // sounding until it closes. Returns 1, or 0 when showing the dialog failed.
 int ShowErrMsg(const QString& title, const QString& text, int timeoutTicks);
+// The ticks of an error box of a device operation: about eight minutes, in effect until closed.
+inline constexpr int ErrorTicks = 999;
 
 // Shows the timed dialog modally for `timeoutTicks` ticks of 500 ms; BuzzerOff when it closes.
 // Returns 1.

@@ -4,12 +4,6 @@
 #include "device/text/CommOptionUnit.h"
 #include "editors/common/BoardWrite.h"
 
-namespace {
-
-constexpr int ErrorTicks = 999;
-
-} // namespace
-
 bool IBoardSession::ImageAccepted(bool) { return true; }
 bool IBoardSession::TxWriteList(TEp24DataList&) { return false; }
 bool IBoardSession::Rx93WriteList(TEp93DataList&) { return false; }

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int ErrorTicks = 999;
 const QString CrLf = QStringLiteral("\r\n");
 
 bool Contains(const std::vector<quint16>& list, quint16 v)

@@ -25,7 +25,6 @@ using namespace Z1700Map;
 using TxCodec::SetBit;
 
 constexpr int Model = Zorla1700_ModelCode;
-constexpr int ErrorTicks = 999;
 const QString Section = QStringLiteral("e_rom_1700tx");
 
 // Band, power and the channel lists; false for a band the model does not have (nothing selected,

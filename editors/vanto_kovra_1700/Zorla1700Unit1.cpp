@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int ErrorTicks = 999;
 // The read's and the write's: the sixth failed attempt in a row stops a transfer.
 int FailuresInARow() { return Zorla1700BoardProfile().readFailureLimit; }
 QString WriteTitle() { return Zorla1700BoardProfile().titles.write.tx; }
