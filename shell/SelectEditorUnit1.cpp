@@ -634,7 +634,7 @@ void TSelectEditorFrm::OpenEditor(int row, int aSlectNum)
         } else if (IsNoBoardEEID(eeid)) {
             ShowEditorModal(*editor);
         } else {
-            ShowErrMsg(QString(), Translate(QStringLiteral("EEPROM ID check unmatch~")), 999);
+            ShowErrMsg(QString(), Translate(QStringLiteral("EEPROM ID check unmatch~")), ErrorTicks);
         }
     } else {
         if (eeid == ReceiverEEID) {
@@ -643,7 +643,7 @@ void TSelectEditorFrm::OpenEditor(int row, int aSlectNum)
         } else if (IsNoBoardEEID(eeid)) {
             ShowEditorModal(*editor);
         } else {
-            ShowErrMsg(QString(), Translate(QStringLiteral("EEPROM ID check unmatch~")), 999);
+            ShowErrMsg(QString(), Translate(QStringLiteral("EEPROM ID check unmatch~")), ErrorTicks);
         }
     }
 }

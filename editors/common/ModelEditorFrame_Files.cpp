@@ -64,7 +64,7 @@ void TModelEditorFrm::Save1Click()
     PackSide(tx);
     QString error;
     if (!SaveRomFile(file, &error))
-        ShowErrMsg(ModelText(), error, 999);
+        ShowErrMsg(ModelText(), error, ErrorTicks);
 }
 
 // ---- Settings that write and save need

@@ -250,7 +250,7 @@ void UnpackDeviceType(TModelEditorFrm& f, TEeprom24lc04& img, quint8 family, qui
     img[EEIDHigh] = family;
     img[EEIDLow] = family;
     f.SetEEID_MEdit(quint16(family << 8 | family));
-    ShowErrMsg(QString(), QStringLiteral("Error Message: eeprom id error \r\n") + Format(QStringLiteral("EEID = %4.4x"), {old}), 999);
+    ShowErrMsg(QString(), QStringLiteral("Error Message: eeprom id error \r\n") + Format(QStringLiteral("EEID = %4.4x"), {old}), ErrorTicks);
 }
 
 int UnpackKind(TModelEditorFrm& f, const TEeprom24lc04& img)
@@ -298,7 +298,7 @@ void UnpackSafetyFlags(TTxOptionAreas& o, int kind, TEeprom24lc04& img)
                  {OptA::EMS, "Error Message: EMS = true "}};
     for (const auto& fl : flags) {
         if (img[OptionA] & fl.bit) {
-            ShowErrMsg(QString(), QString::fromLatin1(fl.text), 999);
+            ShowErrMsg(QString(), QString::fromLatin1(fl.text), ErrorTicks);
             img[OptionA] &= quint8(~fl.bit);
         }
     }
@@ -587,7 +587,7 @@ void UnpackFamilyTx(TTxFamilyEditorFrm& f, const TFamilyTx& p, TEeprom24lc04& im
     const int kind = UnpackKind(f, img);
     UnpackIdAndMode(f, img, kind);
     if (kind == KindEN13849 && !(img[OptionA] & OptA::Mode1)) // (refused above where that stops)
-        ShowErrMsg(QStringLiteral("EN13849"), QStringLiteral("Error Message: EN13849  mode = 0 "), 999);
+        ShowErrMsg(QStringLiteral("EN13849"), QStringLiteral("Error Message: EN13849  mode = 0 "), ErrorTicks);
     UnpackSafetyFlags(f, kind, img);
     const int mode = f.Mode();
 

@@ -102,7 +102,7 @@ void ZKovra304TxRom_To_Frm(TZKovra304Frm* form)
 
     const bool mode1 = img[OptionA] & OptA::Mode1;
     if (!mode1)
-        ShowErrMsg(QStringLiteral("Kovra 304 Reading data..."), QStringLiteral("Mode = 0 !"), 999);
+        ShowErrMsg(QStringLiteral("Kovra 304 Reading data..."), QStringLiteral("Mode = 0 !"), ErrorTicks);
     form->Mode1_rechargeable_chk->setChecked(mode1 && (img[OptionB] & OptB::Rechargeable));
     TxCodec::UnpackGidAndId(*form, img);
     TxCodec::UnpackMode1List(*form, kind, false, img);

@@ -140,7 +140,7 @@ void Zorla304TxRom_To_Frm(TZorla304Frm* form)
         form->Mode_RGp->SetItemIndex(img[OptionA] & OptA::Mode1);
     } else {
         if (kind == KindEN13849 && !(img[OptionA] & OptA::Mode1))
-            ShowErrMsg(QStringLiteral("EN13849"), QStringLiteral("Error Message: EN13849  mode = 0 "), 999);
+            ShowErrMsg(QStringLiteral("EN13849"), QStringLiteral("Error Message: EN13849  mode = 0 "), ErrorTicks);
         form->Mode_RGp->SetItemIndex(1);
     }
     TxCodec::UnpackSafetyFlags(*form, kind, img);
