@@ -20,14 +20,14 @@ namespace {
 constexpr std::uint8_t hi(std::uint16_t w) { return std::uint8_t(w >> 8); }
 constexpr std::uint8_t lo(std::uint16_t w) { return std::uint8_t(w & 0xFF); }
 
-qint64 monotonicMs()
+qint64 monotonicNs()
 {
     static QElapsedTimer t = [] {
         QElapsedTimer e;
         e.start();
         return e;
     }();
-    return t.elapsed();
+    return t.nsecsElapsed();
 }
 
 void putSerial24(Board& b, std::uint32_t serialBcd)
@@ -161,7 +161,7 @@ private:
 SimProgrammer::SimProgrammer(std::optional<Board> board, Clock clock)
     : m_board(std::move(board)), m_clock(clock), m_latencyMs(clock == Clock::Virtual ? 1 : 3)
 {
-    m_realStart = monotonicMs();
+    m_realStartNs = monotonicNs();
     m_identity.vendorId = UsbVID;
     m_identity.productId = UsbPID;
     m_identity.release = 0x0102;
@@ -231,11 +231,39 @@ void SimProgrammer::clearLogs()
     m_requests.clear();
     m_replies.clear();
     m_buzzer.clear();
+    m_pauses.clear();
+}
+
+void SimProgrammer::pause(int ms)
+{
+    m_pauses.push_back(Pause{m_requests.size(), ms});
+    advance(ms);
 }
 
 qint64 SimProgrammer::now() const
 {
-    return m_clock == Clock::Virtual ? m_virtualNow : monotonicMs() - m_realStart;
+    return m_clock == Clock::Virtual ? m_virtualNow : (monotonicNs() - m_realStartNs) / 1000000;
+}
+
+qint64 SimProgrammer::nowUs() const
+{
+    return m_clock == Clock::Virtual ? m_virtualNow * 1000 : (monotonicNs() - m_realStartNs) / 1000;
+}
+
+void SimProgrammer::waitUntilUs(qint64 dueUs)
+{
+    if (m_clock == Clock::Virtual) {
+        advance(int((dueUs - nowUs() + 999) / 1000));
+        return;
+    }
+    // Sleep to just short of the time, then spin: a sleep alone wakes up a varying 50 us or so
+    // late, which would blur the timing the benchmarks compare.
+    constexpr qint64 SpinUs = 150;
+    const qint64 left = dueUs - nowUs();
+    if (left > SpinUs)
+        std::this_thread::sleep_for(std::chrono::microseconds(left - SpinUs));
+    while (nowUs() < dueUs) {
+    }
 }
 
 void SimProgrammer::advance(int ms)
@@ -310,12 +338,12 @@ std::vector<Fault> SimProgrammer::takeFaults(const QString& command, int address
     return out;
 }
 
-void SimProgrammer::enqueue(const HidReport& r, qint64 due)
+void SimProgrammer::enqueue(const HidReport& r, qint64 dueUs)
 {
     // Replies come in the order they are due; equal times keep their order.
-    auto pos = std::upper_bound(m_queue.begin(), m_queue.end(), due,
-                                [](qint64 d, const Queued& q) { return d < q.due; });
-    m_queue.insert(pos, Queued{due, r});
+    auto pos = std::upper_bound(m_queue.begin(), m_queue.end(), dueUs,
+                                [](qint64 d, const Queued& q) { return d < q.dueUs; });
+    m_queue.insert(pos, Queued{dueUs, r});
 }
 
 HidIoResult SimProgrammer::hostWrite(int generation, const HidReport& request)
@@ -344,7 +372,7 @@ HidIoResult SimProgrammer::hostWrite(int generation, const HidReport& request)
     HidReport reply = answer(request, faults);
     if (find(faults, FaultKind::NoReply))
         return HidIoResult::Ok;
-    const qint64 due = now() + m_latencyMs;
+    const qint64 due = nowUs() + 1000LL * m_latencyMs;
     if (const Fault* f = find(faults, FaultKind::Foreign))
         enqueue(f->report, due);
     if (find(faults, FaultKind::Stray)) {
@@ -360,7 +388,7 @@ HidIoResult SimProgrammer::hostWrite(int generation, const HidReport& request)
     if (const Fault* f = find(faults, FaultKind::Replace))
         reply = f->report;
     const Fault* late = find(faults, FaultKind::Late);
-    const qint64 replyDue = late ? now() + late->delayMs : due;
+    const qint64 replyDue = late ? nowUs() + 1000LL * late->delayMs : due;
     const Fault* dup = find(faults, FaultKind::Duplicate);
     for (int i = 0, n = dup ? std::max(1, dup->copies) : 1; i < n; ++i)
         enqueue(reply, replyDue);
@@ -432,9 +460,9 @@ HidIoResult SimProgrammer::hostRead(int generation, HidReport& report, int timeo
     }
     if (!connectionAlive(generation))
         return HidIoResult::Gone;
-    const qint64 start = now();
-    if (!m_queue.empty() && m_queue.front().due <= start + timeoutMs) {
-        advance(int(m_queue.front().due - start));
+    const qint64 start = nowUs();
+    if (!m_queue.empty() && m_queue.front().dueUs <= start + 1000LL * timeoutMs) {
+        waitUntilUs(m_queue.front().dueUs);
         report = m_queue.front().report;
         m_queue.pop_front();
         m_replies.push_back(report);

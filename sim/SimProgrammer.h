@@ -150,6 +150,13 @@ public:
     const std::vector<HidReport>& requests() const { return m_requests; }
     const std::vector<HidReport>& replies() const { return m_replies; }
     const std::vector<BuzzerPattern>& buzzerLog() const { return m_buzzer; }
+    // The host's pauses on the link (HidPause): before which request (its index in requests())
+    // and how long.
+    struct Pause {
+        std::size_t beforeRequest;
+        int ms;
+    };
+    const std::vector<Pause>& pauses() const { return m_pauses; }
     std::vector<QString> requestNames() const;  // CommandName of every request
     void clearLogs();
     int pendingReplies() const { return int(m_queue.size()); }
@@ -161,12 +168,12 @@ public:
     // HidBackend
     std::vector<HidInterfaceInfo> enumerate(std::uint16_t vendorId, std::uint16_t productId) override;
     std::unique_ptr<HidConnection> open(const HidInterfaceInfo& info) override;
-    void pause(int ms) override { advance(ms); }
+    void pause(int ms) override;
 
 private:
     friend class SimConnection;
     struct Queued {
-        qint64 due;
+        qint64 dueUs;  // on the clock of nowUs()
         HidReport report;
     };
     struct Iface {
@@ -179,12 +186,17 @@ private:
     bool connectionAlive(int generation) const { return m_plugged && generation == m_generation; }
     std::vector<Fault> takeFaults(const QString& command, int address);
     HidReport answer(const HidReport& request, const std::vector<Fault>& faults);
-    void enqueue(const HidReport& r, qint64 due);
+    void enqueue(const HidReport& r, qint64 dueUs);
+    // The clock in microseconds: a reply is due exactly its latency after its request, so the
+    // host's own work between a request and its read overlaps the programmer's, as on a real
+    // link. The virtual clock still moves in whole milliseconds.
+    qint64 nowUs() const;
+    void waitUntilUs(qint64 dueUs);
 
     std::optional<Board> m_board;
     Clock m_clock;
     qint64 m_virtualNow = 0;
-    qint64 m_realStart = 0;
+    qint64 m_realStartNs = 0;
     int m_latencyMs;
     std::uint8_t m_version = 10;
     bool m_plugged = true;
@@ -196,6 +208,7 @@ private:
     std::vector<HidReport> m_requests;
     std::vector<HidReport> m_replies;
     std::vector<BuzzerPattern> m_buzzer;
+    std::vector<Pause> m_pauses;
 };
 
 // RAII: the simulator installed as the HID backend. Makes the link open and resets the device

@@ -3,6 +3,8 @@
 #include "device/link/myusbhid.h"
 #include "sim/SimProgrammer.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace sim;
@@ -114,4 +116,31 @@ TEST(SimProgrammer, TheHandleRestoresThePreviousBackend)
     EXPECT_FALSE(IsProgrammerAttached());  // the link was closed with the inner simulator
     EXPECT_TRUE(ConnectProgrammer());
     EXPECT_EQ(QueryStatus(), 0x01);
+}
+
+// In real time a reply is due its latency after the request, not after the read that asks for
+// it: the host's own work in between overlaps the programmer's. The bounds are generous; only
+// the lower one is exact.
+TEST(SimProgrammer, RealTimeReplyIsDueItsLatencyAfterTheRequest)
+{
+    SimProgrammer s(Board::tx24(), SimProgrammer::Clock::RealTime);
+    s.setLatencyMs(40);
+    auto conn = s.open(s.enumerate(UsbVID, UsbPID).front());
+    ASSERT_TRUE(conn);
+    const HidReport request{0, 'R', '2', '4', 0, 9, 0, 0, 0};
+    HidReport reply{};
+    QElapsedTimer t;
+
+    t.start();
+    ASSERT_EQ(conn->write(request, 100), HidIoResult::Ok);
+    ASSERT_EQ(conn->read(reply, 200), HidIoResult::Ok);
+    EXPECT_GE(t.nsecsElapsed(), 40'000'000);  // never before it is due
+    EXPECT_EQ(reply[6], 9);  // the address echoed
+
+    t.start();
+    ASSERT_EQ(conn->write(request, 100), HidIoResult::Ok);
+    QThread::msleep(60);  // the host busy past the latency
+    const qint64 beforeRead = t.nsecsElapsed();
+    ASSERT_EQ(conn->read(reply, 200), HidIoResult::Ok);
+    EXPECT_LT(t.nsecsElapsed() - beforeRead, 30'000'000);  // no second wait of 40 ms
 }
