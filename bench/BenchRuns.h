@@ -35,7 +35,8 @@ inline void UninstallRealTime()
     ResetDeviceValues();
 }
 
-// The link's own cost: one request out, its reply in, straight on the backend.
+// The link's own cost: one request out, its reply in, straight on the backend; and the host's
+// pauses between requests where the protocol asks for them.
 class BareLink {
 public:
     BareLink(sim::Board board, int latencyMs) : m_sim(std::move(board), sim::SimProgrammer::Clock::RealTime)
@@ -50,6 +51,7 @@ public:
         HidReport reply{};
         return m_conn->read(reply, 150) == HidIoResult::Ok && reply[1] == request[1];
     }
+    void Pause(int ms) { m_sim.pause(ms); }
 
 private:
     sim::SimProgrammer m_sim;

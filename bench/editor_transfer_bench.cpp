@@ -1,8 +1,9 @@
 // Each side of every model's editor reading and writing a whole board through the editor's own
 // sequences ("Reading" and "Writing-in": board check, device type, firmware, band and serial
 // checks, the cell loop or the write list with its readback) against the simulated programmer
-// answering in real time, next to a bare loop that replays the same requests straight through the
-// HID backend. Prints its figures as "name: value" lines after Google Benchmark's table.
+// answering in real time, next to a bare loop that replays the same requests (and the pauses the
+// protocol takes between them) straight through the HID backend. Prints its figures as
+// "name: value" lines after Google Benchmark's table.
 #include "BenchRuns.h"
 
 #include "device/link/ApiUSB.h"
@@ -87,17 +88,22 @@ struct EditorOnSimulator {
     }
 };
 
-// The requests of one run of each sequence, replayed by the bare loop.
-std::map<std::string, std::vector<HidReport>>& Recorded()
+// The requests and pauses of one run of each sequence, replayed by the bare loop.
+struct Recording {
+    std::vector<HidReport> requests;
+    std::vector<SimProgrammer::Pause> pauses;
+};
+
+std::map<std::string, Recording>& Recorded()
 {
-    static std::map<std::string, std::vector<HidReport>> r;
+    static std::map<std::string, Recording> r;
     return r;
 }
 
 void Record(const std::string& name, const SimProgrammer& s)
 {
     if (!Recorded().count(name))
-        Recorded()[name] = s.requests();
+        Recorded()[name] = Recording{s.requests(), s.pauses()};
 }
 
 // A sequence of the editor; an exception (the Kovra 304's failed read) counts as a failure.
@@ -147,10 +153,16 @@ void BareReplay(benchmark::State& state, const Side& side, const std::string& na
         state.SkipWithError("nothing recorded");
         return;
     }
-    for (auto _ : state)
-        for (const HidReport& r : it->second)
-            if (!link.Exchange(r))
+    const Recording& rec = it->second;
+    for (auto _ : state) {
+        auto pause = rec.pauses.begin();
+        for (std::size_t i = 0; i <= rec.requests.size(); ++i) {
+            for (; pause != rec.pauses.end() && pause->beforeRequest == i; ++pause)
+                link.Pause(pause->ms);
+            if (i < rec.requests.size() && !link.Exchange(rec.requests[i]))
                 state.SkipWithError("bare exchange failed");
+        }
+    }
 }
 
 // Per side: the editor's read, the bare read, the editor's write, the bare
