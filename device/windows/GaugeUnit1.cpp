@@ -100,6 +100,8 @@ void TGaugeFrm::ToShow(const QString& aCaption, TColor GaugeColor)
         }
     }
     show();
+    // Showing paints the whole window: the bar's next paint waits its interval from here.
+    FLastPaint.start();
 }
 
 void TGaugeFrm::closeEvent(QCloseEvent* event)

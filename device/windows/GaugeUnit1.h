@@ -34,7 +34,7 @@ public:
 
     // The progress (0 to 100) the close rules look at. The bar shows it at most every
     // RepaintIntervalMs (painting the bar costs far more than a cell exchange), and at once when
-    // it has not been painted for that long.
+    // it has not been painted for that long; showing the window counts as a paint.
     int Progress() const { return FProgress; }
     void SetProgress(int percent);
     static inline int RepaintIntervalMs = 40;

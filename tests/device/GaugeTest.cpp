@@ -100,9 +100,14 @@ TEST_F(Gauge, BarRepaintsAreCoalesced)
     const int interval = TGaugeFrm::RepaintIntervalMs;
     TGaugeFrm::RepaintIntervalMs = 3600 * 1000;
     ShowGauge("reading...", clTeal);
-    SetGauge(10);  // never painted: at once
+    SetGauge(10);  // within the interval from showing: later
+    EXPECT_EQ(GaugeFrm->Gauge1->value(), 0);
+    TGaugeFrm::RepaintIntervalMs = 0;
+    SetGauge(20);  // not painted for the interval: at once
+    EXPECT_EQ(GaugeFrm->Gauge1->value(), 20);
+    TGaugeFrm::RepaintIntervalMs = 3600 * 1000;
     SetGauge(60);  // within the interval: later
-    EXPECT_EQ(GaugeFrm->Gauge1->value(), 10);
+    EXPECT_EQ(GaugeFrm->Gauge1->value(), 20);
     EXPECT_EQ(GaugeFrm->Progress(), 60);
     EXPECT_TRUE(GaugeFrm->close());  // the rules go by the progress, not the painted bar
     EXPECT_EQ(TransferCancel, 1);
