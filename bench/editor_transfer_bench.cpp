@@ -27,7 +27,12 @@ using namespace sim;
 
 namespace {
 
-constexpr int LatencyMs = 1; // the simulator's delay of every reply
+// The simulator's delay of every reply: the pace of the simulated programmer in real time (the
+// one --simulate runs at), where the bound on the ratios applies; and a programmer three times
+// faster, where the editor's fixed work per operation (locking its panels, making, showing and
+// freeing the progress window of each transfer) weighs most on the short operations.
+constexpr int PaceMs = SimProgrammer::RealTimeLatencyMs;
+constexpr int FastMs = 1;
 
 // Answers every question with OK and closes every box at once.
 class SilentPrompts : public PromptService {
@@ -165,35 +170,45 @@ void BareReplay(benchmark::State& state, const Side& side, const std::string& na
     }
 }
 
-// Per side: the editor's read, the bare read, the editor's write, the bare
-// write. The repetitions of all of them run in random order (a busy spell of the machine falls on
-// the editor and the bare loop alike); each takes its fastest run. A receiver write is short
-// (about 60 ms), so it runs more often.
+// Repetitions for a sequence of `requests` exchanges at `latency`: about 1.5 s of runs, at least 3
+// and at most 25, so that the short operations, whose fastest run is the least steady, run most.
+int Repetitions(std::size_t requests, int latency)
+{
+    const double runMs = double(std::max<std::size_t>(requests, 1)) * latency;
+    return std::clamp(int(1500.0 / runMs), 3, 25);
+}
+
+// Per side and latency: the editor's read, the bare read, the editor's write, the bare write. The
+// repetitions of all of them run in random order (a busy spell of the machine falls on the editor
+// and the bare loop alike); each takes its fastest run.
 void RegisterBenchmarks()
 {
     for (const Side& side : Sides) {
         const std::string read = std::string("Read") + side.name;
         const std::string write = std::string("Write") + side.name;
-        auto add = [](const std::string& name, int repetitions, auto&& body) {
-            benchmark::RegisterBenchmark(name.c_str(), body)
-                ->Arg(LatencyMs)
-                ->Iterations(1)
-                ->Repetitions(repetitions)
-                ->UseRealTime()
-                ->Unit(benchmark::kMillisecond);
-        };
-        const int writes = side.tx ? 9 : 25;
-        add("Editor" + read, 5, [&side](benchmark::State& s) { EditorRun(s, side, true); });
-        add("Bare" + read, 5, [&side, read](benchmark::State& s) { BareReplay(s, side, read); });
-        add("Editor" + write, writes, [&side](benchmark::State& s) { EditorRun(s, side, false); });
-        add("Bare" + write, writes, [&side, write](benchmark::State& s) { BareReplay(s, side, write); });
+        for (const int latency : {PaceMs, FastMs}) {
+            auto add = [latency](const std::string& name, const std::string& recorded, auto&& body) {
+                const auto it = Recorded().find(recorded);
+                const std::size_t requests = it != Recorded().end() ? it->second.requests.size() : 0;
+                benchmark::RegisterBenchmark(name.c_str(), body)
+                    ->Arg(latency)
+                    ->Iterations(1)
+                    ->Repetitions(Repetitions(requests, latency))
+                    ->UseRealTime()
+                    ->Unit(benchmark::kMillisecond);
+            };
+            add("Editor" + read, read, [&side](benchmark::State& s) { EditorRun(s, side, true); });
+            add("Bare" + read, read, [&side, read](benchmark::State& s) { BareReplay(s, side, read); });
+            add("Editor" + write, write, [&side](benchmark::State& s) { EditorRun(s, side, false); });
+            add("Bare" + write, write, [&side, write](benchmark::State& s) { BareReplay(s, side, write); });
+        }
     }
 }
 
-// The figures of a benchmark ("EditorRead308Tx" ...) at the simulator's latency.
-const FastestRuns::Figures* Figures(const FastestRuns& runs, const std::string& name)
+// The figures of a benchmark ("EditorRead308Tx" ...) at a latency.
+const FastestRuns::Figures* Figures(const FastestRuns& runs, const std::string& name, int latency)
 {
-    const auto it = runs.runs.find(name + "/" + std::to_string(LatencyMs));
+    const auto it = runs.runs.find(name + "/" + std::to_string(latency));
     return it != runs.runs.end() ? &it->second : nullptr;
 }
 
@@ -208,26 +223,31 @@ int main(int argc, char** argv)
     FillDefaultMessages();
     SilentPrompts prompts;
     InstallPrompts(&prompts);
-    RecordRequests(LatencyMs);
+    RecordRequests(PaceMs);
     RegisterBenchmarks();
     FastestRuns collector;
     RunInterleaved(argc, argv, collector);
     InstallPrompts(nullptr);
 
-    for (const Side& side : Sides) {
-        for (const char* op : {"Read", "Write"}) {
-            const std::string name = op + std::string(side.name);
-            const std::string key = QString::fromStdString(name).toLower().toStdString();
-            const FastestRuns::Figures* editor = Figures(collector, "Editor" + name);
-            if (!editor)
-                continue;  // filtered out
-            const FastestRuns::Figures* bare = Figures(collector, "Bare" + name);
-            const auto requests = editor->counters.find("requests");
-            std::printf("editor_%s_requests: %.0f\n", key.c_str(),
-                        requests != editor->counters.end() ? requests->second : 0.0);
-            std::printf("editor_%s_wall_s: %.3f\n", key.c_str(), editor->real);
-            std::printf("editor_%s_ratio: %.3f\n", key.c_str(),
-                        bare && bare->real > 0 ? editor->real / bare->real : 0.0);
+    // Plain names at the pace, "_1ms" names at the faster latency.
+    std::printf("editor_latency_ms: %d\n", PaceMs);
+    for (const int latency : {PaceMs, FastMs}) {
+        const QString suffix = latency == PaceMs ? QString() : QStringLiteral("_%1ms").arg(latency);
+        for (const Side& side : Sides) {
+            for (const char* op : {"Read", "Write"}) {
+                const std::string name = op + std::string(side.name);
+                const std::string key = (QString::fromStdString(name).toLower() + suffix).toStdString();
+                const FastestRuns::Figures* editor = Figures(collector, "Editor" + name, latency);
+                if (!editor)
+                    continue;  // filtered out
+                const FastestRuns::Figures* bare = Figures(collector, "Bare" + name, latency);
+                const auto requests = editor->counters.find("requests");
+                std::printf("editor_%s_requests: %.0f\n", key.c_str(),
+                            requests != editor->counters.end() ? requests->second : 0.0);
+                std::printf("editor_%s_wall_s: %.3f\n", key.c_str(), editor->real);
+                std::printf("editor_%s_ratio: %.3f\n", key.c_str(),
+                            bare && bare->real > 0 ? editor->real / bare->real : 0.0);
+            }
         }
     }
     return 0;

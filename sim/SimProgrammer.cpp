@@ -159,7 +159,7 @@ private:
 };
 
 SimProgrammer::SimProgrammer(std::optional<Board> board, Clock clock)
-    : m_board(std::move(board)), m_clock(clock), m_latencyMs(clock == Clock::Virtual ? 1 : 3)
+    : m_board(std::move(board)), m_clock(clock), m_latencyMs(clock == Clock::Virtual ? 1 : RealTimeLatencyMs)
 {
     m_realStartNs = monotonicNs();
     m_identity.vendorId = UsbVID;

@@ -119,6 +119,9 @@ int CommandAddress(const HidReport& request);
 class SimProgrammer : public HidBackend {
 public:
     enum class Clock { Virtual, RealTime };
+    // The reply delay in real time unless set: the pace of a responsive programmer (a write list
+    // and a full readback, some 600 exchanges, take a few seconds on a real one).
+    static constexpr int RealTimeLatencyMs = 3;
     explicit SimProgrammer(std::optional<Board> board = Board::tx24(), Clock clock = Clock::Virtual);
     ~SimProgrammer() override;
 
@@ -140,7 +143,7 @@ public:
     // with the programmer's IDs that cannot be opened (held by another program).
     void addForeignInterface(std::uint16_t vid, std::uint16_t pid);
     void addUnopenableProgrammerInterface();
-    void setLatencyMs(int ms) { m_latencyMs = ms; }  // reply delay (virtual default 1, real time 3)
+    void setLatencyMs(int ms) { m_latencyMs = ms; }  // reply delay (virtual default 1)
 
     // Faults.
     void addFault(const Fault& fault) { m_faults.push_back(fault); }
