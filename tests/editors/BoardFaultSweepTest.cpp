@@ -4,6 +4,7 @@
 // success, with the board read exactly (and written back unchanged) or written exactly, or an
 // error box, with the image and the form of a read as they were.
 #include "common/RecordingPrompts.h"
+#include "device/board/ModelCatalog.h"
 #include "device/link/ApiUSB.h"
 #include "device/text/CommFunit.h"
 #include "device/text/CommOptionUnit.h"
@@ -17,13 +18,15 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace sim;
 
 namespace {
 
 struct Side {
-    const char* name;
+    std::string name;  // the model's type key and the side: "Zorla304Tx"
     int row;
     bool tx;
     bool firmwareFix;  // the 04.24 fix of byte 132
@@ -32,14 +35,20 @@ struct Side {
 // ctest names the case by the model side, not by its bytes.
 void PrintTo(const Side& s, std::ostream* os) { *os << s.name; }
 
-const Side Sides[] = {
-    {"Zorla304Tx", RowZorla304, true, false},   {"Zorla304Rx", RowZorla304, false, false},
-    {"Zorla307Tx", RowZorla307, true, true},    {"Zorla307Rx", RowZorla307, false, false},
-    {"Zorla308Tx", RowZorla308, true, true},    {"Zorla308Rx", RowZorla308, false, false},
-    {"Zorla312Tx", RowZorla312, true, true},    {"Zorla312Rx", RowZorla312, false, false},
-    {"VantoTx", RowZorlaVanto, true, false},    {"VantoRx", RowZorlaVanto, false, false},
-    {"Kovra304Tx", RowZKovra304, true, false},  {"Zorla1700Tx", RowZorla1700, true, false},
-};
+// The transmitters whose editors apply the 04.24 fix.
+bool HasFirmwareFix(int row) { return row == RowZorla307 || row == RowZorla308 || row == RowZorla312; }
+
+// Every side of every model in the catalogue.
+std::vector<Side> AllSides()
+{
+    std::vector<Side> sides;
+    for (const TModelFacts& m : ModelCatalog) {
+        sides.push_back({std::string(m.TypeKey) + "Tx", m.Row, true, HasFirmwareFix(m.Row)});
+        if (m.HasReceiver())
+            sides.push_back({std::string(m.TypeKey) + "Rx", m.Row, false, false});
+    }
+    return sides;
+}
 
 // The faults tried at request k of a fault-free run: they hit the same command and cell after the
 // same number of earlier requests to it.
@@ -310,7 +319,7 @@ TEST_P(BoardFaultSweep, EveryWriteEndsInSuccessOrAnErrorBox)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllModels, BoardFaultSweep, ::testing::ValuesIn(Sides),
-                         [](const ::testing::TestParamInfo<Side>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllModels, BoardFaultSweep, ::testing::ValuesIn(AllSides()),
+                         [](const ::testing::TestParamInfo<Side>& info) { return info.param.name; });
 
 } // namespace

@@ -2,6 +2,7 @@
 // check, through the real forms.
 #include "common/KeyInput.h"
 #include "common/RecordingPrompts.h"
+#include "device/board/ModelCatalog.h"
 #include "device/link/ApiUSB.h"
 #include "device/text/CommOptionUnit.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -97,11 +100,22 @@ struct SideCase {
     bool tx;
     bool customTime = false; // mode 1 with the custom shutdown time: its H:M:S boxes shown
 };
-const SideCase kAllSides[] = {{RowZorla304, true},    {RowZorla304, false},  {RowZorla304, true, true},
-                              {RowZorla307, true},    {RowZorla307, false},  {RowZorla308, true},
-                              {RowZorla308, false},   {RowZorla312, true},   {RowZorla312, false},
-                              {RowZorlaVanto, true},  {RowZorlaVanto, false}, {RowZorla1700, true},
-                              {RowZKovra304, true}};
+
+// Every side of every model in the catalogue, and the 304's transmitter with its custom time.
+std::vector<SideCase> AllSides()
+{
+    std::vector<SideCase> sides;
+    for (const TModelFacts& m : ModelCatalog) {
+        sides.push_back({m.Row, true});
+        if (m.HasReceiver())
+            sides.push_back({m.Row, false});
+    }
+    sides.push_back({RowZorla304, true, true});
+    return sides;
+}
+
+// The model and side in a failure's trace: "Zorla304 tx".
+std::string SideName(int row, bool tx) { return std::string(ModelCatalog[size_t(row)].TypeKey) + (tx ? " tx" : " rx"); }
 
 } // namespace
 
@@ -138,7 +152,7 @@ TEST_F(EditorKeyboard, TabWalksTheSettingsTopToBottomLeftColumnFirstThenTheButto
                              "Mode1_rechargeable_chk"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "row " << c.row << (c.tx ? " tx" : " rx"));
+        SCOPED_TRACE(SideName(c.row, c.tx));
         Open(c.row, c.tx);
         QString buttons = c.tx ? buttonsTx : buttonsRx;
         if (c.row == RowZorla1700) // no side button
@@ -155,8 +169,8 @@ TEST_F(EditorKeyboard, TabWalksTheSettingsTopToBottomLeftColumnFirstThenTheButto
 
 TEST_F(EditorKeyboard, EveryTabStopShowsWhenItHasTheFocus)
 {
-    for (const SideCase& c : kAllSides) {
-        SCOPED_TRACE(testing::Message() << "row " << c.row << (c.tx ? " tx" : " rx") << (c.customTime ? " custom time" : ""));
+    for (const SideCase& c : AllSides()) {
+        SCOPED_TRACE(SideName(c.row, c.tx) + (c.customTime ? " custom time" : ""));
         TModelEditorFrm* form = Open(c.row, c.tx);
         if (c.customTime) {
             form->Mode_RGp->SetItemIndex(1);
@@ -188,9 +202,9 @@ TEST_F(EditorKeyboard, EveryTabStopShowsWhenItHasTheFocus)
 
 TEST_F(EditorKeyboard, EnterConfirmsTheEditOnlyAndNoButtonIsTheDefault)
 {
-    for (const int row : {RowZorla304, RowZorla307, RowZorla308, RowZorla312, RowZorlaVanto, RowZorla1700, RowZKovra304}) {
-        SCOPED_TRACE(row);
-        TModelEditorFrm* form = Open(row, true);
+    for (const TModelFacts& m : ModelCatalog) {
+        SCOPED_TRACE(m.TypeKey);
+        TModelEditorFrm* form = Open(m.Row, true);
         for (QPushButton* b : form->findChildren<QPushButton*>())
             EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->objectName().toStdString();
         // An ID typed and confirmed: the key filter ran, no button was pressed.

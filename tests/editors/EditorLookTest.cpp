@@ -5,6 +5,7 @@
 #include "common/WidgetTexts.h"
 #include "device/link/ApiUSB.h"
 #include "device/board/CommFunitBoard.h"
+#include "device/board/ModelCatalog.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
 #include "editors/common/EditorWidgets.h"
 #include "editors/common/ModelEditorFrame.h"
@@ -51,40 +52,39 @@ int CountColor(const QImage& img, QColor c)
 
 TEST_F(EditorLook, EveryTextOfEveryEditorHasItsGlyphs)
 {
-    for (int row = 0; row < RowCount; ++row) {
-        std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
-        ASSERT_NE(editor, nullptr) << row;
-        const bool hasReceiver = row != RowZorla1700 && row != RowZKovra304;
+    for (const TModelFacts& m : ModelCatalog) {
+        std::unique_ptr<IModelEditor> editor = CreateModelEditor(m.Row);
+        ASSERT_NE(editor, nullptr) << m.TypeKey;
         for (bool tx : {true, false}) {
-            if (!tx && !hasReceiver)
+            if (!tx && !m.HasReceiver())
                 continue;
             editor->TxRx_is_Change(tx);
             for (const ShownText& t : ShownTexts(editor->Form()))
                 EXPECT_EQ(MissingGlyphs(t.text, t.font), QString())
-                    << row << " " << t.widget->objectName().toStdString() << " \"" << t.text.toStdString() << "\"";
+                    << m.TypeKey << " " << t.widget->objectName().toStdString() << " \"" << t.text.toStdString() << "\"";
         }
     }
 }
 
 TEST_F(EditorLook, EveryEditorOpensInsideTheScreenWithRoomForItsTitleBar)
 {
-    for (int row = 0; row < RowCount; ++row) {
-        std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
+    for (const TModelFacts& m : ModelCatalog) {
+        std::unique_ptr<IModelEditor> editor = CreateModelEditor(m.Row);
         QDialog* form = editor->Form();
         const QRect avail = form->screen()->availableGeometry();
-        EXPECT_GE(form->x(), avail.x()) << row;
-        EXPECT_GE(form->y(), avail.y()) << row;
-        EXPECT_LE(form->x() + form->width(), avail.x() + avail.width()) << row;
-        EXPECT_LE(form->y() + form->height() + TitleBarAllowance, avail.y() + avail.height()) << row;
+        EXPECT_GE(form->x(), avail.x()) << m.TypeKey;
+        EXPECT_GE(form->y(), avail.y()) << m.TypeKey;
+        EXPECT_LE(form->x() + form->width(), avail.x() + avail.width()) << m.TypeKey;
+        EXPECT_LE(form->y() + form->height() + TitleBarAllowance, avail.y() + avail.height()) << m.TypeKey;
     }
 }
 
 TEST_F(EditorLook, PowerListShowsItsWidestItemWhole)
 {
-    for (int row = 0; row < RowCount; ++row) {
-        std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
+    for (const TModelFacts& m : ModelCatalog) {
+        std::unique_ptr<IModelEditor> editor = CreateModelEditor(m.Row);
         TModelEditorFrm* form = Frame(*editor);
-        ASSERT_NE(form, nullptr) << row;
+        ASSERT_NE(form, nullptr) << m.TypeKey;
         editor->TxRx_is_Change(true);
         form->show();
         QApplication::processEvents();
@@ -96,7 +96,7 @@ TEST_F(EditorLook, PowerListShowsItsWidestItemWhole)
         const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
         for (int i = 0; i < list->count(); ++i)
             EXPECT_LE(NumberItemWidth(list->font(), list->itemText(i)), field.width())
-                << row << " \"" << list->itemText(i).toStdString() << "\"";
+                << m.TypeKey << " \"" << list->itemText(i).toStdString() << "\"";
     }
 }
 
@@ -125,15 +125,16 @@ TEST_F(EditorLook, SelectedListItemIsDrawnInTheHighlightTextColour)
 
 TEST_F(EditorLook, KovraAnd1700HaveTheirClientColourAndNoPageTabs)
 {
-    for (int row : {RowZKovra304, RowZorla1700}) {
+    for (TModelRow row : {RowZKovra304, RowZorla1700}) {
+        const char* name = ModelCatalog[row].TypeKey;
         std::unique_ptr<IModelEditor> editor = CreateModelEditor(row);
         TModelEditorFrm* form = Frame(*editor);
         ASSERT_NE(form, nullptr);
         form->show();
         QApplication::processEvents();
-        EXPECT_EQ(form->palette().color(QPalette::Window), ToQColor(clMoneyGreen)) << row;
+        EXPECT_EQ(form->palette().color(QPalette::Window), ToQColor(clMoneyGreen)) << name;
         EXPECT_TRUE(form->autoFillBackground());
-        EXPECT_FALSE(form->PageControl1->tabBar()->isVisible()) << row;
+        EXPECT_FALSE(form->PageControl1->tabBar()->isVisible()) << name;
         // The step buttons still reach the second page.
         form->Next_Button1Click();
         EXPECT_EQ(form->PageControl1->currentIndex(), 1);
@@ -179,17 +180,18 @@ TEST_F(EditorLook, TypedTimesAreHeldInRangeInView)
 // whatever board is on the programmer.
 TEST_F(EditorLook, StatusTextsShowWholeAtDesignSize)
 {
-    struct Design { int row; QSize size; };
+    struct Design { TModelRow row; QSize size; };
     const Design designs[] = {{RowZorla304, {1000, 680}}, {RowZorla307, {1000, 720}}, {RowZorla308, {1000, 720}},
                               {RowZorla312, {1000, 720}}, {RowZorlaVanto, {1000, 720}},
                               {RowZKovra304, {832, 549}},  {RowZorla1700, {835, 570}}};
     QStringList boards = {MsgText[122], QStringLiteral("Read EEPROM Fail in USB programmer..."),
-                          QStringLiteral("Write EEPROM Fail in USB programmer..."), DeviceTypeName(0xAAAA, 0x13),
-                          DeviceTypeName(0xAAAA, 3), DeviceTypeName(0x1234, 1)};
-    for (std::uint16_t family : {0x0404, 0x0405, 0x0706, 0x0707, 0x0808, 0x1212})
-        for (std::uint16_t kind : {0x00, 0xA0, 0xB0})
-            boards << DeviceTypeName(std::uint16_t(family | kind), 1) + QStringLiteral(" (version: 04.24)");
-    boards << DeviceTypeName(0x0A01, 1) + QStringLiteral(" (version: 04.24)");
+                          QStringLiteral("Write EEPROM Fail in USB programmer..."), DeviceTypeName(ReceiverEEID, 0x13),
+                          DeviceTypeName(ReceiverEEID, 3), DeviceTypeName(0x1234, 1)};
+    for (const TModelFacts& m : ModelCatalog)
+        for (std::uint16_t eeid : OwnTxEEIDs(m))
+            boards << DeviceTypeName(eeid, 1) + QStringLiteral(" (version: 04.24)");
+    for (const TOtherBoard& b : OtherBoards)
+        boards << DeviceTypeName(b.EEID, 1) + QStringLiteral(" (version: 04.24)");
     for (const Design& d : designs) {
         std::unique_ptr<IModelEditor> editor = CreateModelEditor(d.row);
         TModelEditorFrm* form = Frame(*editor);
@@ -203,7 +205,8 @@ TEST_F(EditorLook, StatusTextsShowWholeAtDesignSize)
                 form->StatusBar1->SetPanelText(2, side);
                 for (QLabel* panel : form->StatusBar1->findChildren<QLabel*>())
                     EXPECT_EQ(CaptionProblem(panel), QString())
-                        << d.row << " " << panel->objectName().toStdString() << " \"" << panel->text().toStdString() << "\"";
+                        << ModelCatalog[d.row].TypeKey << " " << panel->objectName().toStdString() << " \""
+                        << panel->text().toStdString() << "\"";
             }
         }
     }

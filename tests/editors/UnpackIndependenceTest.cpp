@@ -2,6 +2,7 @@
 // showed another one packs exactly as unpacking it on a fresh form (or fails the same way), on both
 // sides.
 #include "common/RecordingPrompts.h"
+#include "device/board/ModelCatalog.h"
 #include "device/link/ApiUSB.h"
 #include "device/text/CommOptionUnit.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
@@ -26,11 +27,18 @@
 namespace {
 
 struct ModelCase {
-    const char* name;
-    int row;
-    quint8 family;
-    std::vector<quint8> modelBytes; // byte 13 of the images generated
+    const TModelFacts& model;
+    std::vector<quint8> modelBytes; // byte 13 of the transmitter images generated
 };
+
+// The model's own kinds of transmitter, the normal one twice as often.
+std::vector<quint8> OwnKinds(const TModelFacts& m)
+{
+    std::vector<quint8> bytes = {m.ModelByte()};
+    for (std::uint16_t eeid : OwnTxEEIDs(m))
+        bytes.push_back(quint8(eeid & 0xFF));
+    return bytes;
+}
 
 // A transmitter image with random settings, biased towards values the editors can show.
 TEeprom24lc04 RandomImage(std::mt19937& rng, const ModelCase& m)
@@ -43,7 +51,7 @@ TEeprom24lc04 RandomImage(std::mt19937& rng, const ModelCase& m)
     TEeprom24lc04 img{};
     for (int a = 0; a < 8; ++a)
         img[size_t(a)] = quint8(byte(0, 9) << 4 | byte(0, 9)); // BCD serial and date
-    img[TxMap::EEIDHigh] = m.family;
+    img[TxMap::EEIDHigh] = m.model.Family();
     img[TxMap::EEIDLow] = m.modelBytes[std::uniform_int_distribution<size_t>(0, m.modelBytes.size() - 1)(rng)];
     for (int a = 128; a < 146; ++a)
         img[size_t(a)] = byte();
@@ -115,7 +123,8 @@ TEeprom24lc04 RandomRx312(std::mt19937& rng)
     TEeprom24lc04 img{};
     for (quint8& b : img)
         b = quint8(std::uniform_int_distribution<int>(0, 255)(rng));
-    img[9] = img[13] = 0xAA;
+    img[TxMap::EEIDHigh] = quint8(ReceiverEEID >> 8);
+    img[TxMap::EEIDLow] = quint8(ReceiverEEID & 0xFF);
     if (std::bernoulli_distribution(0.8)(rng))
         img[19] = quint8(std::uniform_int_distribution<int>(0, 5)(rng));
     return img;
@@ -155,7 +164,7 @@ template <class Image>
 int CompareWithFreshForms(const ModelCase& m, bool tx, const std::function<Image*(TModelEditorFrm&)>& imageOf,
                           const std::function<Image()>& random)
 {
-    const std::unique_ptr<IModelEditor> used = MakeFrameEditor(m.row);
+    const std::unique_ptr<IModelEditor> used = MakeFrameEditor(m.model.Row);
     TModelEditorFrm& form = *static_cast<TFrameEditorAdapter*>(used.get())->Editor();
     form.TxRx_is_Change(tx);
     Image& image = *imageOf(form);
@@ -163,7 +172,7 @@ int CompareWithFreshForms(const ModelCase& m, bool tx, const std::function<Image
     for (int i = 0; i < 60; ++i) {
         const Image before = random();
         const Image shown = random();
-        const std::unique_ptr<IModelEditor> fresh = MakeFrameEditor(m.row);
+        const std::unique_ptr<IModelEditor> fresh = MakeFrameEditor(m.model.Row);
         TModelEditorFrm& freshForm = *static_cast<TFrameEditorAdapter*>(fresh.get())->Editor();
         freshForm.TxRx_is_Change(tx);
         bool unpacked = false;
@@ -181,6 +190,19 @@ int CompareWithFreshForms(const ModelCase& m, bool tx, const std::function<Image
     return compared;
 }
 
+// Every receiver of chip `rom`, in the catalogue's order.
+template <class Image>
+void CompareReceivers(int rom, Image* (TModelEditorFrm::*imageOf)(), const std::function<Image()>& random)
+{
+    for (const TModelFacts& model : ModelCatalog) {
+        if (model.RxRom != rom)
+            continue;
+        SCOPED_TRACE(model.TypeKey);
+        const int compared = CompareWithFreshForms<Image>(
+            {model, {}}, false, [imageOf](TModelEditorFrm& f) { return (f.*imageOf)(); }, random);
+        EXPECT_GT(compared, 30);
+    }
+}
 
 } // namespace
 
@@ -188,22 +210,26 @@ TEST(UnpackIndependence, EveryEditorPacksAnImageAsAFreshFormWould)
 {
     FillDefaultMessages();
     RecordingPrompts prompts;
-    const std::vector<ModelCase> models = {
-        {"304", RowZorla304, 0x04, {0x04, 0x04, 0xA4, 0xB4, 0x05}},
-        {"307", RowZorla307, 0x07, {0x07, 0x07, 0xA7, 0xB7}},
-        {"308", RowZorla308, 0x08, {0x08, 0x08, 0xA8, 0xB8}},
-        {"312", RowZorla312, 0x12, {0x12, 0x12, 0xA2, 0xB2}},
-        {"Vanto", RowZorlaVanto, 0x07, {0x06}},
-        {"Kovra 304", RowZKovra304, 0x04, {0x05}},
-        {"1700", RowZorla1700, 0x0A, {0x01}},
-    };
+    auto own = [](TModelRow r) { return ModelCase{ModelCatalog[r], OwnKinds(ModelCatalog[r])}; };
+    auto normal = [](TModelRow r) { return ModelCase{ModelCatalog[r], {ModelCatalog[r].ModelByte()}}; };
+    ModelCase z304 = own(RowZorla304);
+    z304.modelBytes.push_back(ModelCatalog[RowZKovra304].ModelByte()); // its editor shows the Kovra 304's boards
+    // Every model, in the order that gives each its random images; the Vanto, the Kovra 304 and
+    // the 1700 in their normal kind only (the 1700's images have a generator of their own).
+    const std::vector<ModelCase> models = {z304,
+                                           own(RowZorla307),
+                                           own(RowZorla308),
+                                           own(RowZorla312),
+                                           normal(RowZorlaVanto),
+                                           normal(RowZKovra304),
+                                           normal(RowZorla1700)};
     std::mt19937 rng(1404);
     for (const ModelCase& m : models) {
-        SCOPED_TRACE(m.name);
+        SCOPED_TRACE(m.model.TypeKey);
         ResetDeviceValues();
         ResetGroupIdBookkeeping();
         TxFirmwareVersion = 0;
-        const bool z1700 = m.row == RowZorla1700;
+        const bool z1700 = m.model.Row == RowZorla1700;
         const int compared = CompareWithFreshForms<TEeprom24lc04>(
             m, true, [](TModelEditorFrm& f) { return f.TxImage(); },
             [&] { return z1700 ? Random1700Image(rng) : RandomImage(rng, m); });
@@ -216,18 +242,7 @@ TEST(UnpackIndependence, EveryReceiverPacksAnImageAsAFreshFormWould)
     FillDefaultMessages();
     RecordingPrompts prompts;
     std::mt19937 rng(1405);
-    for (const ModelCase& m : std::vector<ModelCase>{{"304", RowZorla304, 0, {}},
-                                                     {"307", RowZorla307, 0, {}},
-                                                     {"308", RowZorla308, 0, {}},
-                                                     {"Vanto", RowZorlaVanto, 0, {}}}) {
-        SCOPED_TRACE(m.name);
-        const int compared = CompareWithFreshForms<TEeprom93lc46>(
-            m, false, [](TModelEditorFrm& f) { return f.Rx93Image(); }, [&] { return RandomRx93(rng); });
-        EXPECT_GT(compared, 30);
-    }
-    SCOPED_TRACE("312");
-    const int compared = CompareWithFreshForms<TEeprom24lc04>(
-        {"312", RowZorla312, 0, {}}, false, [](TModelEditorFrm& f) { return f.Rx24Image(); },
-        [&] { return RandomRx312(rng); });
-    EXPECT_GT(compared, 30);
+    // The 93LC46 receivers first, then the 24LC04 ones.
+    CompareReceivers<TEeprom93lc46>(93, &TModelEditorFrm::Rx93Image, [&] { return RandomRx93(rng); });
+    CompareReceivers<TEeprom24lc04>(24, &TModelEditorFrm::Rx24Image, [&] { return RandomRx312(rng); });
 }
