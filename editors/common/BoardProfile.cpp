@@ -1,5 +1,6 @@
 #include "editors/common/BoardProfile.h"
 
+#include "device/board/ModelCatalog.h"
 #include "device/text/CommOptionUnit.h"
 #include "device/lang/gnugettext_Packages.h"
 #include "editors/common/TxMemoryMap.h"
@@ -16,11 +17,6 @@ QString Or(TBoardText custom, const QString& fallback)
 quint16 TxFamilyKindEEID(quint8 family, int kind)
 {
     return quint16(family << 8 | TxMap::ModelByteOfKind(family, kind));
-}
-
-std::vector<quint16> TxFamilyEEIDs(quint8 family)
-{
-    return {TxFamilyKindEEID(family, 0), TxFamilyKindEEID(family, 1), TxFamilyKindEEID(family, 2)};
 }
 
 std::vector<TFirmwareGate> TxFamilyGates(const QString& pb)
@@ -46,6 +42,12 @@ QString TypeIdDiffText()
 QString TBoardProfile::ModelText() const
 {
     return modelText ? *modelText : QString();
+}
+
+quint8 TBoardProfile::RxStatus() const
+{
+    const TModelFacts* model = ModelOfCode(modelCode);
+    return model ? model->RxStatus : 0;
 }
 
 QString TBoardProfile::TxReadForeignText() const

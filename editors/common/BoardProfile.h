@@ -110,8 +110,6 @@ struct TBoardProfile {
     int modelCode = 0;                      // RF tables (band codes and names)
     const QString* modelText = nullptr;     // the model pair in texts: &Zorla308Text
     std::vector<quint16> txEEIDs;           // the model's transmitter device-type words
-    quint8 rxStatus = 0x13;                 // LastBoardStatus of the model's receiver board
-    quint16 rxEEID = 0xAAAA;                // a programmed receiver
     QString rxShortName;                    // "Zorla308 " in the receiver status text of a write
 
     // ---- Reading.
@@ -134,6 +132,8 @@ struct TBoardProfile {
     TBoardQuirks quirks;
 
     QString ModelText() const;
+    // The catalogue's programmer status of the model's receiver board (0 without a receiver).
+    quint8 RxStatus() const;
     // The texts above with their defaults.
     QString TxReadForeignText() const;
     QString RxReadForeignText() const;
@@ -146,9 +146,7 @@ struct TBoardProfile {
     QString RxWriteForeignAskText() const;
 };
 
-// The device-type word of a type kind of a 308-family model (307, 308, 312), and those of its
-// three kinds.
+// The device-type word of a type kind of a 308-family model (307, 308, 312).
 quint16 TxFamilyKindEEID(quint8 family, int kind);
-std::vector<quint16> TxFamilyEEIDs(quint8 family);
 // "EEPROM ID Diffence!" + CRLF + "(Transmitter TypeID Diffence!)", translated.
 QString TypeIdDiffText();

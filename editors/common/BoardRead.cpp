@@ -2,6 +2,7 @@
 
 #include "editors/common/BoardTransfer.h"
 
+#include "device/board/ModelCatalog.h"
 #include "device/link/ApiUSB.h"
 #include "device/board/CommFunitBoard.h"
 #include "device/windows/CommFunitMsg.h"
@@ -127,11 +128,11 @@ bool BoardReadDataBtnClick(IBoardSession& session)
         }
         return BoardReadTxRom(session);
     }
-    if (LastBoardStatus != profile.rxStatus) {
+    if (LastBoardStatus != profile.RxStatus()) {
         session.ReportReadError(TReadError::Refused, profile.titles.readRefusal.rx, profile.RxReadStatusText());
         return false;
     }
-    if (ConnectedEEID != profile.rxEEID) {
+    if (ConnectedEEID != ReceiverEEID) {
         session.ReportReadError(TReadError::Refused, profile.titles.readRefusal.rx, profile.RxReadForeignText());
         return false;
     }

@@ -1,5 +1,6 @@
 #include "editors/common/BoardWrite.h"
 
+#include "device/board/ModelCatalog.h"
 #include "device/link/ApiUSB.h"
 #include "device/board/CommFunitBoard.h"
 #include "device/windows/CommFunitMsg.h"
@@ -188,11 +189,11 @@ bool RxChecksPass(IBoardSession& session)
     const TBoardProfile& profile = session.BoardProfile();
     if (!session.RxWritePrecheck())
         return false;
-    if (LastBoardStatus != profile.rxStatus) {
+    if (LastBoardStatus != profile.RxStatus()) {
         ShowErrMsg(profile.titles.rxStatusWrite, profile.RxWriteStatusText(), ErrorTicks);
         return false;
     }
-    if (ConnectedEEID == profile.rxEEID)
+    if (ConnectedEEID == ReceiverEEID)
         return ConfirmWarning(profile.RxWriteAskText());
     if (IsEmptyEEID(ConnectedEEID))
         return true;

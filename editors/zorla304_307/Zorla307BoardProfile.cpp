@@ -1,5 +1,6 @@
 #include "editors/ModelBoardProfiles.h"
 
+#include "device/board/ModelCatalog.h"
 #include "device/text/CommFunit.h"
 #include "device/text/CommOptionUnit.h"
 #include "editors/zorla304_307/Z307CommFunit.h"
@@ -10,7 +11,7 @@ const TBoardProfile& Zorla307BoardProfile()
         TBoardProfile p;
         p.modelCode = Zorla307_ModelCode;
         p.modelText = &Zorla307Text;
-        p.txEEIDs = TxFamilyEEIDs(Zorla307_Family);
+        p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla307]);
         p.rxShortName = QStringLiteral("Zorla307 ");
         p.readFailureLimit = 5;
         p.txReadTicks = p.rxReadTicks = {.showing = 3, .hidden = 4};

@@ -1,5 +1,6 @@
 #include "editors/ModelBoardProfiles.h"
 
+#include "device/board/ModelCatalog.h"
 #include "device/text/CommFunit.h"
 #include "editors/zorla308_312/Z308CommFunit.h"
 
@@ -9,7 +10,7 @@ const TBoardProfile& Zorla308BoardProfile()
         TBoardProfile p;
         p.modelCode = Zorla308_ModelCode;
         p.modelText = &Zorla308Text;
-        p.txEEIDs = TxFamilyEEIDs(Zorla308_Family);
+        p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla308]);
         p.rxShortName = QStringLiteral("Zorla308 ");
         p.txWriteListName = QStringLiteral("z308ep_TX_to_z308Tx_ep24datas");
         p.rxWriteListName = QStringLiteral("Get_ep93datas_for_z308ep_RX");

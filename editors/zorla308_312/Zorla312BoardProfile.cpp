@@ -1,18 +1,17 @@
 #include "editors/ModelBoardProfiles.h"
 
+#include "device/board/ModelCatalog.h"
 #include "device/text/CommFunit.h"
 #include "device/text/CommOptionUnit.h"
 #include "editors/zorla308_312/Z312CommFunit.h"
 
-// The receiver is a 24LC04 (status 0x03).
 const TBoardProfile& Zorla312BoardProfile()
 {
     static const TBoardProfile profile = [] {
         TBoardProfile p;
         p.modelCode = Zorla312_ModelCode;
         p.modelText = &Zorla312Text;
-        p.txEEIDs = TxFamilyEEIDs(Zorla312_Family);
-        p.rxStatus = 0x03;
+        p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla312]);
         p.rxShortName = QStringLiteral("Zorla312 ");
         p.readFailureLimit = 5;
         p.txReadTicks = p.rxReadTicks = {.showing = 3, .hidden = 4};
