@@ -41,7 +41,8 @@ QString TypeIdDiffText()
 
 QString TBoardProfile::ModelText() const
 {
-    return modelText ? *modelText : QString();
+    const TModelFacts* model = ModelOfCode(modelCode);
+    return model ? *model->PairText : QString();
 }
 
 quint8 TBoardProfile::RxStatus() const

@@ -108,7 +108,6 @@ struct TBoardTexts {
 struct TBoardProfile {
     // ---- Identity.
     int modelCode = 0;                      // RF tables (band codes and names)
-    const QString* modelText = nullptr;     // the model pair in texts: &Zorla308Text
     std::vector<quint16> txEEIDs;           // the model's transmitter device-type words
     QString rxShortName;                    // "Zorla308 " in the receiver status text of a write
 
@@ -131,6 +130,7 @@ struct TBoardProfile {
     TBoardTexts texts;
     TBoardQuirks quirks;
 
+    // The catalogue's model pair in texts ("Zorla 308/208" ...).
     QString ModelText() const;
     // The catalogue's programmer status of the model's receiver board (0 without a receiver).
     quint8 RxStatus() const;

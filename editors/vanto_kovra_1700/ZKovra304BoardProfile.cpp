@@ -13,7 +13,6 @@ const TBoardProfile& ZKovra304BoardProfile()
     static const TBoardProfile profile = [] {
         TBoardProfile p;
         p.modelCode = ZKovra304_ModelCode;
-        p.modelText = &KovraMarketText;
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZKovra304]);
         p.readFailureLimit = 5;
         p.txWriteListName = QStringLiteral("ZKovra304_TX_to_ep24datas");

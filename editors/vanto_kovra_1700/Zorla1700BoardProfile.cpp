@@ -12,7 +12,6 @@ const TBoardProfile& Zorla1700BoardProfile()
     static const TBoardProfile profile = [] {
         TBoardProfile p;
         p.modelCode = Zorla1700_ModelCode;
-        p.modelText = &Zorla1700Text;
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla1700]);
         p.readFailureLimit = 5; // the sixth failed attempt in a row stops a transfer
         p.skipReadAddress = &TZorla1700Frm::IsSkippedReadAddress;

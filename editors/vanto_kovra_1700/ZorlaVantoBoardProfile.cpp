@@ -12,7 +12,6 @@ const TBoardProfile& ZorlaVantoBoardProfile()
     static const TBoardProfile profile = [] {
         TBoardProfile p;
         p.modelCode = ZorlaVanto_ModelCode;
-        p.modelText = &VantoText;
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorlaVanto]);
         p.rxShortName = QStringLiteral("Vanto ");
         p.readFailureLimit = 5;

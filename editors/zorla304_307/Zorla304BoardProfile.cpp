@@ -11,7 +11,6 @@ const TBoardProfile& Zorla304BoardProfile()
     static const TBoardProfile profile = [] {
         TBoardProfile p;
         p.modelCode = Zorla304_ModelCode;
-        p.modelText = &Zorla304Text;
         // A Kovra 304 board is a 304 transmitter too.
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla304]);
         const std::vector<quint16> kovra = OwnTxEEIDs(ModelCatalog[RowZKovra304]);

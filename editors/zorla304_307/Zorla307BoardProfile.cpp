@@ -10,7 +10,6 @@ const TBoardProfile& Zorla307BoardProfile()
     static const TBoardProfile profile = [] {
         TBoardProfile p;
         p.modelCode = Zorla307_ModelCode;
-        p.modelText = &Zorla307Text;
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla307]);
         p.rxShortName = QStringLiteral("Zorla307 ");
         p.readFailureLimit = 5;

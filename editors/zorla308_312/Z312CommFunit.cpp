@@ -196,7 +196,7 @@ void Zorla312RxRom_To_Frm(TZorla312Frm* form)
     TEeprom24lc04& img = Zorla312RxRom;
     TxCodec::UnpackIdentity(*form, img);
     form->GID_Combo1->setText(ByteToHex(img[GID]));
-    form->SetEEID_MEdit(0xAAAA);
+    form->SetEEID_MEdit(ReceiverEEID);
     for (int n = 0; n < TxMap::RepairDateCount; ++n)
         form->SDate[size_t(n)]->setText(YmdTextOfBytes(img, RepairDates + 4 * n));
     int i = Mode0Count;

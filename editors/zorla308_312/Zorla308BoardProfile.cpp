@@ -9,7 +9,6 @@ const TBoardProfile& Zorla308BoardProfile()
     static const TBoardProfile profile = [] {
         TBoardProfile p;
         p.modelCode = Zorla308_ModelCode;
-        p.modelText = &Zorla308Text;
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla308]);
         p.rxShortName = QStringLiteral("Zorla308 ");
         p.txWriteListName = QStringLiteral("z308ep_TX_to_z308Tx_ep24datas");

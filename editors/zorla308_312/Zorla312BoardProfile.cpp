@@ -10,7 +10,6 @@ const TBoardProfile& Zorla312BoardProfile()
     static const TBoardProfile profile = [] {
         TBoardProfile p;
         p.modelCode = Zorla312_ModelCode;
-        p.modelText = &Zorla312Text;
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla312]);
         p.rxShortName = QStringLiteral("Zorla312 ");
         p.readFailureLimit = 5;
