@@ -5,6 +5,8 @@
 #include "device/lang/gnugettext_Packages.h"
 #include "editors/common/TxMemoryMap.h"
 
+#include <algorithm>
+
 namespace {
 
 QString Or(TBoardText custom, const QString& fallback)
@@ -43,6 +45,11 @@ QString TBoardProfile::ModelText() const
 {
     const TModelFacts* model = ModelOfCode(modelCode);
     return model ? *model->PairText : QString();
+}
+
+bool TBoardProfile::OwnsTxEEID(quint16 eeid) const
+{
+    return std::find(txEEIDs.begin(), txEEIDs.end(), eeid) != txEEIDs.end();
 }
 
 quint8 TBoardProfile::RxStatus() const

@@ -130,6 +130,8 @@ struct TBoardProfile {
     TBoardTexts texts;
     TBoardQuirks quirks;
 
+    // Whether a transmitter board of this device-type word is one of the model's.
+    bool OwnsTxEEID(quint16 eeid) const;
     // The catalogue's model pair in texts ("Zorla 308/208" ...).
     QString ModelText() const;
     // The catalogue's programmer status of the model's receiver board (0 without a receiver).

@@ -88,11 +88,6 @@ void ReportSuccess(IBoardSession& session, bool tx)
     session.ReportReadSuccess(tx);
 }
 
-bool Contains(const std::vector<quint16>& list, quint16 v)
-{
-    return std::find(list.begin(), list.end(), v) != list.end();
-}
-
 } // namespace
 
 bool BoardReadDataBtnClick(IBoardSession& session)
@@ -114,7 +109,7 @@ bool BoardReadDataBtnClick(IBoardSession& session)
         return false;
     }
     if (tx) {
-        if (!Contains(profile.txEEIDs, ConnectedEEID)) {
+        if (!profile.OwnsTxEEID(ConnectedEEID)) {
             session.ReportReadError(TReadError::Refused, profile.titles.readRefusal.tx, profile.TxReadForeignText());
             return false;
         }

@@ -18,11 +18,6 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-bool Contains(const std::vector<quint16>& list, quint16 v)
-{
-    return std::find(list.begin(), list.end(), v) != list.end();
-}
-
 // Puts the group-ID bookkeeping back unless the write succeeded: a retry writes the same history.
 class BookkeepingGuard {
 public:
@@ -135,7 +130,7 @@ bool TxChecksPass(IBoardSession& session)
         }
     }
 
-    if (Contains(profile.txEEIDs, ConnectedEEID)) {
+    if (profile.OwnsTxEEID(ConnectedEEID)) {
         if (ConnectedEEID != session.FormEEID()) {
             ShowErrMsg(profile.titles.eeidDiff, profile.EeidDiffText(), ErrorTicks);
             return false;
