@@ -496,43 +496,52 @@ SimInstall installSimulator(std::optional<Board> board, const SimSetup& setup)
     return handle;
 }
 
+const std::vector<Scenario>& Scenarios()
+{
+    static const std::vector<Scenario> table = [] {
+        const auto model = [](const char* name, Board board, TModelRow row, bool tx) {
+            return Scenario{QString::fromLatin1(name), std::move(board), row, tx, true};
+        };
+        std::vector<Scenario> t;
+        t.push_back(model("308tx", Board::tx24(0x0808, 0x0428, 4), RowZorla308, true));
+        t.push_back(model("312tx", Board::tx24(0x1212, 0x0428, 4), RowZorla312, true));
+        t.push_back(model("304tx", Board::tx24(0x0404, 0x0424, 4), RowZorla304, true));
+        t.push_back(model("307tx", Board::tx24(0x0707, 0x0424, 4), RowZorla307, true));
+        t.push_back(model("vantotx", Board::tx24(0x0706, 0x0424, 4), RowZorlaVanto, true));
+        // The Kovra 304 runs in mode 1 only; its default shutdown time, 40 seconds.
+        Board kovra = Board::tx24(0x0405, 0x0424, 4);
+        kovra.bytes[0x84] = 0x01;
+        kovra.bytes[0x8E] = 1;
+        t.push_back(model("kovratx", kovra, RowZKovra304, true));
+        // On the band a new 1700 editor starts with, 301 MHz.
+        t.push_back(model("1700tx", Board::tx24(0x0A01, 0x0100, 2), RowZorla1700, true));
+        t.push_back(model("312rx", Board::rx312(), RowZorla312, false));
+        t.push_back(model("308rx", Board::rx93(), RowZorla308, false));
+        // The 304 receiver has no pushbuttons N and S: their digits (word 8) are 0.
+        Board rx304 = Board::rx93();
+        rx304.words[8] = 0;
+        t.push_back(model("304rx", rx304, RowZorla304, false));
+        t.push_back(model("307rx", Board::rx93(), RowZorla307, false));
+        t.push_back(model("vantorx", Board::rx93(), RowZorlaVanto, false));
+        t.push_back(Scenario{QStringLiteral("blanktx"), Board::blank24(0xFF)});
+        t.push_back(Scenario{QStringLiteral("blankrx"), Board::blank93(0xFFFF)});
+        t.push_back(Scenario{QStringLiteral("none"), std::nullopt});
+        t.push_back(Scenario{QStringLiteral("unplugged"), std::nullopt, RowNone, true, false});
+        return t;
+    }();
+    return table;
+}
+
 std::optional<Board> ScenarioBoard(const QString& scenario, bool* known, bool* plugged)
 {
-    const QString s = scenario.trimmed().toLower();
-    bool isKnown = true;
-    bool isPlugged = true;
-    std::optional<Board> b;
-    if (s == "308tx")
-        b = Board::tx24(0x0808, 0x0428, 4);
-    else if (s == "312tx")
-        b = Board::tx24(0x1212, 0x0428, 4);
-    else if (s == "304tx")
-        b = Board::tx24(0x0404, 0x0424, 4);
-    else if (s == "307tx")
-        b = Board::tx24(0x0707, 0x0424, 4);
-    else if (s == "vantotx")
-        b = Board::tx24(0x0706, 0x0424, 4);
-    else if (s == "kovratx")
-        b = Board::tx24(0x0405, 0x0424, 4);
-    else if (s == "1700tx")
-        b = Board::tx24(0x0A01, 0x0100, 4);
-    else if (s == "312rx")
-        b = Board::rx312();
-    else if (s == "308rx" || s == "304rx" || s == "307rx" || s == "vantorx")
-        b = Board::rx93();
-    else if (s == "blanktx")
-        b = Board::blank24(0xFF);
-    else if (s == "blankrx")
-        b = Board::blank93(0xFFFF);
-    else if (s == "unplugged")
-        isPlugged = false;
-    else if (s != "none")
-        isKnown = false;
+    const QString name = scenario.trimmed().toLower();
+    const auto& table = Scenarios();
+    const auto it = std::find_if(table.begin(), table.end(), [&](const Scenario& s) { return s.name == name; });
     if (known)
-        *known = isKnown;
+        *known = it != table.end();
     if (plugged)
-        *plugged = isPlugged;
-    return b;
+        *plugged = it == table.end() || it->plugged;
+    return it != table.end() ? it->board : std::nullopt;
 }
 
 bool InstallSimulatorFromEnvironment()

@@ -22,6 +22,7 @@
 // Board::blank93; no board: installSimulator(std::nullopt). Programmer unplugged:
 // s->unplug() / s->plugIn(). With ZORLA_SIMULATOR=SCENARIO the program installs one in real time
 // (InstallSimulatorFromEnvironment, see the scenario list at ScenarioBoard).
+#include "device/board/ModelCatalog.h"
 #include "device/link/ApiUSB.h"
 #include "device/link/HidBackend.h"
 
@@ -247,9 +248,21 @@ struct SimSetup {
 // the setup steps.
 SimInstall installSimulator(std::optional<Board> board = Board::tx24(), const SimSetup& setup = {});
 
-// Boards of the --simulate scenarios: 308tx, 308rx, 312tx, 312rx, 304tx, 304rx, 307tx, 307rx,
-// vantotx, vantorx, kovratx, 1700tx, blanktx, blankrx, none (no board), unplugged (no
-// programmer). `known` is false for any other name (which then acts as none).
+// A --simulate scenario: the board on the programmer and, for a model's board, its model and side.
+// A model's board is a normal one of the model: its editor reads it without an error and writes it
+// back unchanged.
+struct Scenario {
+    QString name;               // lower case
+    std::optional<Board> board; // nullopt: no board
+    TModelRow model = RowNone;  // RowNone: blank chips, no board, no programmer
+    bool tx = true;
+    bool plugged = true;
+};
+// 308tx, 308rx, 312tx, 312rx, 304tx, 304rx, 307tx, 307rx, vantotx, vantorx, kovratx, 1700tx,
+// blanktx, blankrx, none (no board), unplugged (no programmer).
+const std::vector<Scenario>& Scenarios();
+// The board of a scenario, its name in any case. `known` is false for any other name (which then
+// acts as none).
 std::optional<Board> ScenarioBoard(const QString& scenario, bool* known = nullptr, bool* plugged = nullptr);
 // When ZORLA_SIMULATOR is set: installs a real-time simulator for its scenario for the rest of the
 // run and returns true.
