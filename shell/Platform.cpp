@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 
@@ -95,6 +96,21 @@ bool TSingleInstance::ClaimAfterExit(int timeoutMs)
     m_owner = true;
     Listen();
     return true;
+}
+
+void TSingleInstance::KeepClaiming(int intervalMs)
+{
+    if (Claim() || m_retry)
+        return;
+    m_retry = new QTimer(this);
+    connect(m_retry, &QTimer::timeout, this, [this] {
+        if (!Claim())
+            return;
+        m_retry->stop();
+        m_retry->deleteLater();
+        m_retry = nullptr;
+    });
+    m_retry->start(intervalMs);
 }
 
 bool TSingleInstance::Listen()

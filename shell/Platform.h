@@ -8,6 +8,7 @@
 #include <memory>
 
 class QLocalServer;
+class QTimer;
 
 namespace Platform {
 
@@ -27,6 +28,9 @@ public:
     bool Claim();
     // Waits up to timeoutMs for the running copy to end, then claims; false when it did not end.
     bool ClaimAfterExit(int timeoutMs);
+    // Claims now or, failing that, every intervalMs from this thread's event loop until it owns the
+    // key: a running copy that ends late leaves it to this one.
+    void KeepClaiming(int intervalMs = 200);
     bool IsOwner() const { return m_owner; }
     const QString& Key() const { return m_key; }
 
@@ -46,6 +50,7 @@ private:
     QString m_key;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
+    QTimer* m_retry = nullptr;
     bool m_owner = false;
 };
 

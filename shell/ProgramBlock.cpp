@@ -88,6 +88,9 @@ int RunProgramBlock(const TProgramBlockOptions& options)
         instance->SendClose();
         // The new copy talks to the programmer only once the old one has let it go.
         oldCopyStays = !instance->ClaimAfterExit(options.closeWaitMs);
+        // When the old copy ends later, this one takes the key, so that later starts reach it.
+        if (oldCopyStays)
+            instance->KeepClaiming();
     }
 
     // Requests of later copies count from now on, also while a start-up box is open: before the
@@ -151,9 +154,14 @@ int ProgramMain(int argc, char** argv, bool isW64)
     TProgramBlockOptions options;
     options.isW64 = isW64;
     options.arguments = QCoreApplication::arguments();
-    // Tests run copies side by side, and look for a sibling of their own.
+    // Tests run copies side by side, look for a sibling of their own and wait less for a copy that
+    // does not end.
     options.instanceKey = qEnvironmentVariable("ZORLA_INSTANCE_KEY");
     options.siblings = qEnvironmentVariable("ZORLA_SIBLING_PROGRAMS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    bool waitSet = false;
+    const int closeWaitMs = qEnvironmentVariableIntValue("ZORLA_CLOSE_WAIT_MS", &waitSet);
+    if (waitSet && closeWaitMs >= 0)
+        options.closeWaitMs = closeWaitMs;
     const int code = RunProgramBlock(options);
     FinalizeUnits();
     return code;

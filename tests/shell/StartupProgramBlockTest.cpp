@@ -56,6 +56,8 @@ public:
             m_env.insert("ZORLA_SIBLING_PROGRAMS", siblings);
     }
     static QString Program() { return QStringLiteral(ZORLA_BUILD_DIR "/ZorlaTools"); }
+    // How long a "-close" start waits for the running copy to end.
+    void SetCloseWaitMs(int ms) { m_env.insert("ZORLA_CLOSE_WAIT_MS", QString::number(ms)); }
     std::unique_ptr<QProcess> Start(const QStringList& args) const
     {
         auto p = std::make_unique<QProcess>();
@@ -306,4 +308,38 @@ TEST_F(Startup, CloseSwitchReachesACopyThatShowsTheSiblingWarning)
     EXPECT_EQ(second->exitCode(), 0);
     sibling.kill();
     sibling.waitForFinished(5000);
+}
+
+// "-close" against a copy that ends only after the wait: once it has ended the new copy owns the
+// key, so a later plain start reaches the new copy instead of running as a second one beside it.
+TEST_F(Startup, CloseSwitchTakesTheKeyWhenTheRunningCopyEndsLate)
+{
+    if (!QFileInfo::exists(ProgramCopies::Program()))
+        GTEST_SKIP() << "program not built";
+    const QString key = Key();
+    // The running copy: it takes the close request but ends only when the test lets it.
+    auto old = std::make_unique<Platform::TSingleInstance>(key);
+    ASSERT_TRUE(old->Claim());
+    bool closeAsked = false;
+    QObject::connect(old.get(), &Platform::TSingleInstance::closeRequested, [&] { closeAsked = true; });
+
+    ProgramCopies copies(key);
+    copies.SetCloseWaitMs(0); // gives up as soon as it has asked
+    auto newer = copies.Start({QStringLiteral("-close")});
+    QDeadlineTimer asked(20000);
+    while (!closeAsked && !asked.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(closeAsked);
+    QThread::msleep(500); // the new copy is past its wait, in the warning box
+    old.reset();
+
+    ASSERT_TRUE(copies.WaitListening()); // the new copy took the key
+    auto later = copies.Start({});
+    ASSERT_TRUE(later->waitForFinished(20000));
+    EXPECT_EQ(later->exitCode(), 0);
+    EXPECT_EQ(newer->state(), QProcess::Running);
+
+    Platform::TSingleInstance(key).SendClose();
+    ASSERT_TRUE(newer->waitForFinished(20000));
+    EXPECT_EQ(newer->exitCode(), 0);
 }
