@@ -425,6 +425,13 @@ std::uint8_t TZorlaFreqFHSS_Rec::GetFHSS_dbmValue(int index)
     return index >= 0 && index < FhssPowerCount ? FhssPowerCodes[index] : FhssNoSelection;
 }
 
+QString TZorlaFreqFHSS_Rec::GetFHSS_dbmName(int index)
+{
+    const int code = GetFHSS_dbmValue(index);
+    const int dbm = code > 128 ? 128 - code : code;
+    return (dbm > 0 ? QStringLiteral("+%1 dbm") : QStringLiteral("%1 dbm")).arg(dbm);
+}
+
 void ResetZorlaFreq()
 {
     ZorlaFreq.Band.Clear();

@@ -108,6 +108,8 @@ struct TZorlaFreqFHSS_Rec
     static int GetFHSS_dbmIndex(int code);
     // The code at index 0..22; 10 for any index outside the list.
     static std::uint8_t GetFHSS_dbmValue(int index);
+    // The item text of that code: "+20 dbm" .. "+1 dbm", "0 dbm", "-1 dbm", "-2 dbm".
+    static QString GetFHSS_dbmName(int index);
 };
 
 extern TZorlaFreqRec ZorlaFreq;

@@ -263,7 +263,7 @@ void TModelEditorFrm::BuildRadioArea()
     FHSS_Table_cbb = Named(new TNumberComboBox(FHSS_pnl), "FHSS_Table_cbb");
     FHSS_dbm_cbb = Named(new TNumberComboBox(FHSS_pnl), "FHSS_dbm_cbb");
     for (int i = 0; i <= 22; ++i)
-        FHSS_dbm_cbb->addItem(TFreqPackRec::GetFreq_dBm_Str(TZorlaFreqFHSS_Rec::GetFHSS_dbmValue(i)) + QStringLiteral(" dbm"));
+        FHSS_dbm_cbb->addItem(TZorlaFreqFHSS_Rec::GetFHSS_dbmName(i));
     fh->addWidget(Label(FHSS_pnl, QStringLiteral("[Frequency options]")), 0, 0);
     fh->addWidget(Frequency_Options_cbb, 0, 1);
     fh->addWidget(FHSS_Table_cbb, 1, 1);

@@ -100,6 +100,23 @@ TEST_F(EditorLook, PowerListShowsItsWidestItemWhole)
     }
 }
 
+// Every editor's frequency-hopping power list: "+20 dbm" down to "0 dbm", then "-1 dbm", "-2 dbm".
+TEST_F(EditorLook, FrequencyHoppingPowerItems)
+{
+    const QStringList items = {"+20 dbm", "+19 dbm", "+18 dbm", "+17 dbm", "+16 dbm", "+15 dbm", "+14 dbm", "+13 dbm",
+                               "+12 dbm", "+11 dbm", "+10 dbm", "+9 dbm",  "+8 dbm",  "+7 dbm",  "+6 dbm",  "+5 dbm",
+                               "+4 dbm",  "+3 dbm",  "+2 dbm",  "+1 dbm",  "0 dbm",   "-1 dbm",  "-2 dbm"};
+    for (const TModelFacts& m : ModelCatalog) {
+        std::unique_ptr<IModelEditor> editor = CreateModelEditor(m.Row);
+        TModelEditorFrm* form = Frame(*editor);
+        ASSERT_NE(form, nullptr) << m.TypeKey;
+        QStringList shown;
+        for (int i = 0; i < form->FHSS_dbm_cbb->count(); ++i)
+            shown << form->FHSS_dbm_cbb->itemText(i);
+        EXPECT_EQ(shown, items) << m.TypeKey;
+    }
+}
+
 TEST_F(EditorLook, SelectedListItemIsDrawnInTheHighlightTextColour)
 {
     TNumberComboBox list;

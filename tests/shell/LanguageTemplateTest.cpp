@@ -106,9 +106,12 @@ TEST_F(LanguageTemplate, HoldsTheCodesOwnTextsByteForByte)
         "[Advanced Mode1 Shutdown Time] Function", // firmware gates, built at run time
         "[Assign 7th pushbutton wake] Function",
         "German",                                 // language names of the box
+        "+20 dbm", "+9 dbm", "0 dbm", "-2 dbm",   // frequency-hopping power items
     };
     for (const char* t : texts)
         EXPECT_TRUE(Holds(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(Holds("Continue or cancel ?"));
     EXPECT_FALSE(Holds("USB Tool in used!  ")); // shown untranslated
+    EXPECT_FALSE(Holds("+ 9 dbm"));
+    EXPECT_FALSE(Holds("  0 dbm"));
 }
