@@ -5,6 +5,7 @@
 #include "device/lang/gnugettext_Packages.h"
 #include "shell/controls/DialogKeyboard.h"
 #include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ElidingCaption.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 
@@ -99,7 +100,7 @@ TBtnSetFrm2::TBtnSetFrm2(QWidget* parent) : QDialog(parent)
     setAutoFillBackground(true);
 
     auto makeList = [this](const char* name, const char* label, int x, TRadioGroup*& list, QLabel*& lab) {
-        lab = new QLabel(this);
+        lab = new TElidingLabel(this);
         lab->setObjectName(QString(name) + "_Lab");
         lab->setText(label);
         lab->setFont(CodeDialogFont(font(), 19));
@@ -123,6 +124,7 @@ TBtnSetFrm2::TBtnSetFrm2(QWidget* parent) : QDialog(parent)
     InterlockCbx->SetFontColor(clGreen);
     InterlockCbx->setToolTip("select Interlock function");
     InterlockCbx->setGeometry(254, 124, 125, 28);
+    InterlockCbx->SetWordWrap(true); // a long translation wraps inside the frame
 
     Shape1 = new TShape(Qt::Horizontal, this);
     Shape1->FBase = QRect(252, 96, 127, 8);
@@ -303,10 +305,10 @@ void SetTextColor(QWidget* w, TColor c)
 void MakeOkCancelButtons(QDialog* dialog, QPushButton*& ok, const QRect& okPlace, QPushButton*& cancel,
                          const QRect& cancelPlace)
 {
-    ok = new QPushButton(QStringLiteral("OK"), dialog);
+    ok = new TElidingButton(QStringLiteral("OK"), dialog);
     ok->setObjectName(QStringLiteral("OkBtn"));
     ok->setGeometry(okPlace);
-    cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    cancel = new TElidingButton(QStringLiteral("Cancel"), dialog);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setGeometry(cancelPlace);
 }

@@ -5,6 +5,7 @@
 #include "device/lang/gnugettext_Packages.h"
 #include "shell/BtnSetUnit2.h"
 #include "shell/controls/DialogKeyboard.h"
+#include "shell/controls/ElidingCaption.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyGdipCanvasUnit.h"
 #include "shell/controls/MyRadioGroup.h"
@@ -31,6 +32,9 @@ QLabel* Picture(QWidget* parent, const char* name, const char* res, QRect g)
     l->hide();
     return l;
 }
+
+// The pushbutton letters take the room up to the next column; a longer translation is cut short.
+constexpr int LetterWidth = 86;
 
 // Positions (left, top) of the labels per pushbutton: letter, line 1, line 3.
 struct LabelPos {
@@ -93,16 +97,16 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
 
     static const char* letters[] = {"", "U", "D", "E", "W", "N", "S", "Aux", "Aux"};
     for (int n = 1; n <= 8; ++n) {
-        auto* l = new QLabel(letters[n], this);
+        auto* l = new TElidingLabel(letters[n], this);
         l->setObjectName(QString("Btn_Lab%1").arg(n));
         l->setFont(CodeDialogFont(font(), 19));
         SetTextColor(l, clNavy);
-        l->resize(n <= 6 ? 30 : 44, 24);
+        l->resize(LetterWidth, 24);
         Btn_Lab[n] = l;
     }
     for (int n = 1; n <= 6; ++n) {
         for (int line : {1, 3}) {
-            auto* l = new QLabel(this);
+            auto* l = new TElidingLabel(this);
             l->setObjectName(QString("Btn%1_BLab%2").arg(n).arg(line));
             l->setFont(CodeDialogFont(font(), 13));
             SetTextColor(l, clNavy);
@@ -111,7 +115,7 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
         }
     }
     auto interlock = [this](const char* name, const char* hint) {
-        auto* l = new QLabel(this);
+        auto* l = new TElidingLabel(this);
         l->setObjectName(name);
         l->setFont(CodeDialogFont(font(), 16));
         SetTextColor(l, clRed);
@@ -128,7 +132,7 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
     Btns_NS = interlock("Btns_NS", "N + S Interlock");
 
     auto setBtn = [this](const char* name, const char* hint) {
-        auto* b = new QPushButton("SET", this);
+        auto* b = new TElidingButton("SET", this);
         b->setObjectName(name);
         b->setToolTip(hint);
         b->setFont(CodeDialogFont(font(), 16));
@@ -143,6 +147,7 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
     Switch_Cbx->setObjectName("Switch_Cbx");
     Switch_Cbx->setFont(CodeDialogFont(font(), 16));
     Switch_Cbx->setGeometry(40, 540, 220, 24);
+    Switch_Cbx->SetWordWrap(true); // a long translation goes on a second line
     MakeOkCancelButtons(this, OkBtn, QRect(418, 530, 106, 40), CancelBtn, QRect(542, 530, 106, 40));
 
     KeyBtnMedt = new TMaskEdit(this);

@@ -33,8 +33,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QWindow>
 
@@ -152,28 +150,6 @@ private:
 };
 
 } // namespace
-
-int TElidingButton::TextRoom() const
-{
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, this);
-    int room = width() - 2 * margin - 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this) - 4;
-    if (!icon().isNull())
-        room -= iconSize().width() + 4;
-    return qMax(0, room);
-}
-
-QString TElidingButton::ShownText() const { return fontMetrics().elidedText(text(), Qt::ElideRight, TextRoom()); }
-
-void TElidingButton::paintEvent(QPaintEvent*)
-{
-    QStylePainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    opt.text = ShownText();
-    p.drawControl(QStyle::CE_PushButton, opt);
-}
 
 void TSelectEditorFrm::TerminateApplication() { Terminate(); }
 

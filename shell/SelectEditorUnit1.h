@@ -4,8 +4,8 @@
 // the read offer, "Open File" into the right editor, and leaving the program.
 #include "device/board/ModelCatalog.h"
 #include "shell/UsbStatusTimerUnit.h"
+#include "shell/controls/ElidingCaption.h"
 
-#include <QPushButton>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -18,22 +18,6 @@ class TCheckBox;
 class TFormResizer;
 class TPanelStatusBar;
 class IModelEditor;
-
-// A push button whose caption, when it is wider than the button, is shown cut short with an
-// ellipsis (its text stays whole).
-class TElidingButton : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-    // The caption as the button shows it.
-    QString ShownText() const;
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    int TextRoom() const;
-};
 
 class TSelectEditorFrm : public QWidget, public IStatusMonitorWindow {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "shell/StatusBarUnit.h"
 
-#include <QLabel>
+#include "shell/controls/ElidingCaption.h"
+
 #include <QResizeEvent>
 
 TPanelStatusBar::TPanelStatusBar(const QList<int>& panelWidths, QWidget* parent) : QFrame(parent), m_widths(panelWidths)
@@ -8,7 +9,7 @@ TPanelStatusBar::TPanelStatusBar(const QList<int>& panelWidths, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(true);
     for (int i = 0; i < panelWidths.size(); ++i) {
-        auto* panel = new QLabel(this);
+        auto* panel = new TElidingLabel(this); // a text wider than its panel ends in an ellipsis
         // Internal parts: a form resizer leaves them to the bar.
         panel->setObjectName(QStringLiteral("qt_panel_%1").arg(i));
         panel->setFrameShape(QFrame::StyledPanel);

@@ -1,5 +1,6 @@
 #pragma once
-// A status bar of fixed-width text panels (the main window's and the editors' status bars).
+// A status bar of fixed-width text panels (the main window's status bars); a text wider than its
+// panel is shown cut short with an ellipsis.
 #include <QFrame>
 #include <QList>
 #include <QString>

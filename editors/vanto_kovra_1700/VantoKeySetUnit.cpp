@@ -9,6 +9,7 @@
 #include "shell/BtnSetUnit2.h"
 #include "shell/KeySetUnit1.h"
 #include "shell/controls/DialogKeyboard.h"
+#include "shell/controls/ElidingCaption.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyGdipCanvasUnit.h"
 #include "shell/controls/MyRadioGroup.h"
@@ -27,7 +28,7 @@ QString KF(int i) { return KeyFuncText.at(size_t(i)); }
 
 QLabel* Text(QWidget* parent, const QString& name, QRect g, int px, TColor color)
 {
-    auto* l = new QLabel(parent);
+    auto* l = new TElidingLabel(parent);
     l->setObjectName(name);
     l->setGeometry(g);
     QFont f = l->font();
@@ -41,6 +42,7 @@ QLabel* Text(QWidget* parent, const QString& name, QRect g, int px, TColor color
     return l;
 }
 
+const int LinesLeft = 275;
 const int LetterTops[7] = {0, 55, 155, 241, 344, 409, 498};
 const int LineTops[7][2] = {{0, 0}, {55, 77}, {150, 172}, {230, 252}, {331, 353}, {405, 427}, {494, 516}};
 const int InterlockTops[7] = {0, 111, 0, 290, 0, 459, 0};
@@ -67,15 +69,17 @@ TVantoKeySetFrm::TVantoKeySetFrm(QWidget* parent) : QDialog(parent)
     static const char* const letters[] = {"", "U", "D", "E", "W", "N", "S"};
     for (int n = 1; n <= 6; ++n) {
         const int left = (n == 3 || n == 6) ? 223 : 224;
-        Btn_Lab[n] = Text(this, QStringLiteral("Btn_Lab%1").arg(n), QRect(left, LetterTops[n], 30, 26), 19, clNavy);
+        // The letter takes the room up to its function lines.
+        Btn_Lab[n] = Text(this, QStringLiteral("Btn_Lab%1").arg(n), QRect(left, LetterTops[n], LinesLeft - left, 26), 19,
+                          clNavy);
         Btn_Lab[n]->setText(QString::fromLatin1(letters[n]));
-        Text(this, QStringLiteral("Btn%1_BLab1").arg(n), QRect(275, LineTops[n][0], 90, 16), 13, clNavy);
-        Text(this, QStringLiteral("Btn%1_BLab3").arg(n), QRect(275, LineTops[n][1], 90, 16), 13, clNavy);
+        Text(this, QStringLiteral("Btn%1_BLab1").arg(n), QRect(LinesLeft, LineTops[n][0], 90, 16), 13, clNavy);
+        Text(this, QStringLiteral("Btn%1_BLab3").arg(n), QRect(LinesLeft, LineTops[n][1], 90, 16), 13, clNavy);
         if (n % 2 == 1)
-            Text(this, QStringLiteral("Btn%1_BLab2").arg(n), QRect(275, InterlockTops[n], 140, 22), 16, clRed);
+            Text(this, QStringLiteral("Btn%1_BLab2").arg(n), QRect(LinesLeft, InterlockTops[n], 140, 22), 16, clRed);
     }
     auto setButton = [this](const char* name, int pair) {
-        auto* b = new QPushButton(QStringLiteral("SET"), this);
+        auto* b = new TElidingButton(QStringLiteral("SET"), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(428, SetTops[pair], 88, 46);
         QFont f = b->font();

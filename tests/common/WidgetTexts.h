@@ -1,8 +1,9 @@
 #pragma once
-// What a window shows as text, and whether it shows it whole: the captions of labels, buttons, check
-// boxes, radio buttons and groups, list items, page names, titles and hints of every control of a
-// window, with the font each is drawn in.
+// What a window shows as text, and whether it shows it whole (or cut short): the captions of labels,
+// buttons, check boxes, radio buttons and groups, list items, page names, titles and hints of every
+// control of a window, with the font each is drawn in.
 #include "device/text/DesignFont.h"
+#include "shell/controls/ElidingCaption.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioButtonUnit.h"
 #include "shell/controls/MyRadioGroup.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -68,6 +70,31 @@ inline QString MissingGlyphs(const QString& text, const QFont& font)
     return missing;
 }
 
+// The width a push button takes besides its caption's text: margins, frame and icon.
+inline int ButtonChrome(QPushButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    const QStyle* st = b->style();
+    return (b->icon().isNull() ? 0 : b->iconSize().width() + 4) + 2 * st->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) +
+           2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+}
+
+// The width a label's contents take besides its text: the margin on every side and the indent on
+// the side the text is aligned to; a framed label without an indent of its own is indented by half
+// an "x" less the margin.
+inline int LabelInset(QLabel* l)
+{
+    int indent = l->indent();
+    if (indent < 0 && l->frameWidth() > 0)
+        indent = l->fontMetrics().horizontalAdvance(u'x') / 2 - l->margin();
+    const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    int inset = 2 * l->margin();
+    if (indent > 0)
+        inset += ((align & Qt::AlignLeft) ? indent : 0) + ((align & Qt::AlignRight) ? indent : 0);
+    return inset;
+}
+
 // Why a caption does not show whole in its control at the control's size (empty when it does).
 // Trailing blanks are not shown and do not count.
 inline QString CaptionProblem(QWidget* w)
@@ -100,12 +127,7 @@ inline QString CaptionProblem(QWidget* w)
         const QString text = trimmedEnd(b->text());
         if (text.isEmpty())
             return {};
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        const QStyle* st = b->style();
-        const int need = b->fontMetrics().horizontalAdvance(text) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4) +
-                         2 * st->pixelMetric(QStyle::PM_ButtonMargin, &opt, b) +
-                         2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+        const int need = b->fontMetrics().horizontalAdvance(text) + ButtonChrome(b);
         if (need > b->width())
             return QStringLiteral("needs %1 px, has %2").arg(need).arg(b->width());
         return {};
@@ -120,19 +142,52 @@ inline QString CaptionProblem(QWidget* w)
                 return QStringLiteral("wraps to %1 px, has %2").arg(l->heightForWidth(l->width())).arg(l->height());
             return {};
         }
-        // The text is set in by the margin on every side and by the indent on the side it is aligned
-        // to; a framed label without an indent of its own is indented by half an "x" less the margin.
-        int indent = l->indent();
-        if (indent < 0 && l->frameWidth() > 0)
-            indent = l->fontMetrics().horizontalAdvance(u'x') / 2 - l->margin();
-        const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
-        int inset = 2 * l->margin();
-        if (indent > 0)
-            inset += ((align & Qt::AlignLeft) ? indent : 0) + ((align & Qt::AlignRight) ? indent : 0);
-        const int need = l->fontMetrics().horizontalAdvance(text) + inset;
+        const int need = l->fontMetrics().horizontalAdvance(text) + LabelInset(l);
         if (need > room.width())
             return QStringLiteral("needs %1 px, has %2").arg(need).arg(room.width());
         return {};
     }
     return {};
+}
+
+// Why a caption shows neither whole nor cut short in its control (empty when it does one of them).
+// Cut short: at least one whole character of the text, then an ellipsis, no wider than the room the
+// control draws its text in.
+inline QString CutCaptionProblem(QWidget* w)
+{
+    QString text, shown;
+    int room = 0;
+    if (auto* l = qobject_cast<TElidingLabel*>(w)) {
+        text = l->text();
+        shown = l->ShownText();
+        room = l->contentsRect().width() - LabelInset(l);
+    } else if (auto* b = qobject_cast<TElidingButton*>(w)) {
+        text = b->text();
+        shown = b->ShownText();
+        room = b->width() - ButtonChrome(b);
+    }
+    const QChar ellipsis(0x2026);
+    if (text.isEmpty() || w->isHidden() || !shown.endsWith(ellipsis) || text.endsWith(ellipsis))
+        return CaptionProblem(w);
+    if (shown.size() < 2 || !text.startsWith(shown.chopped(1)))
+        return QStringLiteral("shows \"%1\" for \"%2\"").arg(shown, text);
+    const int need = w->fontMetrics().horizontalAdvance(shown);
+    if (need > room)
+        return QStringLiteral("cut short, needs %1 px, has %2").arg(need).arg(room);
+    return {};
+}
+
+// The controls shown in `window` whose captions show neither whole nor cut short, as
+// "name: problem".
+inline QStringList CutCaptionProblems(QWidget* window)
+{
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const QString problem = CutCaptionProblem(w);
+        if (!problem.isEmpty())
+            out << w->objectName() + QStringLiteral(": ") + problem;
+    }
+    return out;
 }

@@ -3,8 +3,10 @@
 #include "VantoFixture.h"
 #include "tests/editors/ModelEditorRows.h"
 
+#include "common/LongCatalogue.h"
 #include "common/NextModal.h"
 #include "common/TestCatalogue.h"
+#include "common/WidgetTexts.h"
 
 #include "device/text/CommFunit.h"
 #include "device/text/Format.h"
@@ -210,6 +212,28 @@ TEST_F(VantoFixture, CodeDialogFitsASmallScreenWithOkAndCancelInView)
     dialog.BtnImgSet(6, 4);
     ASSERT_NE(dialog.Line(6, 1), nullptr);
     EXPECT_EQ(dialog.Line(6, 1)->text(), KeyFuncText[5]);
+}
+
+// With a long catalogue the letters, function lines, interlock labels and buttons show whole or cut
+// short after a whole character with an ellipsis.
+TEST_F(VantoFixture, CodeDialogCutsLongCaptionsShort)
+{
+    LongCatalogueScope german;
+    QString code = "156743";
+    QStringList problems;
+    bool interlockCut = false;
+    OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<TVantoKeySetFrm*>(w);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->Line(1, 2)->text(), KeyFuncText[1]);
+        problems = CutCaptionProblems(d);
+        auto* interlock = qobject_cast<TElidingLabel*>(d->Line(1, 2));
+        interlockCut = interlock && interlock->ShownText().endsWith(QChar(0x2026));
+        d->CancelBtn->click();
+    });
+    EXPECT_FALSE(VantoKeySetEditFunctionCode(code, form.get()));
+    EXPECT_EQ(problems, QStringList());
+    EXPECT_TRUE(interlockCut);
 }
 
 TEST_F(VantoFixture, CustomTimePanelAndSelectorStepsLabelled)

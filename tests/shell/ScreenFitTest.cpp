@@ -3,6 +3,7 @@
 // than the screen scroll with OK and Cancel in view.
 #include "ShellFixture.h"
 
+#include "common/LongCatalogue.h"
 #include "common/TestCatalogue.h"
 #include "common/WidgetTexts.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
@@ -10,12 +11,16 @@
 #include "device/lang/gnugettext_Packages.h"
 #include "shell/BtnSetUnit2.h"
 #include "shell/KeySetUnit1.h"
+#include "shell/StatusBarUnit.h"
 #include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ElidingCaption.h"
 
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -47,6 +52,33 @@ void ExpectEveryGlyph(QWidget* window)
             << QFontInfo(t.font).family().toStdString();
 }
 
+// Every pushbutton of the dialog set to `digit`.
+void SetEveryDigit(TKeySetFrm1& keys, int digit)
+{
+    for (int n = 1; n <= 6; ++n) {
+        CurrentKeyBtn = n;
+        keys.BtnImgSet(digit);
+    }
+}
+
+// The pair dialog shown with its list labels; `check` runs for either interlock state at every
+// position of the even pushbutton's list (OFF and Safe-OFF carry the dashed trailer).
+void ForEveryPairChoice(TBtnSetFrm2& pair, const std::function<void()>& check)
+{
+    pair.Right_RGp1_Lab->setText(KeyFuncText[12] + " U");
+    pair.Left_RGp1_Lab->setText(KeyFuncText[12] + " D");
+    pair.show();
+    for (bool interlock : {false, true}) {
+        pair.InterlockCbx->SetChecked(interlock);
+        for (int p = 0; p < pair.Left_RGp1->Items().size(); ++p) {
+            SCOPED_TRACE(std::string(interlock ? "interlock, " : "") + "position " + std::to_string(p));
+            pair.Left_RGp1->SetItemIndex(p);
+            QApplication::processEvents();
+            check();
+        }
+    }
+}
+
 // The rectangle of `w` in `window`, and whether all of it is on view there.
 bool WhollyInView(QWidget* w, QWidget* window)
 {
@@ -74,10 +106,7 @@ TEST_F(ScreenFit, DialogCaptionsShowWholeForEveryFunction)
     keys.ShowSixButtons(true);
     keys.show();
     for (int digit = 0; digit <= 7; ++digit) {
-        for (int n = 1; n <= 6; ++n) {
-            CurrentKeyBtn = n;
-            keys.BtnImgSet(digit);
-        }
+        SetEveryDigit(keys, digit);
         for (int model : {3040, 3073, 3082}) {
             keys.ShowKeyPicture(model);
             ExpectCaptionsWhole(&keys, "pushbutton dialog");
@@ -85,17 +114,7 @@ TEST_F(ScreenFit, DialogCaptionsShowWholeForEveryFunction)
     }
 
     TBtnSetFrm2 pair;
-    pair.Right_RGp1_Lab->setText(KeyFuncText[12] + " U");
-    pair.Left_RGp1_Lab->setText(KeyFuncText[12] + " D");
-    pair.show();
-    for (bool interlock : {false, true}) {
-        pair.InterlockCbx->SetChecked(interlock);
-        for (int p = 0; p < pair.Left_RGp1->Items().size(); ++p) {
-            pair.Left_RGp1->SetItemIndex(p); // OFF and Safe-OFF carry the dashed trailer
-            QApplication::processEvents();
-            ExpectCaptionsWhole(&pair, "pair dialog");
-        }
-    }
+    ForEveryPairChoice(pair, [&pair] { ExpectCaptionsWhole(&pair, "pair dialog"); });
     // Wrapped captions break between words: "E-stop" stays on one line.
     for (TRadioGroup* group : {pair.Left_RGp1, pair.Right_RGp1})
         for (int i = 0; i < group->ButtonCount(); ++i) {
@@ -204,6 +223,71 @@ TEST_F(ScreenFit, LongGermanCaptionsWrapOrEndInAnEllipsis)
         EXPECT_LE(need, b->width()) << shown.toStdString();
     }
     EXPECT_EQ(Frm().OpenFileBtn->text(), "Parameterdatei öffnen");
+}
+
+namespace {
+// Whether the label shows its text cut short.
+bool CutShort(QLabel* l)
+{
+    auto* e = qobject_cast<TElidingLabel*>(l);
+    return e && e->ShownText().endsWith(QChar(0x2026));
+}
+} // namespace
+
+// With a long catalogue every caption of the pushbutton dialogs shows whole, wraps, or is cut short
+// after a whole character with an ellipsis, for every function and both handset layouts.
+TEST_F(ScreenFit, LongCatalogueCaptionsOfThePushbuttonDialogsWrapOrEndInAnEllipsis)
+{
+    LongCatalogueScope german;
+    TKeySetFrm1 keys;
+    TranslateCodeDialog(&keys);
+    keys.ShowSixButtons(true);
+    keys.show();
+    ASSERT_EQ(keys.Btn_Lab[5]->text(), "Vorwärts");
+    for (int digit = 0; digit <= 7; ++digit) {
+        SetEveryDigit(keys, digit);
+        for (bool straight : {false, true}) {
+            straight ? keys.KeyLabelsStraightLayout() : keys.KeyLabelsCrossLayout();
+            QApplication::processEvents();
+            EXPECT_EQ(CutCaptionProblems(&keys), QStringList()) << digit << (straight ? " straight" : " cross");
+        }
+    }
+    // Interlocked pairs: the red labels and the function lines are cut short, a short letter is whole.
+    SetEveryDigit(keys, 1);
+    for (QLabel* l : {keys.Btns_UD, keys.Btns_NS, keys.Btn_BLab1[1], keys.Btn_Lab[7]})
+        EXPECT_TRUE(CutShort(l)) << l->objectName().toStdString();
+    EXPECT_FALSE(CutShort(keys.Btn_Lab[1]));
+    // The layout switch wraps below its design height, inside the dialog.
+    EXPECT_GT(keys.Switch_Cbx->height(), 24);
+    EXPECT_LE(keys.Switch_Cbx->geometry().bottom(), keys.height());
+
+    TBtnSetFrm2 pair;
+    TranslateCodeDialog(&pair);
+    ForEveryPairChoice(pair, [&pair] { EXPECT_EQ(CutCaptionProblems(&pair), QStringList()); });
+    EXPECT_TRUE(CutShort(pair.Right_RGp1_Lab));
+    // "InterLock" wraps inside the frame.
+    EXPECT_GT(pair.InterlockCbx->height(), 28);
+    EXPECT_LE(pair.InterlockCbx->geometry().bottom(), pair.Shape2->geometry().bottom());
+}
+
+// The programmer's status in panel 0 of the main window's status bar: cut short after a whole
+// character when the translation is longer than the panel; the panel keeps the whole text.
+TEST_F(ScreenFit, LongProgrammerStatusEndsInAnEllipsis)
+{
+    LongCatalogueScope german;
+    sim::SimSetup setup;
+    setup.connect = false;
+    auto s = sim::installSimulator(sim::Board::tx24(0x0808, 0x0424), setup);
+    Frm().show();
+    Frm().resize(887, 438);
+    PollProgrammer();
+    PollProgrammer();
+    TPanelStatusBar* bar = Frm().StatusCodeBar;
+    EXPECT_EQ(bar->PanelText(0), "Das USB-Programmiergerät ist angeschlossen und bereit. (Ver10)");
+    EXPECT_EQ(CutCaptionProblem(bar->Panel(0)), QString());
+    EXPECT_TRUE(CutShort(bar->Panel(0)));
+    for (int i = 1; i < bar->PanelCount(); ++i)
+        EXPECT_EQ(CaptionProblem(bar->Panel(i)), QString()) << i;
 }
 
 // The caption check gives a label's text the room Qt draws it in: the contents less the margin on
