@@ -394,6 +394,15 @@ std::uint8_t ReadBandByte()
     return 0xFF;
 }
 
+std::uint16_t TxFirmwareVersionOf(std::uint16_t word)
+{
+    // A BCD version prints as decimal digits only.
+    for (QChar c : Format(QStringLiteral("%0.4x"), {word}))
+        if (!IsAsciiDigit(c))
+            return 0;
+    return word;
+}
+
 std::optional<std::uint16_t> ReadTxFirmwareVersion()
 {
     auto readWord = []() -> std::optional<std::uint16_t> {
@@ -402,20 +411,25 @@ std::optional<std::uint16_t> ReadTxFirmwareVersion()
             return std::nullopt;
         return std::uint16_t(h << 8 | l);
     };
-    std::optional<std::uint16_t> w = readWord();
-    if (w.value_or(0) == 0) {
-        // A failed try and a word of 0 are both tried once more; a 0 that was read stays known.
-        const std::optional<std::uint16_t> again = readWord();
-        if (again)
-            w = again;
+    // Two words read must agree: one reply with wrong data bits must not decide the version. A
+    // failed try is made once more; a second failure or two words that differ give no version.
+    std::optional<std::uint16_t> first;
+    bool failed = false;
+    for (int tries = 0; tries < 3; ++tries) {
+        const std::optional<std::uint16_t> w = readWord();
+        if (!w) {
+            if (failed)
+                return std::nullopt;
+            failed = true;
+        } else if (!first) {
+            first = w;
+        } else if (*w != *first) {
+            return std::nullopt;
+        } else {
+            return TxFirmwareVersionOf(*w);
+        }
     }
-    if (!w)
-        return std::nullopt;
-    // A BCD version prints as decimal digits only.
-    for (QChar c : Format(QStringLiteral("%0.4x"), {*w}))
-        if (!IsAsciiDigit(c))
-            return std::uint16_t(0);
-    return w;
+    return std::nullopt;
 }
 
 QString StatusText(std::uint8_t status)

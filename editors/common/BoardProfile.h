@@ -14,13 +14,14 @@
 // ---- Quirks: where a model departs from the Zorla308.
 
 // A transmitter read reads the firmware version before its cell loop (the 04.24 fix and the unpack
-// depend on it), or reads none.
+// depend on it) and takes the image only when the loop's version cells say the same, or reads none.
 enum class TReadFirmware { BeforeLoop, None };
 // The option-bit exchange of firmware 04.24 on read and write.
 enum class TFirmwareFix { Fix0424, None };
 // The version read for the firmware gates goes to TxFirmwareVersion, or stays local to the checks.
 enum class TGateFirmware { ToTxFirmwareVersion, Local };
-// TxFirmwareVersion is read once more just before the transfer, or not.
+// TxFirmwareVersion is read once more just before the transfer (it must be the version the gates
+// read), or not.
 enum class TFirmwareReread { BeforeWrite, None };
 // The board serial of the write check: eight digits (ReadSN8Text) or six (ReadSN6Text).
 enum class TSerialDigits { Eight, Six };
@@ -122,7 +123,8 @@ struct TBoardProfile {
     QString rxWriteListName;                // "Get_ep93datas_for_z308ep_RX"
     std::vector<int> bandCheckKinds{0, 1};  // type kinds whose band is checked
     // In the order they are checked. A version that cannot be read stops the write when a gate
-    // applies or the model has the 04.24 fix (also at the re-read before the write).
+    // applies or the model has the 04.24 fix (also at the re-read before the write, and a re-read
+    // version other than the gates').
     std::vector<TFirmwareGate> gates;
     int writeSuccessTicks = 10;
 

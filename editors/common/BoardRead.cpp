@@ -140,6 +140,14 @@ bool BoardReadTxRom(IBoardSession& session)
     TEeprom24lc04 buffer{};
     if (!ReadCells(session, buffer, Read24, profile.titles.read.tx))
         return false;
+    if (profile.quirks.readFirmware == TReadFirmware::BeforeLoop
+        && TxFirmwareVersionOf(TxMap::FirmwareVersionOf(buffer)) != TxFirmwareVersion) {
+        // The loop read the version cells otherwise than the version read before it: neither is
+        // sure, and the 04.24 fix follows it.
+        TxFirmwareVersion = 0;
+        ReportUnreadCell(session, true, Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}));
+        return false;
+    }
     const bool accepted = Commit(session, true, *session.TxImage(), [&](TEeprom24lc04& image) {
         image = buffer;
         if (profile.quirks.firmwareFix == TFirmwareFix::Fix0424 && TxFirmwareVersion == BuggyTxFirmware)

@@ -11,7 +11,9 @@ bool BoardReadDataBtnClick(IBoardSession& session);
 
 // Every cell into a scratch buffer with the progress window; the image, the form, LastGID, LastID
 // and IDChangeCount change only when every cell was read. Cancel (TransferCancel) or more failures
-// in a row than the model's limit end the read with "Data incompleted!" and the failing address.
+// in a row than the model's limit end the read with "Data incompleted!" and the failing address;
+// so do version cells that give another version than TxFirmwareVersion, read before the loop
+// (TReadFirmware::BeforeLoop), which then becomes 0.
 // An exception of the unpack puts the previous image back and leaves the function; an image the
 // editor refuses (ImageAccepted) puts the previous image back into the image and the form.
 bool BoardReadTxRom(IBoardSession& session);

@@ -102,8 +102,9 @@ bool GateApplies(const TFirmwareGate& gate, const IBoardSession& session, int ki
 }
 
 // The transmitter checks before a write, in order: firmware gates (and the version the 04.24 fix
-// needs), device type, band, serial number. False: the write is refused.
-bool TxChecksPass(IBoardSession& session)
+// needs), device type, band, serial number. False: the write is refused. `firmwareRead`: the
+// version the gates read, when they read one.
+bool TxChecksPass(IBoardSession& session, std::optional<quint16>& firmwareRead)
 {
     const TBoardProfile& profile = session.BoardProfile();
     const int kind = session.FormTypeKind();
@@ -111,6 +112,7 @@ bool TxChecksPass(IBoardSession& session)
     // A model without gates that keeps no version (the Zorla1700) reads none.
     if (!profile.gates.empty() || (profile.quirks.gateFirmware == TGateFirmware::ToTxFirmwareVersion)) {
         const std::optional<quint16> read = ReadTxFirmwareVersion();
+        firmwareRead = read;
         const quint16 firmware = read.value_or(0);
         if (profile.quirks.gateFirmware == TGateFirmware::ToTxFirmwareVersion)
             TxFirmwareVersion = firmware;
@@ -213,13 +215,16 @@ bool BoardSendDataBtnClick(IBoardSession& session)
     if (ConnectedEEID > 0xFFFD)
         ConnectedEEID = ReadBoardEEID();
     if (tx) {
-        if (!TxChecksPass(session))
+        std::optional<quint16> checked;
+        if (!TxChecksPass(session, checked))
             return false;
         if (profile.quirks.firmwareReread == TFirmwareReread::BeforeWrite) {
-            // The 04.24 fix follows this version: unread, nothing is written.
+            // The 04.24 fix follows this version: unread, or another than the gates read, nothing
+            // is written.
             const std::optional<quint16> firmware = ReadTxFirmwareVersion();
-            TxFirmwareVersion = firmware.value_or(0);
-            if (!firmware && profile.quirks.firmwareFix == TFirmwareFix::Fix0424) {
+            const bool confirmed = firmware && (!checked || *firmware == *checked);
+            TxFirmwareVersion = confirmed ? *firmware : 0;
+            if (!confirmed && profile.quirks.firmwareFix == TFirmwareFix::Fix0424) {
                 ReportUnreadFirmware(profile);
                 return false;
             }

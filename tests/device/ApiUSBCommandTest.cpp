@@ -359,12 +359,12 @@ TEST(ApiUSBCommand, SerialBandAndFirmware)
     EXPECT_EQ(ReadTxFirmwareVersion(), 0x0424);
     s->board().bytes[0xF1] = 0x2A;
     EXPECT_EQ(ReadTxFirmwareVersion(), 0);  // read, but not decimal
-    // A word of 0 is read once more.
+    // The word is read twice, 00.00 as any other.
     s->board().bytes[0xF0] = 0;
     s->board().bytes[0xF1] = 0;
     s->clearLogs();
     EXPECT_EQ(ReadTxFirmwareVersion(), 0);
-    EXPECT_EQ(s->requests().size(), 4u);
+    EXPECT_EQ(s->requestNames(), (std::vector<QString>{"R24", "R24", "R24", "R24"}));
     // A 00.00 that was read stays known when its second reading fails.
     s->addFault(Fault::noReply("R24").at(0xF0).after(1));
     EXPECT_EQ(ReadTxFirmwareVersion(), 0);
@@ -379,6 +379,14 @@ TEST(ApiUSBCommand, SerialBandAndFirmware)
     s->addFault(Fault::noReply("R24").at(0xF1).times(2));
     EXPECT_EQ(ReadTxFirmwareVersion(), std::nullopt);
     EXPECT_EQ(ReadTxFirmwareVersion(), 0x0428);
+    // The two words must agree: wrong data bits at either try give no version; the same wrong
+    // word at both tries is what the cells hold as far as the reads tell (0x04D7: not decimal).
+    s->addFault(Fault::corruptRead("R24").at(0xF1));
+    EXPECT_EQ(ReadTxFirmwareVersion(), std::nullopt);
+    s->addFault(Fault::corruptRead("R24").at(0xF0).after(1));
+    EXPECT_EQ(ReadTxFirmwareVersion(), std::nullopt);
+    s->addFault(Fault::corruptRead("R24").at(0xF1).times(2));
+    EXPECT_EQ(ReadTxFirmwareVersion(), 0);
 }
 
 TEST(ApiUSBCommand, BuzzerSoundsOnlyForVersions5To32)

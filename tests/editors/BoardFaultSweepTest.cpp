@@ -322,4 +322,78 @@ TEST_P(BoardFaultSweep, EveryWriteEndsInSuccessOrAnErrorBox)
 INSTANTIATE_TEST_SUITE_P(AllModels, BoardFaultSweep, ::testing::ValuesIn(AllSides()),
                          [](const ::testing::TestParamInfo<Side>& info) { return info.param.name; });
 
+// The transmitters whose read and write follow the firmware version (the 04.24 fix).
+std::vector<Side> FirmwareFixSides()
+{
+    std::vector<Side> sides;
+    for (const Side& s : AllSides())
+        if (s.firmwareFix)
+            sides.push_back(s);
+    return sides;
+}
+
+class BoardFirmwareVersion : public BoardFaultSweep {};
+
+// A reply with wrong data bits to a read of the version cells (0xF0, 0xF1), at one try or at that
+// try and the next, anywhere in a read or a write of a 04.24 board: the read shows the board as it
+// is or ends unfinished; the write leaves the board as the form shows it, and a refusal says why.
+TEST_P(BoardFirmwareVersion, CorruptedVersionReplyNeverGivesAWrongBoard)
+{
+    ASSERT_NO_FATAL_FAILURE(CleanRuns());
+    for (const bool read : {true, false}) {
+        const std::vector<HidReport>& requests = read ? readRequests : writeRequests;
+        int versionReads = 0;
+        for (size_t k = 0; k < requests.size(); ++k) {
+            const int address = CommandAddress(requests[k]);
+            if (CommandName(requests[k]) != "R24" || (address != 0xF0 && address != 0xF1))
+                continue;
+            ++versionReads;
+            for (const int times : {1, 2}) {
+                Fault fault = FaultsAt(requests, k).front();
+                fault.kind = FaultKind::CorruptRead;
+                fault.count = times;
+                SCOPED_TRACE(QString("%1: corrupted x%2 R24[%3] after %4")
+                                 .arg(read ? "read" : "write").arg(times).arg(address).arg(fault.skip).toStdString());
+                std::optional<SimInstall> s;
+                if (read) {
+                    form->TxRx_is_Change(true);
+                    ResetGroupIdBookkeeping();
+                    TxFirmwareVersion = 0;
+                    const QString before = State();
+                    if (RunWithFault(true, fault, s)) {
+                        EXPECT_TRUE(State() == readState) << "a read reported complete shows another image";
+                        continue;
+                    }
+                    EXPECT_TRUE(State() == before) << "a read that did not complete changed the editor";
+                    EXPECT_EQ(TxFirmwareVersion, 0);  // unknown
+                } else {
+                    RestoreAfterRead();
+                    if (RunWithFault(false, fault, s)) {
+                        EXPECT_TRUE(BoardAsBuilt(**s)) << "a write reported successful left another board";
+                        continue;
+                    }
+                    EXPECT_TRUE(BoardAsBuilt(**s)) << "a refused write changed the board";
+                }
+                const PromptRecord* box = prompts.Last(PromptKind::TimedDialog);
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(box->text.endsWith("\r\nRead for ox00F0 error...")) << box->text.toStdString();
+            }
+        }
+        EXPECT_GT(versionReads, 0);
+    }
+}
+
+// Version cells that read the same word every time, one that is not decimal: version 0, so the
+// read and the write leave byte 132 as the board holds it.
+TEST_P(BoardFirmwareVersion, NonDecimalVersionIsVersionZero)
+{
+    board.bytes[0xF1] = 0x2A;
+    ASSERT_NO_FATAL_FAILURE(CleanRuns());  // read, and the form written back leaves the board as it was
+    EXPECT_EQ(afterRead.firmware, 0);
+    EXPECT_EQ(afterRead.image24[132], board.bytes[132]);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirmwareFixModels, BoardFirmwareVersion, ::testing::ValuesIn(FirmwareFixSides()),
+                         [](const ::testing::TestParamInfo<Side>& info) { return info.param.name; });
+
 } // namespace

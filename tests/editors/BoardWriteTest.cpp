@@ -137,7 +137,7 @@ TEST_F(BoardWrite, UnreadableFirmwareVersion)
     };
     const Case cases[] = {
         {"at the gates", 0, true, false, false},
-        {"before the write", 1, true, false, false},
+        {"before the write", 2, true, false, false},  // the gates read the word twice
         {"gates only, none applies", 0, false, false, true},
         {"gates only, one applies", 0, false, true, false},
     };
