@@ -73,7 +73,8 @@ public:
     virtual int FormTypeKind() const = 0;
     virtual int FormMode() const = 0;
     virtual quint16 FormEEID() const = 0;      // the EEPROM ID edit (may throw)
-    virtual int FormBandIndex() const = 0;     // position in the band box
+    // The band code the band box shows (the image's own while the box holds a band it does not list).
+    virtual int FormBandCode() const = 0;
     virtual QString FormSerialText() const = 0;
 
 protected:

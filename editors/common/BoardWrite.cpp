@@ -145,7 +145,7 @@ bool TxChecksPass(IBoardSession& session, std::optional<quint16>& firmwareRead)
     }
 
     if (std::find(profile.bandCheckKinds.begin(), profile.bandCheckKinds.end(), kind) != profile.bandCheckKinds.end()) {
-        const int editorBand = TZorlaFreqRec::_Get_Band_Value(profile.modelCode, session.FormBandIndex());
+        const int editorBand = session.FormBandCode();
         const int boardBand = ReadBandByte();
         if (editorBand != boardBand) {
             ShowErrMsg(profile.titles.band,

@@ -110,6 +110,29 @@ void TNumberComboBox::SetItemsKeepIndex(const QStringList& items, int fallback)
     setCurrentIndex(old >= 0 && old < count() ? old : fallback);
 }
 
+namespace {
+// The item data of the item that shows a board value the list does not hold.
+constexpr int HeldItemMark = 0x48454C44;
+} // namespace
+
+void TNumberComboBox::SelectOrHold(int index, const QString& heldText)
+{
+    const int previous = findData(HeldItemMark);
+    if (previous >= 0)
+        removeItem(previous);
+    const bool listed = index >= 0 && index < count();
+    const bool held = !listed && !heldText.isEmpty();
+    if (held)
+        addItem(heldText, HeldItemMark);
+    setCurrentIndex(listed ? index : held ? count() - 1 : -1);
+    SetBoxColor(held ? clMaroon : clWhite);
+}
+
+bool TNumberComboBox::HoldsBoardValue() const
+{
+    return currentIndex() >= 0 && itemData(currentIndex()).toInt() == HeldItemMark;
+}
+
 QSize TNumberComboBox::PaintedItemsSize() const
 {
     int width = 0;

@@ -62,6 +62,11 @@ public:
     TColor BoxColor() const { return m_color; }
     // Replaces the items and keeps the index when it is still inside, else selects `fallback`.
     void SetItemsKeepIndex(const QStringList& items, int fallback);
+    // A display-only list shows the board's value as it is: the item at `index`, or, when the list
+    // has no such item, one more item `heldText` (a maroon box; none without a text). A pack keeps
+    // the board's value while that item is shown (HoldsBoardValue).
+    void SelectOrHold(int index, const QString& heldText);
+    bool HoldsBoardValue() const;
     // Wide enough for the widest item as it is painted.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

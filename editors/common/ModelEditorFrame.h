@@ -272,7 +272,7 @@ public:
     int FormTypeKind() const override { return TypeKind(); }
     int FormMode() const override { return Mode(); }
     quint16 FormEEID() const override { return GetEEID_MEdit(); }
-    int FormBandIndex() const override;
+    int FormBandCode() const override;
     QString FormSerialText() const override;
     // Board sequences: "Reading" (true after a complete read) and "Writing-in", and the per-side
     // transfers.

@@ -1,8 +1,10 @@
 // The frame's side of the board read and write sequences.
 #include "editors/common/ModelEditorFrame.h"
 
+#include "device/tables/RF_dBm_Lib1.h"
 #include "editors/common/BoardRead.h"
 #include "editors/common/BoardWrite.h"
+#include "editors/common/TxMemoryMap.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -24,7 +26,12 @@ std::shared_ptr<void> TModelEditorFrm::BeginOperation(TBoardOperation op)
     return frame;
 }
 
-int TModelEditorFrm::FormBandIndex() const { return Band_Combo->currentIndex(); }
+int TModelEditorFrm::FormBandCode() const
+{
+    if (Band_Combo->HoldsBoardValue())
+        return (*m_codec.txImage)[TxMap::Band];
+    return TZorlaFreqRec::_Get_Band_Value(ModelCode(), Band_Combo->currentIndex());
+}
 QString TModelEditorFrm::FormSerialText() const { return SN_MEdit1->text(); }
 
 // ---- Board sequences

@@ -102,17 +102,23 @@ void PackInterlock(const TTxOptionAreas& o, quint8& a, quint8& b)
 
 void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img)
 {
-    const int bandIdx = f.Band_Combo->currentIndex();
-    if (bandIdx < 0 || bandIdx > 5) {
-        img[Band] = 0;
-        img[Power] = 0;
-    } else {
-        img[Band] = quint8(TZorlaFreqRec::_Get_Band_Value(model, bandIdx));
-        img[Power] = TZorlaFreqRec::_Get_dBm_Value(model, img[Band], Chosen(f.dBm_cbx, "RF power"));
+    // A display-only box that shows a board value its list does not hold keeps that value (with
+    // the band, the power of a band the model does not list).
+    if (!f.Band_Combo->HoldsBoardValue()) {
+        const int bandIdx = f.Band_Combo->currentIndex();
+        if (bandIdx < 0 || bandIdx > 5) {
+            img[Band] = 0;
+            img[Power] = 0;
+        } else {
+            img[Band] = quint8(TZorlaFreqRec::_Get_Band_Value(model, bandIdx));
+            img[Power] = TZorlaFreqRec::_Get_dBm_Value(model, img[Band], Chosen(f.dBm_cbx, "RF power"));
+        }
     }
-    if (f.Ch_Limit1->currentIndex() < 0)
-        throw ErrorMessage(QStringLiteral("Error Message: Channel limit error!!"));
-    img[ChannelLimit] = CheckedByte(f.Ch_Limit1->currentIndex());
+    if (!f.Ch_Limit1->HoldsBoardValue()) {
+        if (f.Ch_Limit1->currentIndex() < 0)
+            throw ErrorMessage(QStringLiteral("Error Message: Channel limit error!!"));
+        img[ChannelLimit] = CheckedByte(f.Ch_Limit1->currentIndex());
+    }
     const QString ch = Trim(f.CH_Combo->currentText());
     bool ok = false;
     const int n = ch.toInt(&ok);
@@ -172,6 +178,10 @@ void PackMode0Time(const TTxOptionAreas& o, TShutdownTimes& time, TEeprom24lc04&
 
 void PackSelector(const TTxOptionAreas& o, TEeprom24lc04& img, quint8& b)
 {
+    // A display-only step box that shows a board value keeps the image's step.
+    const std::array<quint8, 4> held = {quint8(img[Steps12] >> 4), quint8(img[Steps12] & 0x0F),
+                                        quint8(img[Steps34] >> 4), quint8(img[Steps34] & 0x0F)};
+    auto step = [&](size_t i) { return o.SW_Step[i]->HoldsBoardValue() ? held[i] : StepValue(o.SW_Step[i]); };
     img[Selector] = 0;
     img[Steps12] = 0;
     img[Steps34] = 0;
@@ -182,11 +192,11 @@ void PackSelector(const TTxOptionAreas& o, TEeprom24lc04& img, quint8& b)
     }
     SetBit(b, OptB::SSI, o.SelectorSW_SafePb_Chk->isChecked());
     img[Selector] = quint8(sel);
-    img[Steps12] = quint8(StepValue(o.SW_Step[0]) << 4 | StepValue(o.SW_Step[1]));
+    img[Steps12] = quint8(step(0) << 4 | step(1));
     if (sel == 2)
-        img[Steps34] = quint8(StepValue(o.SW_Step[2]) << 4);
+        img[Steps34] = quint8(step(2) << 4);
     else if (sel == 3)
-        img[Steps34] = quint8(StepValue(o.SW_Step[2]) << 4 | StepValue(o.SW_Step[3]));
+        img[Steps34] = quint8(step(2) << 4 | step(3));
 }
 
 void PackRepairDates(const TModelEditorFrm& f, TEeprom24lc04& img)
@@ -359,7 +369,7 @@ void UnpackChannelLists(TModelEditorFrm& f, int model, int listBand, const TEepr
         TFreqPackRec::GetFreqChNames(channels, count, QString());
     f.CH_Combo->clear();
     f.CH_Combo->addItems(channels);
-    f.Ch_Limit1->setCurrentIndex(img[ChannelLimit] < f.Ch_Limit1->count() ? img[ChannelLimit] : -1);
+    f.Ch_Limit1->SelectOrHold(img[ChannelLimit], Format(QStringLiteral("%0.2d"), {img[ChannelLimit]}));
     const int ch = f.CH_Combo->findText(Format(QStringLiteral("%0.2d"), {img[Channel]}));
     f.CH_Combo->setCurrentIndex(ch >= 0 ? ch : (f.CH_Combo->count() > 0 ? 0 : -1));
 }

@@ -42,7 +42,8 @@ TKindAndMode CheckedKindAndMode(const TModelEditorFrm& f);
 void PackGidAndId(const TModelEditorFrm& f, TEeprom24lc04& img, bool hexDigitsOnly = false);
 // Byte 132 bits 5, 7 and byte 133 bit 3 from the interlock box.
 void PackInterlock(const TTxOptionAreas& o, quint8& a, quint8& b);
-// Bytes 138-141 of kinds 0 and 1: band, channel limit, channel, power (none chosen throws).
+// Bytes 138-141 of kinds 0 and 1: band, channel limit, channel, power (none chosen throws; a
+// display-only box holding the board's value keeps it).
 void PackBand(const TModelEditorFrm& f, int model, TEeprom24lc04& img);
 // Frequency hopping: byte 132 bit 0, byte 133 bit 4, bytes 136-141 (no table, channel or power
 // chosen throws).

@@ -241,15 +241,22 @@ int TTxOptionAreas::Get_SW_StepIdx_By_StepValue(quint8 value)
 
 void TTxOptionAreas::Set_SW_Step_ItemIndex(quint8 StepNum, quint8 StepValue)
 {
-    if (StepNum >= 1 && StepNum <= 4)
-        SW_Step[StepNum - 1]->setCurrentIndex(Get_SW_StepIdx_By_StepValue(StepValue));
+    if (StepNum < 1 || StepNum > 4)
+        return;
+    // Display-only steps show a value they do not list as the board holds it.
+    TNumberComboBox* box = SW_Step[StepNum - 1];
+    const int index = Get_SW_StepIdx_By_StepValue(StepValue);
+    if (StepsEditable)
+        box->setCurrentIndex(index);
+    else
+        box->SelectOrHold(index, QString::number(StepValue));
 }
 
 void TTxOptionAreas::Set_SW_Step_Status(quint8 StepNum, int StepIdx, bool aEnabled, bool aVisible)
 {
     if (StepNum < 1 || StepNum > 4)
         return;
-    SW_Step[StepNum - 1]->setCurrentIndex(StepIdx);
+    SW_Step[StepNum - 1]->SelectOrHold(StepIdx, QString());
     for (QWidget* w : {static_cast<QWidget*>(SW_Step[StepNum - 1]), static_cast<QWidget*>(SW_StepLab[StepNum - 1])}) {
         w->setEnabled(aEnabled);
         w->setVisible(aVisible);

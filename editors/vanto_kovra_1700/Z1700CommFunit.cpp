@@ -27,21 +27,21 @@ using TxCodec::SetBit;
 constexpr int Model = Zorla1700_ModelCode;
 const QString Section = QStringLiteral("e_rom_1700tx");
 
-// Band, power and the channel lists; false for a band the model does not have (nothing selected,
-// band and power boxes maroon, no power list).
+// Band, power and the channel lists; false for a band the model does not have. The band box is
+// display-only: such a band shows as the board holds it, and so does its power (no power list).
 bool UnpackRadio(TZorla1700Frm* f, const TEeprom24lc04& img)
 {
     const int idx = TZorlaFreqRec::_Get_Band_Index(Model, img[Band]);
-    const TColor colour = idx < 0 ? clMaroon : clWhite;
-    f->Band_Combo->setCurrentIndex(idx);
-    f->Band_Combo->SetBoxColor(colour);
-    f->dBm_cbx->SetBoxColor(colour);
+    f->Band_Combo->SelectOrHold(idx, Format(QStringLiteral("0x%2.2x"), {img[Band]}));
     f->dBm_cbx->clear();
     if (idx >= 0) {
         QStringList power;
         ZorlaFreq._Get_dbm_Names(Model, img[Band], power);
         f->dBm_cbx->addItems(power);
         f->dBm_cbx->setCurrentIndex(TZorlaFreqRec::_Get_dBm_Index(Model, img[Band], img[Power]));
+        f->dBm_cbx->SetBoxColor(clWhite);
+    } else {
+        f->dBm_cbx->SelectOrHold(-1, Format(QStringLiteral("0x%2.2x"), {img[Power]}));
     }
     TxCodec::UnpackChannelLists(*f, Model, 0, img);
     return idx >= 0;

@@ -108,7 +108,7 @@ struct FakeBoardSession : IBoardSession {
     int FormTypeKind() const override { return kind; }
     int FormMode() const override { return mode; }
     quint16 FormEEID() const override { return formEEID; }
-    int FormBandIndex() const override { return TZorlaFreqRec::_Get_Band_Index(308, band); }
+    int FormBandCode() const override { return band; }
     QString FormSerialText() const override { return serial; }
 
 private:

@@ -167,10 +167,13 @@ TEST_F(Zorla1700Fixture, UnpackChecksAndEdgeValues)
          "Zorla 1700 EEPROM ID|Zorla 1700 EEPROM ID Invalid!!EEPROM ID Value = 0A02", [](const TZorla1700Frm&) {}},
         {"band 9", [](TEeprom24lc04& i) { i[0x8A] = 9; }, false, "Zorla 1700 BAND|z1700 BAND=0x09  Invalid!!",
          [](const TZorla1700Frm& f) {
-             EXPECT_EQ(f.Band_Combo->currentIndex(), -1);
+             // Display-only: the band and its power show as the board holds them.
+             EXPECT_TRUE(f.Band_Combo->HoldsBoardValue());
+             EXPECT_EQ(f.Band_Combo->currentText(), QStringLiteral("0x09"));
              EXPECT_EQ(f.Band_Combo->BoxColor(), clMaroon);
              EXPECT_EQ(f.dBm_cbx->BoxColor(), clMaroon);
-             EXPECT_EQ(f.dBm_cbx->count(), 0);
+             EXPECT_TRUE(f.dBm_cbx->HoldsBoardValue());
+             EXPECT_EQ(f.dBm_cbx->count(), 1);
              EXPECT_EQ(f.Band_CH_Lab->text(), QString());
              EXPECT_EQ(f.CH_Combo->count(), 68);
          }},
@@ -202,11 +205,12 @@ TEST_F(Zorla1700Fixture, UnpackChecksAndEdgeValues)
              EXPECT_EQ(f.CH_Combo->currentText(), QStringLiteral("01"));
              EXPECT_EQ(f.Ch_Limit1->currentText(), QStringLiteral("10"));
          }},
-        {"limit 0 lists 68; limit above 68 selects none", [](TEeprom24lc04& i) { i[0x8B] = 99; i[0x8C] = 68; }, true, "",
+        {"limit above 68 lists 68 and shows as the board holds it", [](TEeprom24lc04& i) { i[0x8B] = 99; i[0x8C] = 68; }, true, "",
          [](const TZorla1700Frm& f) {
              EXPECT_EQ(f.CH_Combo->count(), 68);
              EXPECT_EQ(f.CH_Combo->currentText(), QStringLiteral("68"));
-             EXPECT_EQ(f.Ch_Limit1->currentIndex(), -1);
+             EXPECT_TRUE(f.Ch_Limit1->HoldsBoardValue());
+             EXPECT_EQ(f.Ch_Limit1->currentText(), QStringLiteral("99"));
          }},
         {"identity, ID, memo up to its first zero byte",
          [](TEeprom24lc04& i) {
