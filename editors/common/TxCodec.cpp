@@ -438,6 +438,12 @@ void UnpackSelector(TTxOptionAreas& o, const TEeprom24lc04& img, int maxSelector
 
 bool PssrInUse(const TTxOptionAreas& o, int mode) { return mode == 0 && !o.Start_SEL2->isChecked(); }
 
+void PackPssr(const TTxOptionAreas& o, int mode, quint8& a)
+{
+    if (PssrInUse(o, mode))
+        SetBit(a, OptA::PSSR, o.PSSR_check->isChecked());
+}
+
 TMode1Options Mode1OptionsOf(const TEeprom24lc04& img, int kind, int mode)
 {
     const bool rech = mode == 1 && (img[OptionB] & OptB::Rechargeable);
@@ -541,7 +547,7 @@ void PackFamilyTx(TModelEditorFrm& f, TTxOptionAreas& o, const TFamilyTx& p, TEe
         PackGidAndId(f, img);
         SetBit(a, OptA::Mode1, mode == 1);
         SetBit(a, OptA::POS, o.POS_Check->isChecked());
-        SetBit(a, OptA::PSSR, o.PSSR_check->isChecked() && PssrInUse(o, mode));
+        PackPssr(o, mode, a);
         SetBit(a, OptA::EMS, o.EMS_Check->isChecked() && mode == 1);
         b &= quint8(~(OptB::Wake | OptB::CustomMode1Time | OptB::Unused2 | OptB::FhssFixTable));
         SetBit(b, OptB::Rechargeable, rech && mode == 1);

@@ -100,8 +100,11 @@ void UnpackSafetyWake(TTxOptionAreas& o, int mode, TShutdownTimes& time, const T
 // Selector of byte 129: 1 to `maxSelector` its steps; 0 or a step count the box does not offer
 // "Not in use".
 void UnpackSelector(TTxOptionAreas& o, const TEeprom24lc04& img, int maxSelector = 3);
-// PSSR is packed only while its box is offered: kind 0, mode 0, power start.
+// PSSR's box is offered in kind 0, mode 0 with power start.
 bool PssrInUse(const TTxOptionAreas& o, int mode);
+// Byte 132 bit 3 (in `a`, the image's byte) from the PSSR box while the box is offered; else the
+// bit stays as the image holds it.
+void PackPssr(const TTxOptionAreas& o, int mode, quint8& a);
 // The two mode-1 options of byte 133 as the boxes show them: rechargeable in mode 1 (bit 5), and
 // the pushbutton wake of kinds 1 and 2 in mode 1 (bit 0) unless rechargeable is set, which
 // clears it.

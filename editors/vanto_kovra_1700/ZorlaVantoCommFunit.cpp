@@ -92,7 +92,7 @@ void ZorlaVantoFrm_To_TxRom(TZorlaVantoFrm* form)
     if (mode == 0 || mode == 1)
         SetBit(a, OptA::Mode1, mode == 1);
     SetBit(a, OptA::POS, form->POS_Check->isChecked());
-    SetBit(a, OptA::PSSR, form->PSSR_check->isChecked() && TxCodec::PssrInUse(*form, mode));
+    TxCodec::PackPssr(*form, mode, a);
     SetBit(a, OptA::EMS, form->EMS_Check->isChecked());
     SetBit(a, OptA::Start7th, form->Start_SEL2->isChecked());
     TxCodec::PackInterlock(*form, a, b);

@@ -97,7 +97,8 @@ void Zorla304Frm_To_TxRom(TZorla304Frm* form)
         if (kind == KindNormal) {
             SetBit(a, OptA::Mode1, mode == 1);
             SetBit(a, OptA::POS, form->POS_Check->isChecked());
-            SetBit(a, OptA::PSSR, form->PSSR_check->isChecked() && mode == 0); // offered in mode 0 only
+            // PSSR is offered in mode 0 only; in mode 1 its bit stays as the image holds it.
+            SetBit(a, OptA::PSSR, mode == 0 ? form->PSSR_check->isChecked() : (img[OptionA] & OptA::PSSR) != 0);
             SetBit(a, OptA::EMS, form->EMS_Check->isChecked() && mode == 1);
             b |= quint8(oldB & OptB::Wake); // kept as the image holds it
             SetBit(b, OptB::Rechargeable, rech && mode == 1);

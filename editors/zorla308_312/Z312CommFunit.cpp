@@ -104,7 +104,7 @@ void Zorla312Frm_To_TxRom(TZorla312Frm* form)
         TxCodec::PackGidAndId(*form, img);
         SetBit(a, OptA::Mode1, mode == 1);
         SetBit(a, OptA::POS, form->POS_Check->isChecked());
-        SetBit(a, OptA::PSSR, form->PSSR_check->isChecked() && TxCodec::PssrInUse(*form, mode));
+        TxCodec::PackPssr(*form, mode, a);
         SetBit(a, OptA::EMS, form->EMS_Check->isChecked() && mode == 1);
         b &= quint8(~(OptB::Wake | OptB::CustomMode1Time | OptB::Unused2 | OptB::FhssFixTable));
         SetBit(b, OptB::Rechargeable, rech && mode == 1);
