@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -137,16 +138,37 @@ private:
     std::vector<QWidget*> m_panels;
 };
 
-// The main window hidden while an editor is shown, and shown again on every path.
+// The main window hidden while an editor is shown, and shown again (and active) on every path.
 class TMainHidden {
 public:
     explicit TMainHidden(QWidget* w) : m_w(w) { m_w->hide(); }
-    ~TMainHidden() { m_w->show(); }
+    ~TMainHidden()
+    {
+        m_w->show();
+        m_w->activateWindow();
+    }
     TMainHidden(const TMainHidden&) = delete;
     TMainHidden& operator=(const TMainHidden&) = delete;
 
 private:
     QWidget* m_w;
+};
+
+// The keyboard focus back on the pressed button when its handler ends, on every path (locking the
+// panels or hiding the window took it away), once the button can take it.
+class TFocusBack {
+public:
+    explicit TFocusBack(QWidget* pressed) : m_pressed(pressed) {}
+    ~TFocusBack()
+    {
+        if (m_pressed && m_pressed->isVisible() && m_pressed->isEnabled())
+            m_pressed->setFocus(Qt::OtherFocusReason);
+    }
+    TFocusBack(const TFocusBack&) = delete;
+    TFocusBack& operator=(const TFocusBack&) = delete;
+
+private:
+    QPointer<QWidget> m_pressed;
 };
 
 } // namespace
@@ -550,6 +572,7 @@ void TSelectEditorFrm::SetEditorCaptions(int row)
 
 void TSelectEditorFrm::OKBtnClick()
 {
+    const TFocusBack focusBack(OKBtn);
     TPanelsLock lock({ButtomPanel, Selector_Panel, SelAxx_Panel});
     const int row = GetSelectZorlaItem();
     if (row == RowNone)
@@ -626,6 +649,7 @@ void TSelectEditorFrm::OpenEditor(int row, int aSlectNum)
 
 void TSelectEditorFrm::OpenFileBtnClick()
 {
+    const TFocusBack focusBack(OpenFileBtn);
     FileDialogRequest request;
     request.folder = ProgramFolder();
     request.filter = QStringLiteral("Ini Files|*.ini");

@@ -2,8 +2,12 @@
 
 #include "device/text/Errors.h"
 #include "device/windows/PromptService.h"
+#include "shell/controls/DialogKeyboard.h"
 
-TZorlaApplication::TZorlaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TZorlaApplication::TZorlaApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    InstallApplicationKeyboard();
+}
 
 bool TZorlaApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: every exception that leaves an event handler ends there and is shown in
-// the application's error box; the run goes on.
+// the application's error box; the run goes on. Its windows share the keyboard rules of
+// InstallApplicationKeyboard.
 #include <QApplication>
 #include <functional>
 

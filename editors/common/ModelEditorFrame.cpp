@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -95,8 +96,8 @@ void TModelEditorFrm::ApplyKeyboardRules()
     // Enter confirms an edit and never presses a button ("Open" would replace the board's data).
     NoDefaultButtons(this);
     // Tab: the settings top to bottom, left column then right, the record page, then the action
-    // buttons (top row, bottom row). The pages change with "last step" and "next step" (or
-    // Ctrl+Tab); their tabs are no stop.
+    // buttons (top row, bottom row). The pages change with "last step" and "next step" (or the
+    // page keys, see InstallPageKeys); their tabs are no stop.
     PageControl1->setFocusPolicy(Qt::NoFocus);
     PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
     QList<QWidget*> order = ReadingOrder(TabSheet1) + ReadingOrder(TabSheet2);
@@ -105,6 +106,34 @@ void TModelEditorFrm::ApplyKeyboardRules()
         if (!order.contains(w) && !actions.contains(w))
             order << w;
     SetTabChain(order + actions);
+}
+
+void TModelEditorFrm::InstallPageKeys()
+{
+    // From any control of the window, the record grid included. Ctrl+Shift+Tab also answers the
+    // Backtab key that Shift makes of Tab.
+    const struct {
+        QKeySequence keys;
+        int step;
+    } pageKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& k : pageKeys) {
+        auto* shortcut = new QShortcut(k.keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = k.step] { SwitchPage(step); });
+    }
+}
+
+void TModelEditorFrm::SwitchPage(int step)
+{
+    if (m_locked || PageControl1->count() < 2)
+        return;
+    const int count = PageControl1->count();
+    // A control of the page left gives the focus to the page shown.
+    PageControl1->setCurrentIndex((PageControl1->currentIndex() + step + count) % count);
 }
 
 void TModelEditorFrm::ApplyAccessLevel()
@@ -150,10 +179,18 @@ void TModelEditorFrm::UpdateStepButtons()
     const int i = PageControl1->currentIndex();
     const bool notFirst = i > 0;
     const bool notLast = i < PageControl1->count() - 1;
+    QPushButton* focused = Pre_Button1->hasFocus() ? Pre_Button1 : Next_Button1->hasFocus() ? Next_Button1 : nullptr;
     Pre_Button1->setVisible(notFirst);
     Pre_Button1->setEnabled(notFirst);
     Next_Button1->setVisible(notLast);
     Next_Button1->setEnabled(notLast);
+    // A step button that goes hands the focus to the other one, not to the next button in the
+    // Tab order ("Writing-in").
+    if (focused && focused->isHidden()) {
+        QPushButton* other = focused == Pre_Button1 ? Next_Button1 : Pre_Button1;
+        if (other->isVisible())
+            other->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TModelEditorFrm::Next_Button1Click()

@@ -158,8 +158,8 @@ public:
 
     // The frame of a device operation: the pressed button disabled, the status monitor stopped,
     // the editor locked; on leaving (every path) unlocked, the monitor restarted, the button
-    // enabled. It does not start (Started() false, nothing changed) inside a running status tick
-    // or another device operation.
+    // enabled and, while the editor shows, focused. It does not start (Started() false, nothing
+    // changed) inside a running status tick or another device operation.
     class DeviceOperation {
     public:
         DeviceOperation(TModelEditorFrm* form, QWidget* button);
@@ -388,6 +388,10 @@ private:
     void ApplyAccessLevel();
     // No default button; the Tab order of the areas.
     void ApplyKeyboardRules();
+    // Ctrl+Tab and Ctrl+PgDn show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the previous one
+    // (round the pages); nothing while the editor is locked.
+    void InstallPageKeys();
+    void SwitchPage(int step);
     // The parity rule; a failure shows its box and puts the focus on the ID edit.
     void CheckParity();
     // True when the widget has the input focus (the handlers that only act for the user test it).

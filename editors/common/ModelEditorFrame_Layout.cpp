@@ -5,6 +5,7 @@
 #include "device/text/CommFunit.h"
 #include "device/tables/RF_dBm_Lib1.h"
 #include "editors/common/EditorWidgets.h"
+#include "shell/controls/DialogKeyboard.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
 
@@ -74,6 +75,7 @@ void TModelEditorFrm::BuildControls()
     StatusBar1 = Named(new TStatusBar(this), "StatusBar1");
     root->addWidget(StatusBar1);
     InstallKeyFilters();
+    InstallPageKeys();
     OwnSharedSettings();
     ConnectHandlers();
 }
@@ -148,7 +150,7 @@ void TModelEditorFrm::BuildPages(QVBoxLayout* root)
     mainLay->setContentsMargins(0, 0, 0, 0);
     MainBox = Named(new QScrollArea(MainPanel1), "MainBox");
     MainBox->setWidgetResizable(true);
-    MainBox->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls; the box scrolls to them
+    ScrollToFocus(MainBox); // Tab goes to the controls; the box scrolls to them
     PageControl1 = Named(new QTabWidget, "PageControl1");
     MainBox->setWidget(PageControl1);
     mainLay->addWidget(MainBox);
@@ -315,6 +317,7 @@ void TModelEditorFrm::BuildRecordPage()
     advsg1->horizontalHeader()->setStretchLastSection(true);
     advsg1->setColumnWidth(0, 320);
     advsg1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    advsg1->setTabKeyNavigation(false); // Tab leaves the grid; the arrow keys move in it
     t2->addWidget(advsg1, 3);
     test_panel = Named(new QWidget(TabSheet2), "test_panel");
     auto* tp = new QVBoxLayout(test_panel);

@@ -140,7 +140,11 @@ TModelEditorFrm::DeviceOperation::~DeviceOperation()
         return;
     m_form->UnlockEditor();
     EnableStatusMonitor(1);
-    if (m_button)
+    if (m_button) {
         m_button->setEnabled(true);
+        // Locking took the focus away; it goes back to the pressed button of a showing editor.
+        if (m_form->isVisible() && m_button->isVisible())
+            m_button->setFocus(Qt::OtherFocusReason);
+    }
     m_form->m_inOperation = false;
 }

@@ -1,11 +1,88 @@
 #include "shell/controls/DialogKeyboard.h"
 
+#include "shell/controls/MyGdipCanvasUnit.h"
+
+#include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
+#include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
+
+namespace {
+
+// Return and Enter (also on the numeric pad) on a focused push button press it.
+class TButtonEnterKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        auto* b = qobject_cast<QPushButton*>(o);
+        if (!b || !b->hasFocus() || !b->isEnabled())
+            return false;
+        if (!k->isAutoRepeat())
+            b->click();
+        return true;
+    }
+};
+
+// Push buttons and combo boxes: the focus mark of the owner-drawn controls over the style's own.
+class TFocusMarkStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus))
+            DrawFocusMark(*painter, subElementRect(SE_PushButtonFocusRect, option, widget),
+                          option->palette.color(QPalette::ButtonText));
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ComboBox && (option->state & State_HasFocus))
+            DrawComboFocusMark(*painter, option->rect, option->palette.color(QPalette::Text));
+    }
+};
+
+} // namespace
+
+void InstallApplicationKeyboard()
+{
+    static QPointer<QObject> installed; // gone with the application object
+    if (!qApp || installed)
+        return;
+    installed = new TButtonEnterKeys(qApp);
+    qApp->installEventFilter(installed);
+    // Wraps the style in use (which the proxy then owns).
+    QApplication::setStyle(new TFocusMarkStyle(QApplication::style()));
+}
+
+void ScrollToFocus(QScrollArea* box)
+{
+    if (!box)
+        return;
+    box->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(qApp, &QApplication::focusChanged, box, [box](QWidget*, QWidget* now) {
+        if (now && box->widget() && box->widget()->isAncestorOf(now))
+            box->ensureWidgetVisible(now, 4, 4);
+    });
+}
 
 void NoDefaultButtons(QWidget* root)
 {

@@ -1,12 +1,23 @@
 #pragma once
 // Keyboard rules the program's windows share: no push button answers Enter for the window (Enter
-// only confirms the control that has it), and the Tab key walks a window's areas in reading order.
+// confirms the control that has it, and presses a push button that has it), the Tab key walks a
+// window's areas in reading order, and a scrolled area follows the focus.
 #include <QList>
 
+class QScrollArea;
 class QWidget;
+
+// The rules for every window of the application, once: Return and Enter press the push button that
+// has the focus, as Space does (a key held down presses it once); push buttons and combo boxes
+// mark the focus as the program's own controls do. Call once the application object exists.
+void InstallApplicationKeyboard();
 
 // Every push button under `root`: neither the default button nor one that becomes it on focus.
 void NoDefaultButtons(QWidget* root);
+
+// The scroll box is no Tab stop of its own, and scrolls to the control inside it that gets the
+// focus.
+void ScrollToFocus(QScrollArea* box);
 
 // The widgets under `area` that Tab stops at, in the reading order of its layouts: grid rows top
 // to bottom, each row left to right; box layouts in their direction; a widget's own children after

@@ -1,10 +1,12 @@
 #include "shell/controls/EasyFormReSize.h"
 
+#include "shell/controls/DialogKeyboard.h"
 #include "shell/controls/MyRadioGroup.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QScreen>
@@ -258,6 +260,7 @@ void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QR
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scroll->setWidget(body);
+    ScrollToFocus(scroll);
 
     const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
     int w = design.width(), h = design.height();
@@ -271,9 +274,20 @@ void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QR
     h = qMin(h, room.height());
     scroll->setGeometry(0, 0, w, h - rowHeight);
     row->setGeometry(0, h - rowHeight, w, rowHeight);
-    // Scrolled sideways, the button row follows the body.
-    QObject::connect(scroll->horizontalScrollBar(), &QScrollBar::valueChanged, rowInner,
-                     [rowInner](int x) { rowInner->move(-x, 0); });
+    // Scrolled sideways, the button row follows the body; a button of the row that gets the focus
+    // is scrolled into view the same way.
+    QScrollBar* sideways = scroll->horizontalScrollBar();
+    QObject::connect(sideways, &QScrollBar::valueChanged, rowInner, [rowInner](int x) { rowInner->move(-x, 0); });
+    QObject::connect(qApp, &QApplication::focusChanged, rowInner, [rowInner, sideways, scroll](QWidget*, QWidget* now) {
+        if (!now || !rowInner->isAncestorOf(now))
+            return;
+        const QRect r(now->mapTo(rowInner, QPoint(0, 0)), now->size());
+        const int room = scroll->viewport()->width();
+        if (r.right() >= sideways->value() + room)
+            sideways->setValue(r.right() + 1 - room);
+        if (r.left() < sideways->value())
+            sideways->setValue(r.left());
+    });
     scroll->lower();
     dialog->setFixedSize(w, h);
 }

@@ -248,14 +248,7 @@ void TMarkButtonBase::PaintMark(QPainter& p, bool boxed, bool radio)
             right = qMax(right, l.pos[i].x() + CharWidth(fm, l.text.at(i)));
         if (right > 0)
             r = QRect(kCaptionX - 2, top, right + 4, l.height);
-        r = r.intersected(QRect(0, 0, w, h)).adjusted(0, 0, -1, -1);
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing, false);
-        QPen pen(fontColor, 1, Qt::DotLine);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r);
-        p.restore();
+        DrawFocusMark(p, r.intersected(QRect(0, 0, w, h)), fontColor);
     }
     FCanvas.Bind(nullptr);
 }

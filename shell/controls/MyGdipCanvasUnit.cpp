@@ -36,6 +36,21 @@ void TGpCanvas::DrawShape(const QRectF& r, bool isBrush, bool ellipse)
     p.restore();
 }
 
+void DrawFocusMark(QPainter& painter, const QRect& r, const QColor& color)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(color, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+void DrawComboFocusMark(QPainter& painter, const QRect& r, const QColor& color)
+{
+    DrawFocusMark(painter, r.adjusted(2, 2, -2, -2), color);
+}
+
 void TGpCanvas::DrawCircle(const QRectF& r, bool isBrush) { DrawShape(r, isBrush, true); }
 void TGpCanvas::DrawRectangle(const QRectF& r, bool isBrush) { DrawShape(r, isBrush, false); }
 
@@ -201,6 +216,9 @@ public:
         if (combo->hasFocus())
             st |= QStyle::State_Selected;
         Common_ComboBoxDrawItem(combo, combo->currentIndex(), r, st, sp, true);
+        // The style's focus mark, over the item.
+        if (combo->hasFocus())
+            DrawComboFocusMark(sp, combo->rect(), combo->palette().color(QPalette::Text));
         return true;
     }
 };

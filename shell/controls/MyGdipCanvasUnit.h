@@ -60,6 +60,12 @@ QColor ParentBackground(const QWidget* w);
 // Width of one character in a font (the running advance of character-by-character drawing).
 int CharWidth(const QFontMetrics& fm, QChar c);
 
+// The keyboard-focus mark of every control: a dotted rectangle one pixel wide in `color`, its
+// outer edge on r (r's right and bottom inclusive).
+void DrawFocusMark(QPainter& painter, const QRect& r, const QColor& color);
+// The focus mark of a combo box whose rectangle is r: round its edit part and arrow.
+void DrawComboFocusMark(QPainter& painter, const QRect& r, const QColor& color);
+
 // How one item of a number combo box is drawn.
 struct TNumberItemStyle {
     TColor background = clWhite;

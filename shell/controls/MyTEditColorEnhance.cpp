@@ -68,12 +68,8 @@ void PaintColorEdit(QLineEdit* e, QPainter& p, TColor textColor, TColor numberCo
         p.setPen(ColorToGpColor(clBtnShadow));
         p.drawRect(all.adjusted(0, 0, -1, -1));
     }
-    if (enabled && focused) {
-        QPen pen(Qt::black);
-        pen.setStyle(Qt::DotLine);
-        p.setPen(pen);
-        p.drawRect(client.adjusted(0, 0, -1, -1));
-    }
+    if (enabled && focused)
+        DrawFocusMark(p, client, Qt::black);
     const QString text = e->displayText();
     const bool password = e->echoMode() != QLineEdit::Normal;
     const int selStart = focused && e->hasSelectedText() ? e->selectionStart() : -1;

@@ -164,7 +164,8 @@ void TwdHintWnd::paintEvent(QPaintEvent*)
 namespace {
 class THintStyle : public QProxyStyle {
 public:
-    THintStyle(int pause) : QProxyStyle(nullptr), FPause(pause) {}
+    // Wraps the style in use (which it then owns), so that what that style adds stays.
+    THintStyle(int pause) : QProxyStyle(QApplication::style()), FPause(pause) {}
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-inline int RunAllTests(int argc, char** argv)
+// `started` (when given) runs once the application object exists.
+inline int RunAllTests(int argc, char** argv, void (*started)() = nullptr)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -30,6 +31,8 @@ inline int RunAllTests(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (started)
+        started();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
-// The editors at the keyboard: Tab order, focus marks, Enter and Escape, and one box per failed
-// check, through the real forms.
+// The editors and their dialogs at the keyboard: Tab order on both pages, the page keys, focus
+// marks, the focus after device work, Enter and Escape, and one box per failed check, through the
+// real forms.
 #include "common/KeyInput.h"
 #include "common/RecordingPrompts.h"
 #include "device/board/ModelCatalog.h"
@@ -13,10 +14,16 @@
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"
 #include "shell/BtnSetUnit2.h"
 #include "shell/KeySetUnit1.h"
+#include "shell/controls/EasyFormReSize.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "sim/SimProgrammer.h"
 
+#include <QKeySequence>
 #include <QPushButton>
+#include <QScrollArea>
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -64,6 +71,7 @@ protected:
     }
 
     // A new editor of the model row on one side, shown and active, its first page current.
+    TModelEditorFrm* form() const { return static_cast<TFrameEditorAdapter*>(editor.get())->Editor(); }
     TModelEditorFrm* Open(int row, bool tx)
     {
         editor = MakeFrameEditor(row);
@@ -114,6 +122,24 @@ std::vector<SideCase> AllSides()
     return sides;
 }
 
+// The three pushbutton dialogs with their OK and Cancel buttons.
+struct PushbuttonDialogs {
+    TKeySetFrm1 keySet;
+    TBtnSetFrm2 pair;
+    TVantoKeySetFrm vanto;
+    struct Dialog {
+        QDialog* dialog;
+        QPushButton* ok;
+        QPushButton* cancel;
+    };
+    std::array<Dialog, 3> All()
+    {
+        return {{{&keySet, keySet.OkBtn, keySet.CancelBtn},
+                 {&pair, pair.OkBtn, pair.CancelBtn},
+                 {&vanto, vanto.OkBtn, vanto.CancelBtn}}};
+    }
+};
+
 // The model and side in a failure's trace: "Zorla304 tx".
 std::string SideName(int row, bool tx) { return std::string(ModelCatalog[size_t(row)].TypeKey) + (tx ? " tx" : " rx"); }
 
@@ -163,6 +189,17 @@ TEST_F(EditorKeyboard, TabWalksTheSettingsTopToBottomLeftColumnFirstThenTheButto
         KeyClick(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(StopName(QApplication::focusWidget()).toStdString(), expected.last().toStdString());
+
+        // The record page from the first setting: the grid, then the same buttons with "last
+        // step"; Tab and Shift+Tab leave the grid.
+        PressTab();
+        KeyClick(Qt::Key_Tab, QString(), Qt::ControlModifier);
+        ASSERT_EQ(form()->PageControl1->currentWidget(), form()->TabSheet2);
+        const QString page2 = QStringLiteral("advsg1 ") + QString(buttons).replace("Next_Button1", "Pre_Button1");
+        EXPECT_EQ(TabWalk().join(' ').toStdString(), page2.toStdString());
+        KeyClick(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(StopName(QApplication::focusWidget()).toStdString(), "ReadDataBtn");
     }
     EXPECT_EQ(prompts.log.size(), 0u) << prompts.Texts().join("\n").toStdString();
 }
@@ -200,7 +237,7 @@ TEST_F(EditorKeyboard, EveryTabStopShowsWhenItHasTheFocus)
     }
 }
 
-TEST_F(EditorKeyboard, EnterConfirmsTheEditOnlyAndNoButtonIsTheDefault)
+TEST_F(EditorKeyboard, EnterPressesTheFocusedButtonButNothingFromAnEdit)
 {
     for (const TModelFacts& m : ModelCatalog) {
         SCOPED_TRACE(m.TypeKey);
@@ -213,14 +250,21 @@ TEST_F(EditorKeyboard, EnterConfirmsTheEditOnlyAndNoButtonIsTheDefault)
         form->ID_Combo1->clear();
         TypeText(QStringLiteral("1x1")); // two "1" bits: the parity rule passes on leaving
         PressEnter();
+        KeyClick(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
         EXPECT_EQ(form->ID_Combo1->text(), QStringLiteral("11"));
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), form->ID_Combo1);
-        // Enter on a focused button does not press it either.
+        EXPECT_EQ(prompts.log.size(), 0u) << prompts.Texts().join("\n").toStdString();
+        // Return and the numeric pad's Enter press a focused button once each; a key held down
+        // presses it once.
         form->Open1->setFocus(Qt::TabFocusReason);
         PressEnter();
-        EXPECT_EQ(prompts.Count(PromptKind::OpenFile), 0);
-        EXPECT_EQ(prompts.log.size(), 0u) << prompts.Texts().join("\n").toStdString();
+        KeyClick(Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier);
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(form->Open1, &repeated);
+        EXPECT_EQ(prompts.Count(PromptKind::OpenFile), 2);
+        EXPECT_EQ(QApplication::focusWidget(), form->Open1);
+        prompts.Clear();
     }
     // The group ID's key-down handler runs for Enter: "FE" becomes "00".
     TModelEditorFrm* form = Open(RowZorla308, true);
@@ -232,6 +276,88 @@ TEST_F(EditorKeyboard, EnterConfirmsTheEditOnlyAndNoButtonIsTheDefault)
     PressEnter();
     EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("00"));
     EXPECT_EQ(prompts.Count(PromptKind::OpenFile), 0);
+}
+
+// The pages by the keyboard: Ctrl+Tab and Ctrl+PgDn forward, Ctrl+Shift+Tab and Ctrl+PgUp back,
+// round the two pages, from a setting, the record grid or a button; Enter on a step button leaves
+// the focus on the step button that replaces it.
+TEST_F(EditorKeyboard, PageKeysSwitchThePageFromEveryControl)
+{
+    for (const SideCase& c : AllSides()) {
+        if (c.customTime)
+            continue;
+        SCOPED_TRACE(SideName(c.row, c.tx));
+        TModelEditorFrm* form = Open(c.row, c.tx);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        const std::string first = StopName(QApplication::focusWidget()).toStdString();
+        struct Step {
+            int key;
+            Qt::KeyboardModifiers mods;
+            int page;
+            std::string focus;
+        };
+        const Step steps[] = {
+            {Qt::Key_Tab, Qt::ControlModifier, 1, "advsg1"},
+            {Qt::Key_PageDown, Qt::ControlModifier, 0, first}, // round; the page's control again
+            {Qt::Key_PageDown, Qt::ControlModifier, 1, "advsg1"},
+            {Qt::Key_Tab, Qt::NoModifier, 1, "Open1"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, 1, "advsg1"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, 1, "ReadDataBtn"},
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, "ReadDataBtn"},
+            {Qt::Key_PageUp, Qt::ControlModifier, 1, "ReadDataBtn"},
+            {Qt::Key_Tab, Qt::ControlModifier, 0, "ReadDataBtn"},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(QKeySequence(step.key | step.mods).toString().toStdString());
+            KeyClick(step.key, QString(), step.mods);
+            EXPECT_EQ(form->PageControl1->currentIndex(), step.page);
+            EXPECT_EQ(form->Pre_Button1->isVisible(), step.page == 1);
+            EXPECT_EQ(form->Next_Button1->isVisible(), step.page == 0);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(StopName(QApplication::focusWidget()).toStdString(), step.focus);
+        }
+        form->Next_Button1->setFocus(Qt::TabFocusReason);
+        PressEnter();
+        EXPECT_EQ(form->PageControl1->currentIndex(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), form->Pre_Button1);
+        PressEnter();
+        EXPECT_EQ(form->PageControl1->currentIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), form->Next_Button1);
+    }
+    EXPECT_EQ(prompts.log.size(), 0u) << prompts.Texts().join("\n").toStdString();
+}
+
+// After a read and a write the focus is back on the button pressed, every model and side.
+TEST_F(EditorKeyboard, ReadAndWriteGiveTheFocusBackToTheirButton)
+{
+    for (const TModelFacts& m : ModelCatalog) {
+        for (bool tx : {true, false}) {
+            if (!tx && !m.HasReceiver())
+                continue;
+            SCOPED_TRACE(SideName(m.Row, tx));
+            const sim::Board board = tx              ? sim::Board::tx24(m.TxEEIDs[0], 0x0428)
+                                     : m.RxRom == 93 ? sim::Board::rx93()
+                                                     : sim::Board::rx312();
+            auto s = sim::installSimulator(board);
+            TModelEditorFrm* form = Open(m.Row, tx);
+            // The progress window took the activation; the editor gets it back when it goes.
+            form->ReadDataBtn->setFocus(Qt::TabFocusReason);
+            KeyClick(Qt::Key_Space, QStringLiteral(" "));
+            Activate(form);
+            EXPECT_GT(s->requestNames().size(), 0u);
+            EXPECT_EQ(QApplication::focusWidget(), form->ReadDataBtn) << prompts.Texts().join("\n").toStdString();
+            s->clearLogs();
+            form->SendDataBtn->setFocus(Qt::TabFocusReason);
+            PressEnter(); // every question answers OK
+            Activate(form);
+            const std::vector<QString> sent = s->requestNames();
+            const auto writes = std::count(sent.begin(), sent.end(), QStringLiteral("W24"))
+                                + std::count(sent.begin(), sent.end(), QStringLiteral("W93"));
+            EXPECT_GT(writes, 0) << prompts.Texts().join("\n").toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), form->SendDataBtn);
+            prompts.Clear();
+        }
+    }
 }
 
 TEST_F(EditorKeyboard, EscapeAsksBeforeClosing)
@@ -248,25 +374,67 @@ TEST_F(EditorKeyboard, EscapeAsksBeforeClosing)
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(EditorKeyboard, EnterInThePushbuttonDialogsPressesNothing)
+TEST_F(EditorKeyboard, EnterInThePushbuttonDialogsPressesTheFocusedButton)
 {
-    TKeySetFrm1 keySet;
-    TBtnSetFrm2 pair;
-    TVantoKeySetFrm vanto;
-    for (QDialog* d : {static_cast<QDialog*>(&keySet), static_cast<QDialog*>(&pair), static_cast<QDialog*>(&vanto)}) {
-        SCOPED_TRACE(d->metaObject()->className());
-        d->show();
-        d->activateWindow();
-        QApplication::setActiveWindow(d);
-        QApplication::processEvents();
-        for (QPushButton* b : d->findChildren<QPushButton*>()) {
-            EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->objectName().toStdString();
-            b->setFocus(Qt::TabFocusReason);
-            PressEnter();
+    PushbuttonDialogs dialogs;
+    const std::function<bool()> results[] = {[&] { return dialogs.keySet._KeySet_Result; },
+                                             [&] { return dialogs.pair.BtnSet_result; },
+                                             [&] { return dialogs.vanto._KeySet_Result; }};
+    for (size_t i = 0; i < dialogs.All().size(); ++i) {
+        const PushbuttonDialogs::Dialog c = dialogs.All()[i];
+        SCOPED_TRACE(c.dialog->metaObject()->className());
+        for (QPushButton* button : {c.cancel, c.ok}) {
+            c.dialog->show();
+            Activate(c.dialog);
+            for (QPushButton* b : c.dialog->findChildren<QPushButton*>())
+                EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->objectName().toStdString();
+            button->setFocus(Qt::TabFocusReason);
+            KeyClick(button == c.ok ? Qt::Key_Return : Qt::Key_Enter, QStringLiteral("\r"),
+                     button == c.ok ? Qt::NoModifier : Qt::KeypadModifier);
+            EXPECT_FALSE(c.dialog->isVisible());
+            EXPECT_EQ(results[i](), button == c.ok);
         }
-        EXPECT_TRUE(d->isVisible());
-        EXPECT_EQ(d->result(), 0);
-        d->hide();
+    }
+    // Enter in the Vanto's code edit presses nothing.
+    TVantoKeySetFrm& vanto = dialogs.vanto;
+    vanto._KeySet_Result = false;
+    vanto.show();
+    Activate(&vanto);
+    vanto.KeyBtnMedt->setFocus(Qt::TabFocusReason);
+    PressEnter();
+    EXPECT_TRUE(vanto.isVisible());
+    EXPECT_FALSE(vanto._KeySet_Result);
+}
+
+// Fitted to a small screen, the dialogs' Tab stops are their controls (no stop on the scroll box),
+// and each one is scrolled into view when it gets the focus.
+TEST_F(EditorKeyboard, DialogsFittedToASmallScreenTabThroughTheirControlsInView)
+{
+    PushbuttonDialogs dialogs;
+    dialogs.keySet.ShowSixButtons(true);
+    // The pair dialog fits 1024 x 600; a smaller screen makes it scroll both ways.
+    const QRect screens[] = {QRect(0, 0, 1024, 600), QRect(0, 0, 600, 300), QRect(0, 0, 1024, 600)};
+    for (size_t i = 0; i < dialogs.All().size(); ++i) {
+        const PushbuttonDialogs::Dialog c = dialogs.All()[i];
+        SCOPED_TRACE(c.dialog->metaObject()->className());
+        FitDialogToScreen(c.dialog, {c.ok, c.cancel}, screens[i]);
+        ASSERT_NE(c.dialog->findChild<QScrollArea*>("FitScrollBox"), nullptr);
+        c.dialog->show();
+        Activate(c.dialog);
+        c.ok->setFocus(Qt::TabFocusReason);
+        QStringList stops;
+        for (int n = 0; n < 40; ++n) {
+            PressTab();
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            stops << StopName(w);
+            EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(w), nullptr) << StopName(w).toStdString();
+            EXPECT_EQ(w->visibleRegion().boundingRect(), w->rect()) << StopName(w).toStdString();
+            if (w == c.ok)
+                break;
+        }
+        EXPECT_TRUE(stops.contains("CancelBtn")) << stops.join(' ').toStdString();
+        c.dialog->hide();
     }
 }
 

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPainter>
+#include <QPushButton>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 QImage Grab(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -24,6 +26,18 @@ bool NotBlank(const QImage& img)
             if (img.pixel(x, y) != first)
                 return true;
     return false;
+}
+
+// A control of an active window grabbed without the keyboard focus, then with it.
+std::pair<QImage, QImage> GrabWithoutAndWithFocus(QWidget* w)
+{
+    w->clearFocus();
+    QApplication::processEvents();
+    const QImage without = Grab(w);
+    w->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->hasFocus()) << w->metaObject()->className();
+    return {without, Grab(w)};
 }
 
 void SaveIfAsked(QWidget* w, const char* name)
@@ -363,13 +377,7 @@ TEST(ControlPaint, FocusedMarkButtonsFrameTheirCaption)
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(classic), static_cast<QAbstractButton*>(boxed),
                                static_cast<QAbstractButton*>(radio), static_cast<QAbstractButton*>(group->Buttons(1))}) {
         SCOPED_TRACE(b->text().toStdString());
-        b->clearFocus();
-        QApplication::processEvents();
-        const QImage unfocused = Grab(b);
-        b->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        ASSERT_TRUE(b->hasFocus());
-        const QImage focused = Grab(b);
+        const auto [unfocused, focused] = GrabWithoutAndWithFocus(b);
         // Only the caption strip changes: a frame around the text, the mark as it was.
         int changed = 0;
         for (int y = 0; y < focused.height(); ++y)
@@ -379,5 +387,45 @@ TEST(ControlPaint, FocusedMarkButtonsFrameTheirCaption)
                     EXPECT_GE(x, 20) << "mark changed at " << x << "," << y;
                 }
         EXPECT_GT(changed, 20);
+    }
+}
+
+// Push buttons and combo boxes (plain and number-drawn) mark the keyboard focus as the program's
+// own edit does: a dotted frame one pixel wide in black, of about the edit's weight, over what the
+// style draws.
+TEST(ControlPaint, ButtonsAndComboBoxesMarkTheFocusAsTheOwnEditDoes)
+{
+    QWidget form;
+    form.resize(200, 170);
+    auto* edit = new TEdit(&form);
+    auto* button = new QPushButton("Reading", &form);
+    auto* plain = new QComboBox(&form);
+    plain->addItem("English");
+    auto* number = new QComboBox(&form);
+    number->addItem("+10 dBm");
+    UseNumberComboDrawing(number);
+    const QList<QWidget*> controls{edit, button, plain, number};
+    for (int i = 0; i < controls.size(); ++i)
+        controls[i]->setGeometry(10, 10 + 40 * i, 160, 30);
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    // Pixels black with focus that are not without it.
+    auto markPixels = [](QWidget* w) {
+        const auto [without, with] = GrabWithoutAndWithFocus(w);
+        int n = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                n += with.pixelColor(x, y) == QColor(Qt::black) && without.pixelColor(x, y) != QColor(Qt::black);
+        return n;
+    };
+    const int editMark = markPixels(edit);
+    EXPECT_GT(editMark, (160 + 30) / 2); // a dotted frame round the edit
+    for (QWidget* w : {static_cast<QWidget*>(button), static_cast<QWidget*>(plain), static_cast<QWidget*>(number)}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        const int mark = markPixels(w);
+        EXPECT_GE(mark, editMark * 3 / 4);
+        EXPECT_LE(mark, editMark * 5 / 4);
     }
 }
