@@ -1,5 +1,6 @@
 #include "editors/ModelEditors.h"
 
+#include "device/board/ModelCatalog.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/vanto_kovra_1700/ZKovra304Unit1.h"
 #include "editors/vanto_kovra_1700/Zorla1700Unit1.h"
@@ -28,6 +29,7 @@ constexpr TEditorEntry Editors[] = {
     {RowZorlaVanto, &Make<TZorlaVantoFrm>}, {RowZKovra304, &Make<TZKovra304Frm>},
     {RowZorla1700, &Make<TZorla1700Frm>},
 };
+static_assert(HoldsEveryRowOnce(Editors, [](const TEditorEntry& e) { return e.row; }), "one editor for every model");
 
 } // namespace
 

@@ -228,16 +228,24 @@ void TSelectEditorFrm::BuildControls()
 
     SelAxx_Panel = MakePanel(this, "SelAxx_Panel", 0xBBD8BF);
     SelAxx_Panel->setGeometry(0, topH, DesignWidth, selAxxH);
-    struct BoxDef { TCheckBox** box; const char* name; int row; int x; int y; const char* caption; };
-    const BoxDef boxes[] = {
-        {&SelZ304_chk, "SelZ304_chk", RowZorla304, 20, 6, "Zorla 304/204"},
-        {&SelZ307_chk, "SelZ307_chk", RowZorla307, 240, 6, "Zorla 307/207"},
-        {&SelZVanto_chk, "SelZVanto_chk", RowZorlaVanto, 460, 6, "VANTO"},
-        {&SelZ1700_chk, "SelZ1700_chk", RowZorla1700, 680, 6, "Zorla1700"},
-        {&SelZ308_chk, "SelZ308_chk", RowZorla308, 20, 46, "Zorla 308/208"},
-        {&SelZ312_chk, "SelZ312_chk", RowZorla312, 240, 46, "Zorla 312/212"},
-        {&SelKovra304_chk, "SelKovra304_chk", RowZKovra304, 460, 46, "Kovra 304"},
+    struct BoxDef {
+        TCheckBox* TSelectEditorFrm::*box;
+        const char* name;
+        int row;
+        int x;
+        int y;
+        const char* caption;
     };
+    static constexpr BoxDef boxes[] = {
+        {&TSelectEditorFrm::SelZ304_chk, "SelZ304_chk", RowZorla304, 20, 6, "Zorla 304/204"},
+        {&TSelectEditorFrm::SelZ307_chk, "SelZ307_chk", RowZorla307, 240, 6, "Zorla 307/207"},
+        {&TSelectEditorFrm::SelZVanto_chk, "SelZVanto_chk", RowZorlaVanto, 460, 6, "VANTO"},
+        {&TSelectEditorFrm::SelZ1700_chk, "SelZ1700_chk", RowZorla1700, 680, 6, "Zorla1700"},
+        {&TSelectEditorFrm::SelZ308_chk, "SelZ308_chk", RowZorla308, 20, 46, "Zorla 308/208"},
+        {&TSelectEditorFrm::SelZ312_chk, "SelZ312_chk", RowZorla312, 240, 46, "Zorla 312/212"},
+        {&TSelectEditorFrm::SelKovra304_chk, "SelKovra304_chk", RowZKovra304, 460, 46, "Kovra 304"},
+    };
+    static_assert(HoldsEveryRowOnce(boxes, [](const BoxDef& d) { return d.row; }), "one box for every model");
     for (const BoxDef& d : boxes) {
         auto* box = new TCheckBox(QString::fromUtf8(d.caption), SelAxx_Panel);
         box->setObjectName(QLatin1String(d.name));
@@ -248,8 +256,8 @@ void TSelectEditorFrm::BuildControls()
         box->SetWordWrap(true);
         connect(box, &TCheckBox::Click, this, [this, box] { SelectZorlaFuncionButton(box); });
         connect(box, &QAbstractButton::clicked, this, [this, box] { ClickedWithoutFocus(box); });
-        *d.box = box;
-        m_modelBoxes[d.row] = box;
+        this->*d.box = box;
+        m_modelBoxes[size_t(d.row)] = box;
     }
 
     const int selectorTop = topH + selAxxH;
@@ -457,8 +465,9 @@ void TSelectEditorFrm::Setlect_RxTx_chkbox(bool aIsTx)
 int TSelectEditorFrm::GetSelectZorlaItem() const
 {
     // Tested in the order of the form: 304, 307, 308, 312, Vanto, Kovra 304, 1700.
-    static const int order[] = {RowZorla304, RowZorla307, RowZorla308, RowZorla312,
-                                RowZorlaVanto, RowZKovra304, RowZorla1700};
+    static constexpr int order[] = {RowZorla304,   RowZorla307,  RowZorla308, RowZorla312,
+                                    RowZorlaVanto, RowZKovra304, RowZorla1700};
+    static_assert(HoldsEveryRowOnce(order, [](int row) { return row; }));
     for (int row : order)
         if (m_modelBoxes[row]->Checked())
             return row;

@@ -110,7 +110,7 @@ private:
     bool OfferRead(IModelEditor& editor, const QString& question);
     TCheckBox* ModelBox(int row) const;
 
-    std::array<TCheckBox*, 7> m_modelBoxes {}; // by row
+    std::array<TCheckBox*, RowCount> m_modelBoxes{}; // by row
     bool m_autoSelectBusy = false;
     bool m_closing = false;
 };

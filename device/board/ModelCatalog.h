@@ -98,6 +98,22 @@ inline constexpr std::array<TOtherBoard, 3> OtherBoards = {{
     {0x0AB1, nullptr},
 }};
 
+// True when a per-model table kept apart from the catalogue holds each catalogue row exactly once
+// (`rowOf` gives an entry's row): a table's completeness, checked where it is compiled.
+template <class Table, class RowOf>
+constexpr bool HoldsEveryRowOnce(const Table& table, RowOf rowOf)
+{
+    std::array<int, RowCount> seen{};
+    int entries = 0;
+    for (const auto& entry : table) {
+        const int row = int(rowOf(entry));
+        if (row < 0 || row >= RowCount || seen[size_t(row)]++ != 0)
+            return false;
+        ++entries;
+    }
+    return entries == RowCount;
+}
+
 // The row of a model code; nullptr for an unknown code.
 constexpr const TModelFacts* ModelOfCode(int modelCode)
 {

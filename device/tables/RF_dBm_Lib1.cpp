@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 TZorlaFreqRec ZorlaFreq;
 TZorlaFreqFHSS_Rec ZorlaFreqFHSS;
@@ -21,9 +22,12 @@ namespace {
 constexpr int ColumnCount = 6;
 constexpr std::uint8_t None = NoPowerCode;
 
+// Every table has one row per model, in the catalogue's order; each is sized by its rows and
+// checked against the catalogue, so a model left out fails the build.
+
 // The bands a model offers, in list order (band codes); the named ones are those its band box
 // shows (the FHSS band is chosen by the EEID, not in the box).
-const std::array<std::vector<int>, RowCount> BandLists = {{
+const std::vector<int> BandLists[] = {
     {8, 4, 7, 6, 2, 9},
     {8, 4, 7, 6, 2, 9},
     {8, 4, 7, 6, 2, 9},
@@ -31,8 +35,9 @@ const std::array<std::vector<int>, RowCount> BandLists = {{
     {8, 4, 7, 6, 2, 9},
     {6, 2, 4},
     {4},
-}};
-const std::array<std::vector<int>, RowCount> NamedBands = {{
+};
+static_assert(std::size(BandLists) == RowCount);
+const std::vector<int> NamedBands[] = {
     {8, 4, 7, 6, 2},
     {8, 4, 7, 6, 2},
     {8, 4, 7, 6, 2},
@@ -40,7 +45,8 @@ const std::array<std::vector<int>, RowCount> NamedBands = {{
     {8, 4, 7, 6, 2},
     {6, 2, 4},
     {4},
-}};
+};
+static_assert(std::size(NamedBands) == RowCount);
 
 struct Steps
 {
@@ -49,7 +55,7 @@ struct Steps
 };
 constexpr Steps S10{10, 10}, S2010{20, 2}, SVanto{10, 18}, S00{0, 0}, S1700{17, 10};
 // Columns: 418, 433, 447, 480, 301, 915 MHz.
-constexpr Steps PowerStepTable[RowCount][ColumnCount] = {
+constexpr Steps PowerStepTable[][ColumnCount] = {
     {S10, S10, S10, S10, S10, S2010},                         // 304
     {S10, S10, S10, S10, S10, S2010},                         // 307
     {S10, S10, S10, S10, S10, S2010},                         // 308
@@ -58,10 +64,11 @@ constexpr Steps PowerStepTable[RowCount][ColumnCount] = {
     {S1700, S1700, S1700, S1700, S1700, S1700},               // 1700
     {S10, S10, S10, S10, S10, S2010},                         // Kovra 304
 };
+static_assert(std::size(PowerStepTable) == RowCount);
 
 // Power codes: +n is n, -n is 128 + n.
 constexpr std::uint8_t M1 = 129, M3 = 131, M8 = 136, M13 = 141;
-constexpr std::uint8_t DefaultPowerTable[RowCount][ColumnCount] = {
+constexpr std::uint8_t DefaultPowerTable[][ColumnCount] = {
     {M1, 0, 1, 1, 1, None},  // 304
     {M1, M1, 1, 1, 1, None}, // 307
     {M1, M1, 1, 1, 1, None}, // 308
@@ -70,7 +77,8 @@ constexpr std::uint8_t DefaultPowerTable[RowCount][ColumnCount] = {
     {0, 0, 0, 0, 0, None},   // 1700
     {M1, 0, 1, 1, 1, None},  // Kovra 304
 };
-constexpr std::uint8_t FccPowerTable[RowCount][ColumnCount] = {
+static_assert(std::size(DefaultPowerTable) == RowCount);
+constexpr std::uint8_t FccPowerTable[][ColumnCount] = {
     {None, M8, None, None, 6, None},   // 304
     {None, M8, None, None, M3, None},  // 307
     {None, M8, None, None, M3, None},  // 308
@@ -79,12 +87,14 @@ constexpr std::uint8_t FccPowerTable[RowCount][ColumnCount] = {
     {None, None, None, None, None, None}, // 1700
     {None, None, None, None, None, None}, // Kovra 304
 };
+static_assert(std::size(FccPowerTable) == RowCount);
 // The bands with an FCC power (band codes).
-const std::array<std::vector<int>, RowCount> FccBands = {{
+const std::vector<int> FccBands[] = {
     {2, 4}, {2, 4}, {2, 4}, {2, 4}, {2}, {2}, {4},
-}};
+};
+static_assert(std::size(FccBands) == RowCount);
 
-constexpr int DefaultChannelLimitTable[RowCount][ColumnCount] = {
+constexpr int DefaultChannelLimitTable[][ColumnCount] = {
     {68, 68, 68, 68, 68, 0}, // 304
     {68, 68, 68, 68, 68, 0}, // 307
     {68, 68, 68, 68, 68, 0}, // 308
@@ -93,6 +103,7 @@ constexpr int DefaultChannelLimitTable[RowCount][ColumnCount] = {
     {0, 68, 0, 68, 68, 0},   // 1700
     {0, 68, 0, 0, 0, 0},     // Kovra 304
 };
+static_assert(std::size(DefaultChannelLimitTable) == RowCount);
 
 // Channels that must not be used, per band code.
 struct StopChannels
