@@ -1,5 +1,5 @@
-// The model rows of the tests that run over every model, and those tests; each model instantiates
-// them with its own rules in its own test file.
+// The model rows of the tests that run over every model, and those tests, each instantiated once
+// over the catalogue's rows; each model gives its own rules in its own test file.
 #include "tests/editors/ModelEditorRows.h"
 
 #include "device/files/TZ3hFileLibsUnit.h"
@@ -25,6 +25,8 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <type_traits>
 
@@ -75,6 +77,31 @@ const EditorModelRow ZKovra304Row =
 const EditorModelRow Zorla1700Row =
     RowOf<RowZorla1700, TZorla1700Frm, &Zorla1700Frm>(&ResetZorla1700CommFunit, &Zorla1700TxRom, nullptr);
 
+const std::vector<const EditorModelRow*>& EditorModelRows()
+{
+    static const EditorModelRow* const rows[] = {&Zorla304Row,   &Zorla307Row,  &Zorla308Row, &Zorla312Row,
+                                                 &ZorlaVantoRow, &Zorla1700Row, &ZKovra304Row};
+    static_assert(std::size(rows) == RowCount, "an editor row for every model of the catalogue");
+    static const std::vector<const EditorModelRow*> inOrder = [] {
+        std::vector<const EditorModelRow*> v(std::begin(rows), std::end(rows));
+        std::sort(v.begin(), v.end(), [](const auto* a, const auto* b) { return a->facts->Row < b->facts->Row; });
+        return v;
+    }();
+    return inOrder;
+}
+
+TEST(EditorModelRows, OneForEveryRowOfTheCatalogue)
+{
+    ASSERT_EQ(EditorModelRows().size(), size_t(RowCount));
+    for (int row = 0; row < RowCount; ++row)
+        EXPECT_EQ(EditorModelRows()[size_t(row)]->facts, &ModelCatalog[size_t(row)]) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModels, RechargeableList, EveryModel(), ModelName());
+INSTANTIATE_TEST_SUITE_P(AllModels, MainWindowAdapter, EveryModel(), ModelName());
+INSTANTIATE_TEST_SUITE_P(AllModels, WriteLists, EveryModel(), ModelName());
+INSTANTIATE_TEST_SUITE_P(AllModels, ParameterFile, EveryModel(), ModelName());
+
 TEST_P(RechargeableList, IsThePackedOne)
 {
     auto* tx = dynamic_cast<TTxFamilyEditorFrm*>(form.get());
@@ -109,7 +136,7 @@ TEST_P(RechargeableList, IsThePackedOne)
 
 TEST_P(MainWindowAdapter, OpensTheModelsEditorAndShowsAFile)
 {
-    const AdapterCase& c = GetParam();
+    const AdapterCase& c = ThisCase();
     form.reset();
     std::unique_ptr<IModelEditor> editor = MakeFrameEditor(c.model->facts->Row);
     ASSERT_NE(editor, nullptr);
@@ -140,74 +167,6 @@ TEST_P(MainWindowAdapter, OpensTheModelsEditorAndShowsAFile)
     EXPECT_EQ(c.model->open(), nullptr);
     if (c.afterFree)
         c.afterFree();
-}
-
-TEST_P(SaveThenLoad, GivesTheSameImage)
-{
-    const SaveThenLoadCase& c = GetParam();
-    SetClock(&SaveDate);
-    LoadTx(SetBytes(c.tx));
-    const TEeprom24lc04 tx = *Model().txImage;
-    QString error;
-    ASSERT_TRUE(form->SaveRomFile(Path("tx.ini"), &error)) << error.toStdString();
-    const QByteArray text = Read(Path("tx.ini"));
-    ASSERT_FALSE(text.isEmpty());
-    EXPECT_TRUE(text.startsWith(c.txStart)) << text.left(200).toStdString();
-    for (const QByteArray& part : c.txHolds)
-        EXPECT_TRUE(text.contains(part)) << part.toStdString();
-    EXPECT_TRUE(text.endsWith(c.txEnd));
-    EXPECT_EQ(text.count("\r\n0x"), 512);
-
-    form->TxRx_is_Change(false);
-    ASSERT_TRUE(form->LoadRomFile(Path("tx.ini")));
-    EXPECT_TRUE(form->IsTxFlag());
-    EXPECT_EQ(*Model().txImage, tx);
-
-    LoadRx(c.rx);
-    const QByteArray rx = RxBytes();
-    ASSERT_TRUE(form->SaveRomFile(Path("rx.ini"), &error)) << error.toStdString();
-    const QByteArray rxText = Read(Path("rx.ini"));
-    EXPECT_TRUE(rxText.contains(c.rxHolds)) << rxText.left(200).toStdString();
-    EXPECT_TRUE(c.rxEnd.isEmpty() || rxText.endsWith(c.rxEnd));
-    form->TxRx_is_Change(true);
-    ASSERT_TRUE(form->LoadRomFile(Path("rx.ini")));
-    EXPECT_FALSE(form->IsTxFlag());
-    EXPECT_EQ(RxBytes(), rx);
-
-    // Each file again, from the side the last one left.
-    ASSERT_TRUE(form->LoadRomFile(Path("tx.ini")));
-    EXPECT_TRUE(form->IsTxFlag());
-    EXPECT_EQ(*Model().txImage, tx);
-    ASSERT_TRUE(form->LoadRomFile(Path("rx.ini")));
-    EXPECT_FALSE(form->IsTxFlag());
-    EXPECT_EQ(RxBytes(), rx);
-}
-
-TEST_P(RefusedFile, ChangesNothing)
-{
-    const RefusedFileCase& c = GetParam();
-    LoadTx([](TEeprom24lc04& i) { i[136] = 0x31; });
-    const TEeprom24lc04 tx = *Model().txImage;
-    for (const auto& [name, text] : c.files)
-        Write(name, text);
-    for (const char* name : c.refused)
-        EXPECT_FALSE(form->LoadRomFile(Path(name))) << name;
-    for (const char* name : c.raising)
-        EXPECT_THROW(form->LoadRomFile(Path(name)), ErrorMessage) << name;
-    EXPECT_EQ(*Model().txImage, tx);
-    EXPECT_TRUE(form->IsTxFlag());
-    EXPECT_EQ(form->GID_Combo1->text(), QStringLiteral("31"));
-
-    EXPECT_FALSE(form->LoadRomFile(Path("missing.ini")));
-    ASSERT_NE(prompts.Last(PromptKind::MessageBox), nullptr);
-    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, QStringLiteral("This \"") + Path("missing.ini") + QStringLiteral("\" not exist!! "));
-
-    // Through the editor's Open: the model's "not ... board" box, nothing changed.
-    prompts.AnswerFile(Path(c.openedFile));
-    form->Open1Click();
-    EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, c.openBox());
-    EXPECT_EQ(*Model().txImage, tx);
-    EXPECT_TRUE(form->IsTxFlag());
 }
 
 std::vector<int> TxListAddresses()
@@ -266,7 +225,7 @@ void ExpectListSteps(Image image, const std::function<bool(const Image&, List&)>
 
 TEST_P(WriteLists, HoldTheMapsCellsAndTheBookkeeping)
 {
-    const WriteListCase& c = GetParam();
+    const WriteListCase& c = ThisCase();
     TModelEditorFrm* f = form.get();
     LoadTx(SetBytes(c.txLoaded));
     const TEeprom24lc04 loaded = *Model().txImage;
@@ -289,7 +248,7 @@ TEST_P(WriteLists, HoldTheMapsCellsAndTheBookkeeping)
 
 TEST_P(ParameterFile, SavedLoadedAndRefused)
 {
-    const ParamFileCase& c = GetParam();
+    const ParamFileCase& c = ThisCase();
     SetClock(&SaveDate);
     LoadTx(SetBytes(c.tx));
     if (c.settings)
@@ -305,6 +264,23 @@ TEST_P(ParameterFile, SavedLoadedAndRefused)
     EXPECT_TRUE(c.txEnd.isEmpty() || text.endsWith(c.txEnd));
     EXPECT_EQ(QString::fromLatin1(text).count(QRegularExpression("\\r\\n0x[0-9A-F]{3}=[0-9A-F]{2}(?=\\r\\n)")), 512);
 
+    // The receiver: saved, then each file loaded from the other side.
+    ASSERT_EQ(c.rx.has_value(), Model().facts->HasReceiver());
+    if (c.rx) {
+        LoadRx(c.rx->cells);
+        const QByteArray rx = RxBytes();
+        ASSERT_TRUE(form->SaveRomFile(Path("rx.ini"), &error)) << error.toStdString();
+        const QByteArray rxText = Read(Path("rx.ini"));
+        EXPECT_TRUE(rxText.contains(c.rx->holds)) << rxText.left(200).toStdString();
+        EXPECT_TRUE(c.rx->end.isEmpty() || rxText.endsWith(c.rx->end));
+        ASSERT_TRUE(form->LoadRomFile(Path("tx.ini")));
+        EXPECT_TRUE(form->IsTxFlag());
+        EXPECT_EQ(*Model().txImage, saved);
+        ASSERT_TRUE(form->LoadRomFile(Path("rx.ini")));
+        EXPECT_FALSE(form->IsTxFlag());
+        EXPECT_EQ(RxBytes(), rx);
+    }
+
     form->TxRx_is_Change(false);
     form->StatusBar1->SetPanelText(2, QString());
     ASSERT_TRUE(form->LoadRomFile(Path("tx.ini")));
@@ -314,25 +290,40 @@ TEST_P(ParameterFile, SavedLoadedAndRefused)
     if (c.afterLoad)
         c.afterLoad(*form);
 
+    // Refused files change nothing.
     auto write = [&](const ParamFileCase::Variant& v, int k) {
         const QString name = QString("variant%1.ini").arg(k);
-        Write(Path(qPrintable(name)), v.from ? QByteArray(text).replace(v.from, v.to) : QByteArray(v.to));
+        Write(Path(qPrintable(name)), v.from ? QByteArray(text).replace(v.from, v.to) : v.to);
         return Path(qPrintable(name));
     };
     (*Model().txImage)[5] = 0x55;
     const TEeprom24lc04 before = *Model().txImage;
+    const QString gid = form->GID_Combo1->text();
     prompts.Clear();
     int k = 0;
     for (const ParamFileCase::Variant& v : c.refused)
-        EXPECT_FALSE(form->LoadRomFile(write(v, ++k))) << (v.from ? v.from : v.to) << " -> " << v.to;
+        EXPECT_FALSE(form->LoadRomFile(write(v, ++k)))
+            << (v.from ? v.from : v.to.constData()) << " -> " << v.to.constData();
     for (const ParamFileCase::Variant& v : c.raising)
-        EXPECT_THROW(form->LoadRomFile(write(v, ++k)), ErrorMessage) << (v.from ? v.from : v.to) << " -> " << v.to;
+        EXPECT_THROW(form->LoadRomFile(write(v, ++k)), ErrorMessage)
+            << (v.from ? v.from : v.to.constData()) << " -> " << v.to.constData();
     EXPECT_EQ(*Model().txImage, before);
     EXPECT_TRUE(form->IsTxFlag());
+    EXPECT_EQ(form->GID_Combo1->text(), gid);
     EXPECT_EQ(prompts.log.size(), 0u) << AllPrompts().toStdString();
     if (c.afterRefused)
         c.afterRefused(*form);
 
     EXPECT_FALSE(form->LoadRomFile(Path("none.ini")));
     EXPECT_EQ(prompts.Texts(), QStringList{"MessageBox||This \"" + Path("none.ini") + "\" not exist!! "});
+
+    // Through the editor's Open: the model's refusal box, nothing changed.
+    if (c.opened) {
+        prompts.AnswerFile(write(*c.opened, ++k));
+        form->Open1Click();
+        ASSERT_NE(prompts.Last(PromptKind::MessageBox), nullptr);
+        EXPECT_EQ(prompts.Last(PromptKind::MessageBox)->text, c.openBox());
+        EXPECT_EQ(*Model().txImage, before);
+        EXPECT_TRUE(form->IsTxFlag());
+    }
 }

@@ -4,12 +4,14 @@
 #include "common/OnceShown.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
 
+INSTANTIATE_TEST_SUITE_P(AllModels, EditorFromTheMainWindow, EveryModel(), ModelName());
+
 TEST_P(EditorFromTheMainWindow, ReadsEditsAndWritesTheBoard)
 {
-    const MainWindowEditCase& c = GetParam();
+    const MainWindowEditCase& c = ThisCase();
     form.reset();
     const ProgramMainWindowScope program;
-    MainWindowOnBoard w(c.board);
+    MainWindowOnBoard w(c.board.value_or(OwnTransmitterOnChannel3(*Model().facts)));
     ASSERT_EQ(w.main.GetSelectZorlaItem(), int(Model().facts->Row));
 
     bool written = false;

@@ -244,44 +244,47 @@ std::vector<int> KovraTxListAddresses()
 
 // Entries: 2 and 3 the counter (bytes 38, 39), 4 the group ID (byte 10), 5 the ID (byte 11),
 // 32 byte 200.
-INSTANTIATE_TEST_SUITE_P(
-    ZKovra304, WriteLists,
-    ::testing::Values(WriteListCase{
-        &ZKovra304Row,
-        {},
-        [](TModelEditorFrm*, TEeprom24lc04 i, TEp24DataList& l) { return ZKovra304_TX_to_ep24datas(i, l); },
-        KovraTxListAddresses(),
-        // The group ID is the one read.
-        {{{{10, 0x21}, {11, 0x22}, {137, 0x11}, {200, 'x'}}, 0, 0x10, 7,
-          {{2, 0x00}, {3, 0x08}, {5, 0x10}, {4, 0x21}, {32, 'x'}}, {}, 0x11, 8},
-         {{{137, 0x10}}, {}, 0x10, 7, {{3, 0x07}, {5, 0x22}}, {}, {}, {}}},
-        std::nullopt,
-        false,
-        nullptr,
-        nullptr,
-        {},
-        {}}),
-    ModelName());
+const SuiteCase<WriteListCase> ZKovra304WriteLists{
+    WriteListCase{&ZKovra304Row,
+                  {},
+                  [](TModelEditorFrm*, TEeprom24lc04 i, TEp24DataList& l) { return ZKovra304_TX_to_ep24datas(i, l); },
+                  KovraTxListAddresses(),
+                  // The group ID is the one read.
+                  {{{{10, 0x21}, {11, 0x22}, {137, 0x11}, {200, 'x'}},
+                    0,
+                    0x10,
+                    7,
+                    {{2, 0x00}, {3, 0x08}, {5, 0x10}, {4, 0x21}, {32, 'x'}},
+                    {},
+                    0x11,
+                    8},
+                   {{{137, 0x10}}, {}, 0x10, 7, {{3, 0x07}, {5, 0x22}}, {}, {}, {}}},
+                  std::nullopt,
+                  false,
+                  nullptr,
+                  nullptr,
+                  {},
+                  {}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    ZKovra304, ParameterFile,
-    ::testing::Values(ParamFileCase{
-        &ZKovra304Row,
-        {{0, 0x21}, {240, 0x04}, {300, 0xAB}, {511, 0xFF}},
-        [](TModelEditorFrm& f) { f.CH_Combo->setCurrentIndex(9); },
-        "[fileComm]\r\nWDate= ",
-        {"\r\nmType=Kovra304TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_Kovra304tx]\r\n0x000=21\r\n", "\r\n0x12C=AB\r\n",
-         "\r\n0x1FF=FF\r\n"},
-        "",
-        nullptr,
-        {{"0x00D=05", "0x00D=A5"},  // EN13849
-         {"0x00D=05", "0x00D=04"},  // a Zorla304
-         {"mType=Kovra304TX", "mType=Kovra304RX"},
-         {"txrx=1", "txrx=0"},
-         {"mType=Kovra304TX", "mType=Zorla304TX"}},
-        {{"0x12C=AB", "0x12C=1AB"}},
-        nullptr}),
-    ModelName());
+const SuiteCase<ParamFileCase> ZKovra304ParameterFile{
+    ParamFileCase{&ZKovra304Row,
+                  {{0, 0x21}, {240, 0x04}, {300, 0xAB}, {511, 0xFF}},
+                  [](TModelEditorFrm& f) { f.CH_Combo->setCurrentIndex(9); },
+                  "[fileComm]\r\nWDate= ",
+                  {"\r\nmType=Kovra304TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_Kovra304tx]\r\n0x000=21\r\n",
+                   "\r\n0x12C=AB\r\n", "\r\n0x1FF=FF\r\n"},
+                  "",
+                  nullptr,
+                  std::nullopt,
+                  {{"0x00D=05", "0x00D=A5"}, // EN13849
+                   {"0x00D=05", "0x00D=04"}, // a Zorla304
+                   {"mType=Kovra304TX", "mType=Kovra304RX"},
+                   {"txrx=1", "txrx=0"},
+                   {"mType=Kovra304TX", "mType=Zorla304TX"}},
+                  {{"0x12C=AB", "0x12C=1AB"}},
+                  nullptr,
+                  std::nullopt,
+                  nullptr}};
 
 TEST_F(KovraFixture, RecordArea)
 {

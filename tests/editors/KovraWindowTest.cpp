@@ -328,15 +328,12 @@ Board KovraBoardOnChannel3()
 
 // The main window opens the editor for a Kovra 304 board, on the first page, after the Kovra's
 // read offer.
-INSTANTIATE_TEST_SUITE_P(
-    ZKovra304, EditorFromTheMainWindow,
-    ::testing::Values(MainWindowEditCase{
-        &ZKovra304Row, KovraBoardOnChannel3(),
-        [](TModelEditorFrm& editor) { EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheet1); },
-        [](const TSelectEditorFrm&, const RecordingPrompts& prompts) {
-            EXPECT_EQ(prompts.log.front().text, MsgText[104] + "Kovrania2" + MsgText[105]);
-        }}),
-    ModelName());
+const SuiteCase<MainWindowEditCase> ZKovra304EditorFromTheMainWindow{MainWindowEditCase{
+    &ZKovra304Row, KovraBoardOnChannel3(),
+    [](TModelEditorFrm& editor) { EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheet1); },
+    [](const TSelectEditorFrm&, const RecordingPrompts& prompts) {
+        EXPECT_EQ(prompts.log.front().text, MsgText[104] + "Kovrania2" + MsgText[105]);
+    }}};
 
 // From the main window: a read stopped by failures shows no editor and reaches the error box;
 // "Open File" shows a file's image.
@@ -399,3 +396,11 @@ TEST_F(KovraFixture, FromTheMainWindow)
         EXPECT_EQ(ZKovra304TxRom[136], 0x5A);
     }
 }
+
+// Its mode-1 list is the one without pushbutton wake-up whatever the wake bit.
+const SuiteCase<RechargeableCase> ZKovra304RechargeableList{ZKovra304Row,
+                                                            NotApplicable{"no mode-1 list with pushbutton wake-up"}};
+
+// A transmitter file of group ID 0x42.
+const SuiteCase<AdapterCase> ZKovra304MainWindowAdapter{
+    AdapterCase{&ZKovra304Row, true, {{9, 0x04}, {13, 0x05}, {136, 0x42}}, {{"GID_Combo1", "42"}}, {}, {}}};

@@ -54,8 +54,15 @@ struct MainWindowOnBoard {
 // read, the channel changed from "03" (byte 140 = 3) to "05" and written, the editor closed.
 struct MainWindowEditCase {
     const EditorModelRow* model;
-    sim::Board board;
+    std::optional<sim::Board> board;                                     // none: OwnTransmitterOnChannel3
     std::function<void(TModelEditorFrm&)> whileShown;                    // the model's checks (may be empty)
     std::function<void(const TSelectEditorFrm&, const RecordingPrompts&)> after; // (may be empty)
 };
 using EditorFromTheMainWindow = ModelEditorTest<MainWindowEditCase>;
+// A transmitter of the model's normal kind on channel "03".
+inline sim::Board OwnTransmitterOnChannel3(const TModelFacts& model)
+{
+    sim::Board board = sim::Board::tx24(model.TxEEIDs[0]);
+    board.bytes[140] = 3;
+    return board;
+}

@@ -1,8 +1,10 @@
 #pragma once
 // The model rows of the tests that run over every model: each model's facts from the model
-// catalogue, its editor window, its codec's reset and images, and its open editor; and the fixture of such a test, whose parameter names the
-// model (a failure reads "Zorla308/..."). A suite's case holds a row and the model's own rules,
-// given in the model's own test file where the suite is instantiated for it.
+// catalogue, its editor window, its codec's reset and images, and its open editor; and the fixture
+// of such a test. A suite runs once for every row of the catalogue (its parameter names the model:
+// "AllModels/WriteLists.../Zorla308"); its case for a model holds the model's own rules, given in
+// the model's own test file as a SuiteCase, or why the suite does not apply to the model. A model
+// with no case, or with two, fails the suite.
 #include "device/board/ModelCatalog.h"
 #include "device/files/ProgramFolder.h"
 #include "editors/common/ModelEditorFrame.h"
@@ -14,6 +16,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,12 +35,74 @@ struct EditorModelRow {
 extern const EditorModelRow Zorla304Row, Zorla307Row, Zorla308Row, Zorla312Row, ZorlaVantoRow, ZKovra304Row,
     Zorla1700Row;
 
-// Case: a struct whose `model` points at a row.
+// Every model's row, in the catalogue's order.
+const std::vector<const EditorModelRow*>& EditorModelRows();
+// The parameters of a suite over every model, and their names in the test names (the models').
+inline auto EveryModel() { return ::testing::ValuesIn(EditorModelRows()); }
+struct ModelName {
+    std::string operator()(const ::testing::TestParamInfo<const EditorModelRow*>& info) const
+    {
+        return info.param->Name();
+    }
+};
+inline void PrintTo(const EditorModelRow* model, std::ostream* os) { *os << model->Name(); }
+
+// Why a suite does not apply to a model; the model's case is skipped with the reason.
+struct NotApplicable {
+    const char* reason;
+};
+
+// A model's case of a suite (Case: a struct whose `model` points at the model's row), given in the
+// model's own test file:
+//     const SuiteCase<WriteListCase> Zorla304WriteLists{WriteListCase{&Zorla304Row, ...}};
+//     const SuiteCase<WriteListCase> Zorla1700WriteLists{Zorla1700Row, NotApplicable{"..."}};
 template <class Case>
-class ModelEditorTest : public EditorFixtureBase<TModelEditorFrm>, public ::testing::WithParamInterface<Case> {
+class SuiteCase {
+public:
+    explicit SuiteCase(Case c) : SuiteCase(c.model, std::move(c), nullptr) {}
+    SuiteCase(const EditorModelRow& model, NotApplicable why) : SuiteCase(&model, std::nullopt, why.reason) {}
+
+    struct Entry {
+        std::optional<Case> rules;
+        const char* notApplicable = nullptr;
+        int given = 0;
+    };
+    // The model's entry; nullptr when its test file gives none.
+    static const Entry* Of(const EditorModelRow* model)
+    {
+        const auto it = Table().find(model);
+        return it == Table().end() ? nullptr : &it->second;
+    }
+
+private:
+    // Cases are given while the test files' globals are made: the rows are known by address only.
+    SuiteCase(const EditorModelRow* model, std::optional<Case> rules, const char* notApplicable)
+    {
+        Entry& e = Table()[model];
+        e.rules = std::move(rules);
+        e.notApplicable = notApplicable;
+        ++e.given;
+    }
+    static std::map<const EditorModelRow*, Entry>& Table()
+    {
+        static std::map<const EditorModelRow*, Entry> table;
+        return table;
+    }
+};
+
+// A model's editor on the transmitter side, for a test whose parameter names the model: its row,
+// or a struct whose `model` points at the row.
+template <class Param>
+class ModelEditorFixture : public EditorFixtureBase<TModelEditorFrm>, public ::testing::WithParamInterface<Param> {
 protected:
-    ModelEditorTest() : EditorFixtureBase(Model().reset, Model().make) {}
-    static const EditorModelRow& Model() { return *::testing::WithParamInterface<Case>::GetParam().model; }
+    ModelEditorFixture() : EditorFixtureBase(Model().reset, Model().make) {}
+    static const EditorModelRow& Model()
+    {
+        if constexpr (std::is_pointer_v<Param>)
+            return *::testing::WithParamInterface<Param>::GetParam();
+        else
+            return *::testing::WithParamInterface<Param>::GetParam().model;
+    }
 
     // The transmitter's defaults changed by `edit`, unpacked into the form; the form packed.
     void LoadTx(const std::function<void(TEeprom24lc04&)>& edit)
@@ -72,12 +137,26 @@ protected:
     }
 };
 
-// The parameter's name in test names: the model's.
-struct ModelName {
-    template <class Case> std::string operator()(const ::testing::TestParamInfo<Case>& info) const
+// The fixture of a suite over every model: the model's editor on the transmitter side, and the
+// model's case of the suite (ThisCase()).
+template <class Case>
+class ModelEditorTest : public ModelEditorFixture<const EditorModelRow*> {
+protected:
+    void SetUp() override
     {
-        return info.param.model->Name();
+        const typename SuiteCase<Case>::Entry* entry = SuiteCase<Case>::Of(&Model());
+        ASSERT_NE(entry, nullptr) << Model().Name() << " has no case of this suite: give it one in its test file "
+                                  << "(a SuiteCase), or NotApplicable with the reason";
+        ASSERT_EQ(entry->given, 1) << Model().Name() << " has " << entry->given << " cases of this suite";
+        if (entry->notApplicable)
+            GTEST_SKIP() << Model().Name() << ": not applicable: " << entry->notApplicable;
+        m_case = &*entry->rules;
+        ModelEditorFixture::SetUp();
     }
+    const Case& ThisCase() const { return *m_case; }
+
+private:
+    const Case* m_case = nullptr;
 };
 
 // ---- Suites.
@@ -103,40 +182,6 @@ struct AdapterCase {
 using MainWindowAdapter = ModelEditorTest<AdapterCase>;
 // A receiver image with group ID 0x42.
 inline const std::map<int, int> ReceiverFileOfGroup42 = {{4, 0x42AA}, {6, 0x00AA}, {9, 0x0028}};
-
-// A transmitter and a receiver image saved as parameter files (on a fixed date) and loaded back,
-// each whatever side the editor shows: the same images, the side the file's.
-struct SaveThenLoadCase {
-    const EditorModelRow* model;
-    std::map<int, int> tx;              // transmitter bytes changed from the defaults
-    std::map<int, int> rx;              // receiver cells changed from the defaults
-    QByteArray txStart;                 // the transmitter file begins so,
-    std::vector<QByteArray> txHolds;    // holds these,
-    QByteArray txEnd;                   // and ends so
-    QByteArray rxHolds;                 // the receiver file holds this
-    QByteArray rxEnd;                   // and ends so (empty: not checked)
-};
-class SaveThenLoad : public ModelEditorTest<SaveThenLoadCase>, protected ParamFileFolder {
-protected:
-    void TearDown() override
-    {
-        SetClock({});
-        ModelEditorTest::TearDown();
-    }
-};
-
-// Parameter files the editor refuses (another model or side, a cell value too large, a kind it
-// cannot show, no file at all) leave the image, the side and the form as they were; the editor's
-// Open shows the model's refusal box.
-struct RefusedFileCase {
-    const EditorModelRow* model;
-    std::vector<std::pair<const char*, QByteArray>> files;  // written into the folder first
-    std::vector<const char*> refused;                       // loading answers false
-    std::vector<const char*> raising;                       // loading raises the "Error Message" error
-    const char* openedFile;                                 // opened through the editor's Open
-    QString (*openBox)();                                   // the box that refuses it
-};
-class RefusedFile : public ModelEditorTest<RefusedFileCase>, protected ParamFileFolder {};
 
 // The write lists of a side: the cells of the memory map in their order, and the bookkeeping of
 // group ID, ID and ID-change counter (the board's old group ID and ID written back when they
@@ -169,13 +214,21 @@ std::vector<int> TxListAddresses();
 // A 93LC46 receiver's list: words 4-9 and 40-47.
 std::vector<int> Rx93ListAddresses();
 
-// A transmitter saved as a parameter file (512 cells of two hex digits) and loaded back from the
-// other side's switch gives the same image; files made from it by a change the editor refuses
-// leave the image and the side, with no box; a missing file gives one box.
+// A transmitter saved as a parameter file (512 cells of two hex digits, on a fixed date) and loaded
+// back from the other side's switch gives the same image, and so does a receiver, each whatever
+// side the editor shows; files the editor refuses (another model or side, a cell value too large,
+// a kind it cannot show) leave the image, the side and the form as they were, with no box; a
+// missing file gives one box; a refused file opened through the editor's Open shows the model's
+// refusal box.
 struct ParamFileCase {
     struct Variant {
-        const char* from;  // replaced in the saved file; null: `to` is the whole file
-        const char* to;
+        const char* from; // replaced in the saved transmitter file; null: `to` is the whole file
+        QByteArray to;
+    };
+    struct Receiver {
+        std::map<int, int> cells; // receiver cells changed from the defaults
+        QByteArray holds;         // the file holds this
+        QByteArray end;           // and ends so (empty: not checked)
     };
     const EditorModelRow* model;
     std::map<int, int> tx;                           // transmitter bytes changed from the defaults
@@ -184,9 +237,12 @@ struct ParamFileCase {
     std::vector<QByteArray> txHolds;                 // holds these,
     QByteArray txEnd;                                // and ends so (empty: not checked)
     void (*afterLoad)(TModelEditorFrm&);             // the model's checks of the loaded form (may be null)
+    std::optional<Receiver> rx;                      // the receiver's file (a model with a receiver)
     std::vector<Variant> refused;                    // loading answers false
     std::vector<Variant> raising;                    // loading raises the "Error Message" error
     void (*afterRefused)(TModelEditorFrm&);          // the model's checks of the form (may be null)
+    std::optional<Variant> opened;                   // opened through the editor's Open,
+    QString (*openBox)();                            // which shows this box
 };
 class ParameterFile : public ModelEditorTest<ParamFileCase>, protected ParamFileFolder {
 protected:
@@ -196,10 +252,3 @@ protected:
         ModelEditorTest::TearDown();
     }
 };
-
-template <class Case>
-    requires requires(const Case& c) { c.model->Name(); }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.model->Name();
-}

@@ -25,8 +25,7 @@ struct ScenarioCase {
 
 const EditorModelRow* EditorRowOf(TModelRow row)
 {
-    for (const EditorModelRow* r :
-         {&Zorla304Row, &Zorla307Row, &Zorla308Row, &Zorla312Row, &ZorlaVantoRow, &ZKovra304Row, &Zorla1700Row})
+    for (const EditorModelRow* r : EditorModelRows())
         if (r->facts->Row == row)
             return r;
     return nullptr;
@@ -83,11 +82,11 @@ int Successes(const RecordingPrompts& prompts)
     return n;
 }
 
-class ScenarioBoards : public ModelEditorTest<ScenarioCase> {
+class ScenarioBoards : public ModelEditorFixture<ScenarioCase> {
 protected:
     void SetUp() override
     {
-        ModelEditorTest::SetUp();
+        ModelEditorFixture::SetUp();
         ASSERT_FALSE(c.scenario.isEmpty()) << "no scenario board";
         bool known = false;
         board = ScenarioBoard(c.scenario, &known);

@@ -214,45 +214,44 @@ TEST_F(VantoFixture, ReceiverRoundTrip)
     EXPECT_FALSE(form->Rx_SN_cbx->isChecked());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ZorlaVanto, WriteLists,
-    ::testing::Values(WriteListCase{
-        &ZorlaVantoRow,
-        {},
-        [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
-            return Vanto_TX_to_ep24datas(static_cast<TZorlaVantoFrm*>(f), i, l);
-        },
-        TxListAddresses(),
-        // The group ID as read; the ID did not change. Second build: the image's own byte 10.
-        {{{{10, 0x01}, {11, 0x02}, {136, 0x12}}, 0x10, 0, 7, {{1, 0x10}, {2, 0x02}, {5, 7}}, 0x12, {}, {}},
-         {{}, {}, {}, {}, {{1, 0x01}}, {}, {}, {}}},
-        std::nullopt,
-        false,
-        [](TModelEditorFrm* f, TEeprom93lc46 i, TEp93DataList& l) {
-            return Get_ep93datas_for_Vantoep_RX(static_cast<TZorlaVantoFrm*>(f), i, l);
-        },
-        nullptr,
-        Rx93ListAddresses(),
-        {{{{4, 0x33AA}, {5, 0x0044}}, {}, {}, {}, {{1, 0x1244}}, 0x33, {}, {}}}}),
-    ModelName());
+const SuiteCase<WriteListCase> ZorlaVantoWriteLists{
+    WriteListCase{&ZorlaVantoRow,
+                  {},
+                  [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+                      return Vanto_TX_to_ep24datas(static_cast<TZorlaVantoFrm*>(f), i, l);
+                  },
+                  TxListAddresses(),
+                  // The group ID as read; the ID did not change. Second build: the image's own byte 10.
+                  {{{{10, 0x01}, {11, 0x02}, {136, 0x12}}, 0x10, 0, 7, {{1, 0x10}, {2, 0x02}, {5, 7}}, 0x12, {}, {}},
+                   {{}, {}, {}, {}, {{1, 0x01}}, {}, {}, {}}},
+                  std::nullopt,
+                  false,
+                  [](TModelEditorFrm* f, TEeprom93lc46 i, TEp93DataList& l) {
+                      return Get_ep93datas_for_Vantoep_RX(static_cast<TZorlaVantoFrm*>(f), i, l);
+                  },
+                  nullptr,
+                  Rx93ListAddresses(),
+                  {{{{4, 0x33AA}, {5, 0x0044}}, {}, {}, {}, {{1, 0x1244}}, 0x33, {}, {}}}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    ZorlaVanto, ParameterFile,
-    ::testing::Values(ParamFileCase{
-        &ZorlaVantoRow,
-        {{0, 0x21}, {300, 0xAB}, {143, 0x03}},
-        nullptr,
-        "[fileComm]\r\nWDate= ",
-        {"mType=ZorlaVantoTX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_Vantotx]\r\n", "\r\n0x12C=AB\r\n"},
-        "",
-        nullptr,
-        {{"0x00D=06", "0x00D=07"},
-         {nullptr, "[fileComm]\r\nmType=ZorlaVantoRX\r\ntxrx=0\r\n[e_rom_Vantorx]\r\n0x004=12aa\r\n0x006=00AA\r\n"}},
-        {{"0x00D=06", "0x00D=A6"},
-         {"0x12C=AB", "0x12C=1AB"},
-         {"0x009=07", "0x009=107"}},  // too large, not another model
-        nullptr}),
-    ModelName());
+const SuiteCase<ParamFileCase> ZorlaVantoParameterFile{ParamFileCase{
+    &ZorlaVantoRow,
+    {{0, 0x21}, {300, 0xAB}, {143, 0x03}},
+    nullptr,
+    "[fileComm]\r\nWDate= ",
+    {"mType=ZorlaVantoTX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_Vantotx]\r\n", "\r\n0x12C=AB\r\n"},
+    "",
+    nullptr,
+    ParamFileCase::Receiver{{{9, 0x13A0}, {63, 0xBEEF}},
+                            "mType=ZorlaVantoRX\r\nmCode=00\r\ntxrx=0\r\nrom=93\r\n\r\n\r\n[e_rom_Vantorx]\r\n",
+                            "0x03F=BEEF\r\n"},
+    {{"0x00D=06", "0x00D=07"},
+     {nullptr, "[fileComm]\r\nmType=ZorlaVantoRX\r\ntxrx=0\r\n[e_rom_Vantorx]\r\n0x004=12aa\r\n0x006=00AA\r\n"}},
+    {{"0x00D=06", "0x00D=A6"},
+     {"0x12C=AB", "0x12C=1AB"},
+     {"0x009=07", "0x009=107"}}, // too large, not another model
+    nullptr,
+    std::nullopt,
+    nullptr}};
 
 // The receiver side: 64 words of four digits each, read back the same.
 TEST_F(VantoFixture, ReceiverParameterFiles)

@@ -1,6 +1,7 @@
 // The Vanto editor window: mode and start-method rules, the selector, the side switch, the
 // pushbutton-code dialog, and reading and writing boards against the simulated programmer.
 #include "VantoFixture.h"
+#include "tests/editors/MainWindowScope.h"
 #include "tests/editors/ModelEditorRows.h"
 
 #include "common/LongCatalogue.h"
@@ -261,9 +262,8 @@ TEST_F(VantoFixture, CustomTimePanelAndSelectorStepsLabelled)
     EXPECT_LT(std::abs(steps->geometry().center().y() - form->SelectorSW->geometry().center().y()), 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(ZorlaVanto, MainWindowAdapter,
-                         ::testing::Values(AdapterCase{&ZorlaVantoRow, false, ReceiverFileOfGroup42, {{"GID_Combo1", "42"}}, {}, {}}),
-                         ModelName());
+const SuiteCase<AdapterCase> ZorlaVantoMainWindowAdapter{
+    AdapterCase{&ZorlaVantoRow, false, ReceiverFileOfGroup42, {{"GID_Combo1", "42"}}, {}, {}}};
 
 // End to end: a transmitter read and written back; the receiver likewise.
 TEST_F(VantoFixture, ReadAndWriteBoards)
@@ -470,3 +470,10 @@ TEST_F(VantoFixture, ErasedReceiverCodeRepairedThroughTheDialog)
     EXPECT_EQ(s->board().words[7], 0x00FF);
     EXPECT_EQ(s->board().words[8], 0xFF00);
 }
+
+// Its mode-1 list is the one without pushbutton wake-up whatever the wake bit.
+const SuiteCase<RechargeableCase> ZorlaVantoRechargeableList{ZorlaVantoRow,
+                                                             NotApplicable{"no mode-1 list with pushbutton wake-up"}};
+
+const SuiteCase<MainWindowEditCase> ZorlaVantoEditorFromTheMainWindow{
+    MainWindowEditCase{&ZorlaVantoRow, std::nullopt, {}, {}}};

@@ -359,26 +359,30 @@ TEST_F(Zorla1700Fixture, RecordArea)
 
 // The upper half is never read from a board, but a file carries it. The loaded image shows its
 // type; refused files leave the form as it was.
-INSTANTIATE_TEST_SUITE_P(
-    Zorla1700, ParameterFile,
-    ::testing::Values(ParamFileCase{
-        &Zorla1700Row,
-        {{0x80, 2}, {1, 0x65}, {300, 0xAB}, {511, 0x0F}},
-        nullptr,
-        "[fileComm]\r\nWDate= ",
-        {"\r\nmType=Zorla1700TX\r\nmCode=02\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_1700tx]\r\n0x000=00\r\n", "\r\n0x12C=AB\r\n"},
-        "\r\n0x1FF=0F\r\n",
-        [](TModelEditorFrm& f) {
-            auto& form = static_cast<TZorla1700Frm&>(f);
-            ASSERT_TRUE(Zorla1700TxRom_To_Frm(&form));
-            EXPECT_EQ(form.Type_Combo->currentIndex(), 2);
-            form.Type_Combo->setCurrentIndex(1);
-        },
-        {{"0x009=0A", "0x009=0a"},
-         {"txrx=1", "txrx=0"},
-         {"mType=Zorla1700TX", "mType=Zorla1700RX"},
-         {"mType=Zorla1700TX", "mType=ZorlaVantoTX"},
-         {"0x00D=01", "0x00D=02"}},
-        {{"0x12C=AB", "0x12C=1AB"}},
-        [](TModelEditorFrm& f) { EXPECT_EQ(static_cast<TZorla1700Frm&>(f).Type_Combo->currentIndex(), 1); }}),
-    ModelName());
+const SuiteCase<ParamFileCase> Zorla1700ParameterFile{
+    ParamFileCase{&Zorla1700Row,
+                  {{0x80, 2}, {1, 0x65}, {300, 0xAB}, {511, 0x0F}},
+                  nullptr,
+                  "[fileComm]\r\nWDate= ",
+                  {"\r\nmType=Zorla1700TX\r\nmCode=02\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_1700tx]\r\n0x000=00\r\n",
+                   "\r\n0x12C=AB\r\n"},
+                  "\r\n0x1FF=0F\r\n",
+                  [](TModelEditorFrm& f) {
+                      auto& form = static_cast<TZorla1700Frm&>(f);
+                      ASSERT_TRUE(Zorla1700TxRom_To_Frm(&form));
+                      EXPECT_EQ(form.Type_Combo->currentIndex(), 2);
+                      form.Type_Combo->setCurrentIndex(1);
+                  },
+                  std::nullopt,
+                  {{"0x009=0A", "0x009=0a"},
+                   {"txrx=1", "txrx=0"},
+                   {"mType=Zorla1700TX", "mType=Zorla1700RX"},
+                   {"mType=Zorla1700TX", "mType=ZorlaVantoTX"},
+                   {"0x00D=01", "0x00D=02"}},
+                  {{"0x12C=AB", "0x12C=1AB"}},
+                  [](TModelEditorFrm& f) { EXPECT_EQ(static_cast<TZorla1700Frm&>(f).Type_Combo->currentIndex(), 1); },
+                  std::nullopt,
+                  nullptr}};
+
+const SuiteCase<WriteListCase> Zorla1700WriteLists{
+    Zorla1700Row, NotApplicable{"writes its transmitter byte by byte, with no write list"}};

@@ -312,38 +312,26 @@ TEST_F(Zorla304Fixture, ReceiverRoundTrip)
     EXPECT_EQ(again[4], 0x01AA); // a character that is not hex reads as "0"
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zorla304, WriteLists,
-    ::testing::Values(WriteListCase{
-        &Zorla304Row,
-        {{10, 0x11}, {11, 0x22}, {38, 0x00}, {39, 0x05}, {136, 0x33}, {137, 0x44}},
-        [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
-            return z304ep_TX_to_z304Tx_ep24datas(static_cast<TZorla304Frm*>(f), i, l);
-        },
-        TxListAddresses(),
-        {{{}, 0x33, 0x44, 5, {{1, 0x11}, {2, 0x22}, {5, 5}}, {}, {}, {}},
-         // Only the ID changed: the old ID goes into byte 11 and the counter counts.
-         {{{137, 0x45}}, {}, {}, {}, {{1, 0x11}, {2, 0x44}, {5, 6}}, {}, 0x45, {}}},
-        std::map<int, int>{{4, 0x55AA}, {5, 0x2204}},
-        false,
-        [](TModelEditorFrm* f, TEeprom93lc46 i, TEp93DataList& l) {
-            return Get_ep93datas_for_z304ep_RX(static_cast<TZorla304Frm*>(f), i, l);
-        },
-        nullptr,
-        Rx93ListAddresses(),
-        {{{}, 0x33, {}, {}, {{1, 0x3304}}, 0x55, {}, {}}}}),
-    ModelName());
+const SuiteCase<WriteListCase> Zorla304WriteLists{
+    WriteListCase{&Zorla304Row,
+                  {{10, 0x11}, {11, 0x22}, {38, 0x00}, {39, 0x05}, {136, 0x33}, {137, 0x44}},
+                  [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+                      return z304ep_TX_to_z304Tx_ep24datas(static_cast<TZorla304Frm*>(f), i, l);
+                  },
+                  TxListAddresses(),
+                  {{{}, 0x33, 0x44, 5, {{1, 0x11}, {2, 0x22}, {5, 5}}, {}, {}, {}},
+                   // Only the ID changed: the old ID goes into byte 11 and the counter counts.
+                   {{{137, 0x45}}, {}, {}, {}, {{1, 0x11}, {2, 0x44}, {5, 6}}, {}, 0x45, {}}},
+                  std::map<int, int>{{4, 0x55AA}, {5, 0x2204}},
+                  false,
+                  [](TModelEditorFrm* f, TEeprom93lc46 i, TEp93DataList& l) {
+                      return Get_ep93datas_for_z304ep_RX(static_cast<TZorla304Frm*>(f), i, l);
+                  },
+                  nullptr,
+                  Rx93ListAddresses(),
+                  {{{}, 0x33, {}, {}, {{1, 0x3304}}, 0x55, {}, {}}}}};
 
 class Zorla304FileTest : public Zorla304Fixture, protected ParamFileFolder {};
-
-INSTANTIATE_TEST_SUITE_P(
-    Zorla304, SaveThenLoad,
-    ::testing::Values(SaveThenLoadCase{
-        &Zorla304Row, {{13, 0xA4}, {255, 0xAB}, {511, 0xFE}}, {{9, 0x13A0}, {63, 0xBEEF}},
-        "[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla304TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_304tx]\r\n0x000=00\r\n",
-        {"\r\n0x0FF=AB\r\n"}, "0x1FF=FE\r\n",
-        "mType=Zorla304RX\r\nmCode=00\r\ntxrx=0\r\nrom=93\r\n\r\n\r\n[e_rom_304rx]\r\n", "0x03F=BEEF\r\n"}),
-    ModelName());
 
 TEST_F(Zorla304FileTest, OtherModelsFiles)
 {
@@ -365,20 +353,27 @@ const QByteArray Head304 = "[fileComm]\r\nmType=Zorla304TX\r\ntxrx=1\r\nrom=24\r
 
 // A 307 transmitter file opened through the editor gives the 304's "not ... (Special Edition)
 // board" box.
-INSTANTIATE_TEST_SUITE_P(
-    Zorla304, RefusedFile,
-    ::testing::Values(RefusedFileCase{
-        &Zorla304Row,
-        {{"big.ini", Head304 + "0x00D=04\r\n0x100=1FF\r\n"},
-         {"fhss.ini", Head304 + "0x00D=B4\r\n0x08C=41\r\n"},
-         {"kovra.ini", "[fileComm]\r\nmType=Kovra304TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_Kovra304tx]\r\n0x009=04\r\n"
-                       "0x00D=B5\r\n0x08C=41\r\n"},
-         {"t307.ini", "[fileComm]\r\nmType=Zorla307TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n"}},
-        {},
-        {"big.ini", "fhss.ini", "kovra.ini"},
-        "t307.ini",
-        [] { return MsgText[52] + " " + Zorla304Text + " (" + SpecialEditionText + ")" + MsgText[53]; }}),
-    ModelName());
+const SuiteCase<ParamFileCase> Zorla304ParameterFile{ParamFileCase{
+    &Zorla304Row,
+    {{13, 0xA4}, {255, 0xAB}, {511, 0xFE}},
+    nullptr,
+    "[fileComm]\r\nWDate= "
+    "2024-05-17\r\nmType=Zorla304TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_304tx]\r\n0x000=00\r\n",
+    {"\r\n0x0FF=AB\r\n"},
+    "0x1FF=FE\r\n",
+    nullptr,
+    ParamFileCase::Receiver{{{9, 0x13A0}, {63, 0xBEEF}},
+                            "mType=Zorla304RX\r\nmCode=00\r\ntxrx=0\r\nrom=93\r\n\r\n\r\n[e_rom_304rx]\r\n",
+                            "0x03F=BEEF\r\n"},
+    {},
+    {{nullptr, Head304 + "0x00D=04\r\n0x100=1FF\r\n"},
+     {nullptr, Head304 + "0x00D=B4\r\n0x08C=41\r\n"},
+     {nullptr, "[fileComm]\r\nmType=Kovra304TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_Kovra304tx]\r\n0x009=04\r\n"
+               "0x00D=B5\r\n0x08C=41\r\n"}},
+    nullptr,
+    ParamFileCase::Variant{
+        nullptr, "[fileComm]\r\nmType=Zorla307TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n"},
+    [] { return MsgText[52] + " " + Zorla304Text + " (" + SpecialEditionText + ")" + MsgText[53]; }}};
 
 TEST_F(Zorla304FileTest, AValidFrequencyHoppingFileOpensAsSuch)
 {

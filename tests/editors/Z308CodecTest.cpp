@@ -343,57 +343,57 @@ TEST_F(Zorla308Fixture, ReceiverRoundTrip)
     EXPECT_FALSE(form->Rx_SN_cbx->isChecked());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zorla308, WriteLists,
-    ::testing::Values(WriteListCase{
-        &Zorla308Row,
-        {},
-        [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
-            return z308ep_TX_to_z308Tx_ep24datas(static_cast<TZorla308Frm*>(f), i, l);
-        },
-        TxListAddresses(),
-        // The board's old group ID; ID unchanged: the image's previous ID.
-        {{{{136, 0x12}, {137, 0x01}, {10, 0x77}, {11, 0x66}}, 0x10, 0x01, 5, {{1, 0x10}, {2, 0x66}, {4, 0}, {5, 5}}, 0x12, {}, {}},
-         // Built again without a new read: the image's byte 10.
-         {{}, {}, {}, {}, {{1, 0x77}}, {}, {}, {}},
-         // A new ID counts one change.
-         {{{137, 0x02}}, {}, {}, {}, {{2, 0x01}, {5, 6}}, {}, 0x02, {}}},
-        std::nullopt,
-        true,
-        [](TModelEditorFrm* f, TEeprom93lc46 i, TEp93DataList& l) {
-            return Get_ep93datas_for_z308ep_RX(static_cast<TZorla308Frm*>(f), i, l);
-        },
-        nullptr,
-        Rx93ListAddresses(),
-        {{{{4, 0x33AA}, {5, 0x1104}}, 0x22, {}, {}, {{1, 0x2204}}, 0x33, {}, {}}}}),
-    ModelName());
+const SuiteCase<WriteListCase> Zorla308WriteLists{
+    WriteListCase{&Zorla308Row,
+                  {},
+                  [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+                      return z308ep_TX_to_z308Tx_ep24datas(static_cast<TZorla308Frm*>(f), i, l);
+                  },
+                  TxListAddresses(),
+                  // The board's old group ID; ID unchanged: the image's previous ID.
+                  {{{{136, 0x12}, {137, 0x01}, {10, 0x77}, {11, 0x66}},
+                    0x10,
+                    0x01,
+                    5,
+                    {{1, 0x10}, {2, 0x66}, {4, 0}, {5, 5}},
+                    0x12,
+                    {},
+                    {}},
+                   // Built again without a new read: the image's byte 10.
+                   {{}, {}, {}, {}, {{1, 0x77}}, {}, {}, {}},
+                   // A new ID counts one change.
+                   {{{137, 0x02}}, {}, {}, {}, {{2, 0x01}, {5, 6}}, {}, 0x02, {}}},
+                  std::nullopt,
+                  true,
+                  [](TModelEditorFrm* f, TEeprom93lc46 i, TEp93DataList& l) {
+                      return Get_ep93datas_for_z308ep_RX(static_cast<TZorla308Frm*>(f), i, l);
+                  },
+                  nullptr,
+                  Rx93ListAddresses(),
+                  {{{{4, 0x33AA}, {5, 0x1104}}, 0x22, {}, {}, {{1, 0x2204}}, 0x33, {}, {}}}}};
 
 class Zorla308FileTest : public Zorla308Fixture, protected ParamFileFolder {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Zorla308, SaveThenLoad,
-    ::testing::Values(SaveThenLoadCase{
-        &Zorla308Row, {{13, 0xA8}, {132, 0x01}, {255, 0xAB}, {511, 0xFE}}, {{9, 0x13A0}, {63, 0xBEEF}},
-        "[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla308TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_308tx]\r\n0x000=00\r\n",
-        {"\r\n0x0FF=AB\r\n"}, "0x1FF=FE\r\n",
-        "mType=Zorla308RX\r\nmCode=00\r\ntxrx=0\r\nrom=93\r\n\r\n\r\n[e_rom_308rx]\r\n", "0x03F=BEEF\r\n"}),
-    ModelName());
-
 const QByteArray Head308 = "[fileComm]\r\nmType=Zorla308TX\r\ntxrx=1\r\nrom=24\r\n[e_rom_308tx]\r\n0x009=08\r\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Zorla308, RefusedFile,
-    ::testing::Values(RefusedFileCase{
-        &Zorla308Row,
-        {{"a2.ini", Head308 + "0x00D=A2\r\n"},
-         {"big.ini", Head308 + "0x00D=A8\r\n0x100=1FF\r\n"},
-         {"fhss.ini", Head308 + "0x00D=B8\r\n0x08C=41\r\n"},
-         {"model.ini", "[fileComm]\r\nmType=Zorla312TX\r\ntxrx=1\r\n[e_rom_308tx]\r\n0x009=08\r\n0x00D=08\r\n"}},
-        {"a2.ini", "model.ini"},
-        {"big.ini", "fhss.ini"},
-        "a2.ini",
-        [] { return MsgText[52] + " " + Zorla308Text + " " + MsgText[53]; }}),
-    ModelName());
+const SuiteCase<ParamFileCase> Zorla308ParameterFile{ParamFileCase{
+    &Zorla308Row,
+    {{13, 0xA8}, {132, 0x01}, {255, 0xAB}, {511, 0xFE}},
+    nullptr,
+    "[fileComm]\r\nWDate= "
+    "2024-05-17\r\nmType=Zorla308TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_308tx]\r\n0x000=00\r\n",
+    {"\r\n0x0FF=AB\r\n"},
+    "0x1FF=FE\r\n",
+    nullptr,
+    ParamFileCase::Receiver{{{9, 0x13A0}, {63, 0xBEEF}},
+                            "mType=Zorla308RX\r\nmCode=00\r\ntxrx=0\r\nrom=93\r\n\r\n\r\n[e_rom_308rx]\r\n",
+                            "0x03F=BEEF\r\n"},
+    {{nullptr, Head308 + "0x00D=A2\r\n"},
+     {nullptr, "[fileComm]\r\nmType=Zorla312TX\r\ntxrx=1\r\n[e_rom_308tx]\r\n0x009=08\r\n0x00D=08\r\n"}},
+    {{nullptr, Head308 + "0x00D=A8\r\n0x100=1FF\r\n"}, {nullptr, Head308 + "0x00D=B8\r\n0x08C=41\r\n"}},
+    nullptr,
+    ParamFileCase::Variant{nullptr, Head308 + "0x00D=A2\r\n"},
+    [] { return MsgText[52] + " " + Zorla308Text + " " + MsgText[53]; }}};
 
 // A valid EN13849 file opens as such; receiver files need "AA" as characters 3 and 4 of words 4
 // and 6.

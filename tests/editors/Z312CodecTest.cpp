@@ -306,61 +306,60 @@ std::vector<int> Rx312ListAddresses()
     return a;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zorla312, WriteLists,
-    ::testing::Values(WriteListCase{
-        &Zorla312Row,
-        {},
-        [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
-            return z312ep_TX_to_z312Tx_ep24datas(static_cast<TZorla312Frm*>(f), i, l);
-        },
-        TxListAddresses(),
-        {{{{10, 0x77}, {11, 0x66}}, ListStep::FromImage, ListStep::FromImage, 0x0102,
-          {{1, 0x77}, {2, 0x66}, {4, 0x01}, {5, 0x02}}, {}, {}, {}}},
-        std::nullopt,
-        false,
-        nullptr,
-        [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
-            return z312ep_RX_to_z312Rx_ep24datas(static_cast<TZorla312Frm*>(f), i, l);
-        },
-        Rx312ListAddresses(),
-        // The board's old group ID, then the image's.
-        {{{{8, 0x33}, {10, 0x44}}, 0x22, {}, {}, {{2, 0x22}}, 0x33, {}, {}}, {{}, {}, {}, {}, {{2, 0x44}}, {}, {}, {}}}}),
-    ModelName());
+const SuiteCase<WriteListCase> Zorla312WriteLists{WriteListCase{
+    &Zorla312Row,
+    {},
+    [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+        return z312ep_TX_to_z312Tx_ep24datas(static_cast<TZorla312Frm*>(f), i, l);
+    },
+    TxListAddresses(),
+    {{{{10, 0x77}, {11, 0x66}},
+      ListStep::FromImage,
+      ListStep::FromImage,
+      0x0102,
+      {{1, 0x77}, {2, 0x66}, {4, 0x01}, {5, 0x02}},
+      {},
+      {},
+      {}}},
+    std::nullopt,
+    false,
+    nullptr,
+    [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+        return z312ep_RX_to_z312Rx_ep24datas(static_cast<TZorla312Frm*>(f), i, l);
+    },
+    Rx312ListAddresses(),
+    // The board's old group ID, then the image's.
+    {{{{8, 0x33}, {10, 0x44}}, 0x22, {}, {}, {{2, 0x22}}, 0x33, {}, {}}, {{}, {}, {}, {}, {{2, 0x44}}, {}, {}, {}}}}};
 
 class Zorla312FileTest : public Zorla312Fixture, protected ParamFileFolder {};
-
-INSTANTIATE_TEST_SUITE_P(
-    Zorla312, SaveThenLoad,
-    ::testing::Values(SaveThenLoadCase{
-        &Zorla312Row, {{13, 0xB2}, {255, 0xAB}, {511, 0xFE}}, {{19, 25}, {300, 0x5A}},
-        "[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla312TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_312tx]\r\n0x000=00\r\n",
-        {"\r\n0x0FF=AB\r\n"}, "0x1FF=FE\r\n",
-        "mType=Zorla312RX\r\nmCode=00\r\ntxrx=0\r\nrom=24\r\n\r\n\r\n[e_rom_312rx]\r\n", ""}),
-    ModelName());
 
 const QByteArray Head312 = "[fileComm]\r\nmType=Zorla312TX\r\ntxrx=1\r\n[e_rom_312tx]\r\n";
 
 // The type decides before the cells: another model's file is refused, not an error. The refusal
 // box has no blanks between its parts.
-INSTANTIATE_TEST_SUITE_P(
-    Zorla312, RefusedFile,
-    ::testing::Values(RefusedFileCase{
-        &Zorla312Row,
-        {{"aa.ini", "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=aa\r\n0x00D=AA\r\n"},
-         {"rxAsTx.ini", "[fileComm]\r\nmType=Zorla312RX\r\n[e_rom_312rx]\r\n0x009=AA\r\n0x00D=AA\r\n"},
-         {"type.ini", Head312 + "0x009=112\r\n0x00D=12\r\n"},
-         {"cell.ini", Head312 + "0x009=12\r\n0x00D=12\r\n0x080=100\r\n"},
-         {"en.ini", Head312 + "0x009=12\r\n0x00D=A2\r\n0x084=00\r\n"},
-         {"308.ini", Head312 + "0x009=08\r\n0x00D=08\r\n"},
-         {"308cell.ini", Head312 + "0x009=08\r\n0x00D=08\r\n0x080=100\r\n"},
-         {"aacell.ini", "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=aa\r\n0x00D=AA\r\n0x020=100\r\n"},
-         {"rxcell.ini", "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=AA\r\n0x00D=AA\r\n0x020=100\r\n"}},
-        {"aa.ini", "rxAsTx.ini", "308.ini", "308cell.ini", "aacell.ini"},
-        {"rxcell.ini", "type.ini", "cell.ini", "en.ini"},
-        "308.ini",
-        [] { return MsgText[52] + "Zorla 312/212" + MsgText[53]; }}),
-    ModelName());
+const SuiteCase<ParamFileCase> Zorla312ParameterFile{ParamFileCase{
+    &Zorla312Row,
+    {{13, 0xB2}, {255, 0xAB}, {511, 0xFE}},
+    nullptr,
+    "[fileComm]\r\nWDate= "
+    "2024-05-17\r\nmType=Zorla312TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_312tx]\r\n0x000=00\r\n",
+    {"\r\n0x0FF=AB\r\n"},
+    "0x1FF=FE\r\n",
+    nullptr,
+    ParamFileCase::Receiver{
+        {{19, 25}, {300, 0x5A}}, "mType=Zorla312RX\r\nmCode=00\r\ntxrx=0\r\nrom=24\r\n\r\n\r\n[e_rom_312rx]\r\n", ""},
+    {{nullptr, "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=aa\r\n0x00D=AA\r\n"},
+     {nullptr, "[fileComm]\r\nmType=Zorla312RX\r\n[e_rom_312rx]\r\n0x009=AA\r\n0x00D=AA\r\n"},
+     {nullptr, Head312 + "0x009=08\r\n0x00D=08\r\n"},
+     {nullptr, Head312 + "0x009=08\r\n0x00D=08\r\n0x080=100\r\n"},
+     {nullptr, "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=aa\r\n0x00D=AA\r\n0x020=100\r\n"}},
+    {{nullptr, "[fileComm]\r\nmType=Zorla312RX\r\ntxrx=0\r\n[e_rom_312rx]\r\n0x009=AA\r\n0x00D=AA\r\n0x020=100\r\n"},
+     {nullptr, Head312 + "0x009=112\r\n0x00D=12\r\n"},
+     {nullptr, Head312 + "0x009=12\r\n0x00D=12\r\n0x080=100\r\n"},
+     {nullptr, Head312 + "0x009=12\r\n0x00D=A2\r\n0x084=00\r\n"}},
+    nullptr,
+    ParamFileCase::Variant{nullptr, Head312 + "0x009=08\r\n0x00D=08\r\n"},
+    [] { return MsgText[52] + "Zorla 312/212" + MsgText[53]; }}};
 
 TEST_F(Zorla312FileTest, SaveRefusesAMissingChannel)
 {

@@ -383,20 +383,17 @@ TEST_F(Zorla1700Fixture, RefusedAndStoppedReads)
     EXPECT_EQ(prompts.log[0].ticks, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zorla1700, MainWindowAdapter,
-                         ::testing::Values(AdapterCase{&Zorla1700Row,
-                                                       true,
-                                                       {{9, 0x0A}, {13, 0x01}, {0x8A, 4}, {0x8C, 9}},
-                                                       {{"Band_Combo", "433 MHz"}, {"CH_Combo", "09"}},
-                                                       {},
-                                                       {}}),
-                         ModelName());
+const SuiteCase<AdapterCase> Zorla1700MainWindowAdapter{AdapterCase{&Zorla1700Row,
+                                                                    true,
+                                                                    {{9, 0x0A}, {13, 0x01}, {0x8A, 4}, {0x8C, 9}},
+                                                                    {{"Band_Combo", "433 MHz"}, {"CH_Combo", "09"}},
+                                                                    {},
+                                                                    {}}};
 
 // The main window opens the editor for a 1700 board and is shown again once it is closed.
-INSTANTIATE_TEST_SUITE_P(Zorla1700, EditorFromTheMainWindow,
-                         ::testing::Values(MainWindowEditCase{
-                             &Zorla1700Row, Board1700(), {},
-                             [](const TSelectEditorFrm& main, const RecordingPrompts&) {
-                                 EXPECT_TRUE(main.isVisible());
-                             }}),
-                         ModelName());
+const SuiteCase<MainWindowEditCase> Zorla1700EditorFromTheMainWindow{
+    MainWindowEditCase{&Zorla1700Row, Board1700(), {}, [](const TSelectEditorFrm& main, const RecordingPrompts&) {
+                           EXPECT_TRUE(main.isVisible());
+                       }}};
+
+const SuiteCase<RechargeableCase> Zorla1700RechargeableList{Zorla1700Row, NotApplicable{"no mode-1 shutdown time"}};

@@ -1,6 +1,7 @@
 // The Zorla304 editor window: mode and rechargeable rules, sides, function code, the main window's
 // adapter, and reading and writing boards end to end against the simulated programmer.
 #include "Zorla304Fixture.h"
+#include "tests/editors/MainWindowScope.h"
 #include "tests/editors/ModelEditorRows.h"
 
 #include "device/text/CommFunit.h"
@@ -104,10 +105,12 @@ TEST_F(Zorla304Fixture, PowerHintIsTheSelectedItem)
 }
 
 // The status text is written only while the editor shows.
-INSTANTIATE_TEST_SUITE_P(
-    Zorla304, MainWindowAdapter,
-    ::testing::Values(AdapterCase{
-        &Zorla304Row, false, ReceiverFileOfGroup42, {{"GID_Combo1", "42"}},
+const SuiteCase<AdapterCase> Zorla304MainWindowAdapter{
+    AdapterCase{
+        &Zorla304Row,
+        false,
+        ReceiverFileOfGroup42,
+        {{"GID_Combo1", "42"}},
         [](IModelEditor& editor, const RecordingPrompts&) {
             EXPECT_FALSE(Set_Zorla304_StatusText({QStringLiteral("ready")})); // not showing
             editor.Form()->show();
@@ -116,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
             EXPECT_FALSE(Set_Zorla304_StatusText({}));
             editor.CloseWithoutQuestion();
         },
-        [] { EXPECT_FALSE(Set_Zorla304_StatusText({QStringLiteral("ready")})); }}),
-    ModelName());
+        [] { EXPECT_FALSE(Set_Zorla304_StatusText({QStringLiteral("ready")})); }}};
 
 // ---- End to end against the simulated programmer
 
@@ -236,3 +238,10 @@ TEST_F(Zorla304Fixture, ReadEditWriteReceiver)
     EXPECT_EQ(s->board().words[9] >> 8 & 0x02, 0x02);
     EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, QStringLiteral("Zorla304 RX Writing"));
 }
+
+// Its mode-1 list is the one without pushbutton wake-up whatever the wake bit.
+const SuiteCase<RechargeableCase> Zorla304RechargeableList{Zorla304Row,
+                                                           NotApplicable{"no mode-1 list with pushbutton wake-up"}};
+
+const SuiteCase<MainWindowEditCase> Zorla304EditorFromTheMainWindow{
+    MainWindowEditCase{&Zorla304Row, std::nullopt, {}, {}}};

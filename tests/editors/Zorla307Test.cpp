@@ -1,14 +1,14 @@
 // The Zorla307 codec and editor window through the real form: settings to image bytes and back,
 // the image repairs, the selector of three steps, the mode matrix, write lists, parameter files,
 // and reading and writing boards end to end against the simulated programmer.
+#include "device/files/ProgramFolder.h"
+#include "device/files/TZ3hFileLibsUnit.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
 #include "device/link/ApiUSB.h"
+#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "device/text/CommFunit.h"
 #include "device/text/CommOptionUnit.h"
 #include "device/text/Errors.h"
-#include "device/lang/LangDefaultMsgUnit1.h"
-#include "device/files/ProgramFolder.h"
-#include "device/tables/TTxMode1ShutdwonTimeUnit.h"
-#include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/zorla304_307/Z307CommFunit.h"
@@ -16,6 +16,7 @@
 #include "shell/controls/MyRadioGroup.h"
 #include "sim/SimProgrammer.h"
 #include "tests/editors/EditorFixture.h"
+#include "tests/editors/MainWindowScope.h"
 #include "tests/editors/ModelEditorRows.h"
 
 #include <QApplication>
@@ -190,41 +191,40 @@ TEST_F(Zorla307Fixture, ReceiverRoundTrip)
     EXPECT_FALSE(form->Rx_U2D2_cbx->isChecked());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zorla307, WriteLists,
-    ::testing::Values(WriteListCase{
-        &Zorla307Row,
-        {{11, 0x22}, {136, 0x33}, {137, 0x44}},
-        [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
-            return z307ep_TX_to_z307Tx_ep24datas(static_cast<TZorla307Frm*>(f), i, l);
-        },
-        TxListAddresses(),
-        // The old ID; the counter counted.
-        {{{}, 0x33, 0x40, 9, {{2, 0x40}, {5, 10}}, {}, {}, {}}},
-        std::nullopt,
-        false,
-        [](TModelEditorFrm* f, TEeprom93lc46 i, TEp93DataList& l) {
-            return Get_ep93datas_for_z307ep_RX(static_cast<TZorla307Frm*>(f), i, l);
-        },
-        nullptr,
-        Rx93ListAddresses(),
-        {{}}}),
-    ModelName());
+const SuiteCase<WriteListCase> Zorla307WriteLists{
+    WriteListCase{&Zorla307Row,
+                  {{11, 0x22}, {136, 0x33}, {137, 0x44}},
+                  [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+                      return z307ep_TX_to_z307Tx_ep24datas(static_cast<TZorla307Frm*>(f), i, l);
+                  },
+                  TxListAddresses(),
+                  // The old ID; the counter counted.
+                  {{{}, 0x33, 0x40, 9, {{2, 0x40}, {5, 10}}, {}, {}, {}}},
+                  std::nullopt,
+                  false,
+                  [](TModelEditorFrm* f, TEeprom93lc46 i, TEp93DataList& l) {
+                      return Get_ep93datas_for_z307ep_RX(static_cast<TZorla307Frm*>(f), i, l);
+                  },
+                  nullptr,
+                  Rx93ListAddresses(),
+                  {{}}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Zorla307, ParameterFile,
-    ::testing::Values(ParamFileCase{
-        &Zorla307Row,
-        {{13, 0xA7}, {132, 0x01}, {300, 0xCD}},
-        nullptr,
-        "[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla307TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_307tx]\r\n",
-        {"\r\n0x12C=CD\r\n"},
-        "",
-        nullptr,
-        {{nullptr, "[fileComm]\r\nmType=Zorla308TX\r\ntxrx=1\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n"}},
-        {{nullptr, "[fileComm]\r\nmType=Zorla307TX\r\ntxrx=1\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n0x010=100\r\n"}},
-        nullptr}),
-    ModelName());
+const SuiteCase<ParamFileCase> Zorla307ParameterFile{ParamFileCase{
+    &Zorla307Row,
+    {{13, 0xA7}, {132, 0x01}, {300, 0xCD}},
+    nullptr,
+    "[fileComm]\r\nWDate= 2024-05-17\r\nmType=Zorla307TX\r\nmCode=00\r\ntxrx=1\r\nrom=24\r\n\r\n\r\n[e_rom_307tx]\r\n",
+    {"\r\n0x12C=CD\r\n"},
+    "",
+    nullptr,
+    ParamFileCase::Receiver{{{9, 0x13A0}, {63, 0xBEEF}},
+                            "mType=Zorla307RX\r\nmCode=00\r\ntxrx=0\r\nrom=93\r\n\r\n\r\n[e_rom_307rx]\r\n",
+                            "0x03F=BEEF\r\n"},
+    {{nullptr, "[fileComm]\r\nmType=Zorla308TX\r\ntxrx=1\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n"}},
+    {{nullptr, "[fileComm]\r\nmType=Zorla307TX\r\ntxrx=1\r\n[e_rom_307tx]\r\n0x009=07\r\n0x00D=07\r\n0x010=100\r\n"}},
+    nullptr,
+    std::nullopt,
+    nullptr}};
 
 // The side comes from txrx alone; another model's file opened through the editor gives the "not
 // ... board" box.
@@ -396,4 +396,10 @@ TEST_F(Zorla307Fixture, ReadAndWriteAReceiver)
     EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, QStringLiteral("Zorla307 RX Writing"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zorla307, RechargeableList, ::testing::Values(RechargeableCase{&Zorla307Row}), ModelName());
+const SuiteCase<RechargeableCase> Zorla307RechargeableList{RechargeableCase{&Zorla307Row}};
+
+const SuiteCase<AdapterCase> Zorla307MainWindowAdapter{
+    AdapterCase{&Zorla307Row, false, ReceiverFileOfGroup42, {{"GID_Combo1", "42"}}, {}, {}}};
+
+const SuiteCase<MainWindowEditCase> Zorla307EditorFromTheMainWindow{
+    MainWindowEditCase{&Zorla307Row, std::nullopt, {}, {}}};

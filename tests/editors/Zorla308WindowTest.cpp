@@ -1,5 +1,6 @@
 // The editor frame and the Zorla308 window's rules through the real form.
 #include "Zorla308Fixture.h"
+#include "tests/editors/MainWindowScope.h"
 #include "tests/editors/ModelEditorRows.h"
 
 #include "device/text/CommFunit.h"
@@ -393,18 +394,20 @@ TEST_F(Zorla308Fixture, FunctionCodeOfWrongLengthOpensNothing)
     EXPECT_EQ(KeySetFrm1, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zorla308, MainWindowAdapter,
-                         ::testing::Values(AdapterCase{&Zorla308Row, false, ReceiverFileOfGroup42, {{"GID_Combo1", "42"}},
-                                                       [](IModelEditor& editor, const RecordingPrompts& prompts) {
-                                                           editor.Form()->show();
-                                                           editor.SetStatusText({QStringLiteral("ready")});
-                                                           EXPECT_EQ(Zorla308Frm->StatusBar1->PanelText(0), QStringLiteral("ready"));
-                                                           editor.CloseWithoutQuestion();
-                                                           EXPECT_FALSE(editor.Form()->isVisible());
-                                                           EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), 0);
-                                                       },
-                                                       {}}),
-                         ModelName());
+const SuiteCase<AdapterCase> Zorla308MainWindowAdapter{
+    AdapterCase{&Zorla308Row,
+                false,
+                ReceiverFileOfGroup42,
+                {{"GID_Combo1", "42"}},
+                [](IModelEditor& editor, const RecordingPrompts& prompts) {
+                    editor.Form()->show();
+                    editor.SetStatusText({QStringLiteral("ready")});
+                    EXPECT_EQ(Zorla308Frm->StatusBar1->PanelText(0), QStringLiteral("ready"));
+                    editor.CloseWithoutQuestion();
+                    EXPECT_FALSE(editor.Form()->isVisible());
+                    EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), 0);
+                },
+                {}}};
 
 // End to end against the simulated programmer: a board with firmware 04.24 is read with the flag
 // fix and written back with the board's own meaning of the two bits.
@@ -433,4 +436,7 @@ TEST_F(Zorla308Fixture, ReadAndWriteABoardWithFirmware0424)
     EXPECT_TRUE(form->SendDataBtn->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Zorla308, RechargeableList, ::testing::Values(RechargeableCase{&Zorla308Row}), ModelName());
+const SuiteCase<RechargeableCase> Zorla308RechargeableList{RechargeableCase{&Zorla308Row}};
+
+const SuiteCase<MainWindowEditCase> Zorla308EditorFromTheMainWindow{
+    MainWindowEditCase{&Zorla308Row, std::nullopt, {}, {}}};

@@ -1,6 +1,7 @@
 // The Zorla312 editor window: the MSSI/FSI rules, the safety wake, the display-only selector, the
 // side switch, its texts, its look, and reading and writing simulated boards of both sides.
 #include "Zorla312Fixture.h"
+#include "tests/editors/MainWindowScope.h"
 #include "tests/editors/ModelEditorRows.h"
 
 #include "device/windows/GaugeUnit1.h"
@@ -287,7 +288,7 @@ TEST_F(Zorla312Fixture, WakeNeedsFirmware0423ToBeWritten)
     EXPECT_EQ(s->board().bytes, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zorla312, RechargeableList, ::testing::Values(RechargeableCase{&Zorla312Row}), ModelName());
+const SuiteCase<RechargeableCase> Zorla312RechargeableList{RechargeableCase{&Zorla312Row}};
 
 // A step count the selector does not offer shows "Not in use", whatever board was read before:
 // writing board B unchanged after reading board A gives B no selector of A's.
@@ -317,3 +318,10 @@ TEST_F(Zorla312Fixture, UnknownSelectorStepCountShowsNotInUseAfterAnotherBoard)
     EXPECT_EQ(s->board().bytes[131], 0);
     EXPECT_EQ(s->board().bytes[133] & 0x40, 0);
 }
+
+// A receiver file (a 24LC04 image) of group ID 0x42.
+const SuiteCase<AdapterCase> Zorla312MainWindowAdapter{
+    AdapterCase{&Zorla312Row, false, {{8, 0x42}, {9, 0xAA}, {13, 0xAA}}, {{"GID_Combo1", "42"}}, {}, {}}};
+
+const SuiteCase<MainWindowEditCase> Zorla312EditorFromTheMainWindow{
+    MainWindowEditCase{&Zorla312Row, std::nullopt, {}, {}}};
