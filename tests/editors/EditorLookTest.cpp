@@ -198,9 +198,11 @@ TEST_F(EditorLook, TypedTimesAreHeldInRangeInView)
 TEST_F(EditorLook, StatusTextsShowWholeAtDesignSize)
 {
     struct Design { TModelRow row; QSize size; };
-    const Design designs[] = {{RowZorla304, {1000, 680}}, {RowZorla307, {1000, 720}}, {RowZorla308, {1000, 720}},
-                              {RowZorla312, {1000, 720}}, {RowZorlaVanto, {1000, 720}},
-                              {RowZKovra304, {832, 549}},  {RowZorla1700, {835, 570}}};
+    static constexpr Design designs[] = {{RowZorla304, {1000, 680}},   {RowZorla307, {1000, 720}},
+                                         {RowZorla308, {1000, 720}},   {RowZorla312, {1000, 720}},
+                                         {RowZorlaVanto, {1000, 720}}, {RowZKovra304, {832, 549}},
+                                         {RowZorla1700, {835, 570}}};
+    static_assert(HoldsEveryRowOnce(designs, [](const Design& d) { return d.row; }));
     QStringList boards = {MsgText[122], QStringLiteral("Read EEPROM Fail in USB programmer..."),
                           QStringLiteral("Write EEPROM Fail in USB programmer..."), DeviceTypeName(ReceiverEEID, 0x13),
                           DeviceTypeName(ReceiverEEID, 3), DeviceTypeName(0x1234, 1)};

@@ -37,6 +37,7 @@ class ModelTable : public ShellTest {};
 
 TEST_F(ModelTable, SelectionNumbersPairTextsAndBoxes)
 {
+    ASSERT_TRUE(HoldsEveryRowOnce(Rows(), [](const Row& r) { return r.row; })) << "a row of the table for every model";
     for (int number = -1; number <= 20; ++number) {
         int row = -7;
         bool isTx = false;
