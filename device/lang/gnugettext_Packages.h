@@ -1,6 +1,8 @@
 #pragma once
 // Run-time translation: GNU gettext catalogues (.mo) beside the program, the language choice stored in
 // Comset.inc, and translation of whole forms.
+#include "device/lang/MoCatalogue.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -10,21 +12,6 @@
 #include <optional>
 
 class QWidget;
-
-// One GNU gettext machine-object catalogue (either byte order). parse() rejects a damaged or
-// truncated file as a whole and never throws.
-class MoCatalogue {
-public:
-    static std::optional<MoCatalogue> parse(const QByteArray& data);
-    static std::optional<MoCatalogue> load(const QString& path);
-
-    // The first translation of msgid, or an empty string when there is none.
-    QString lookup(const QString& msgid) const { return m_map.value(msgid); }
-    qsizetype size() const { return m_map.size(); }
-
-private:
-    QHash<QString, QString> m_map;
-};
 
 // The translation of text in the current catalogue; the text itself when there is none, it is blank,
 // or it takes other Format arguments than the text (see FormatFitsArgumentsOf). Translate("") is "".
