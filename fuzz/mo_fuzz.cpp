@@ -1,5 +1,5 @@
 // Catalogue reader: any bytes are either a catalogue or rejected, never a crash.
-#include "device/lang/gnugettext_Packages.h"
+#include "device/lang/MoCatalogue.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+// The .mo reader: pure (bytes in, a catalogue or nothing out); load() only reads the file first.
 #include <QByteArray>
 #include <QHash>
 #include <QString>

@@ -1,5 +1,5 @@
-// One unit for the catalogues: the .mo reader, the language list, Comset.inc and the translation of
-// whole forms share the catalogue state and are read together.
+// One unit for the catalogue in use: the language list, Comset.inc and the translation of whole
+// forms share its state and are read together.
 
 #include "device/lang/gnugettext_Packages.h"
 

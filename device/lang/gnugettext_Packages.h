@@ -3,13 +3,10 @@
 // Comset.inc, and translation of whole forms.
 #include "device/lang/MoCatalogue.h"
 
-#include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
-#include <optional>
 
 class QWidget;
 
