@@ -29,7 +29,8 @@ function(zorla_library name)
 endfunction()
 
 # Records a target for the layer check: its files (absolute), the targets it links, its include
-# folders (where quoted includes are looked up after the including file's own folder).
+# folders (where "..." includes are looked up after the including file's own folder, <...> ones
+# only there).
 function(zorla_layer name)
   cmake_parse_arguments(ARG "LIBRARY" "" "FILES;LIBS;INCLUDES" ${ARGN})
   set(below)
