@@ -18,9 +18,13 @@ zorla_install() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# RelWithDebInfo unless the options say otherwise; through ccache where it is installed.
 zorla_build() { # build_dir [cmake options...] [-- targets...]
     local dir=$1; shift
     local options=() targets=()
+    if command -v ccache >/dev/null; then
+        options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    fi
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do options+=("$1"); shift; done
     [ $# -gt 0 ] && shift
     targets=("$@")
