@@ -13,11 +13,30 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 QTemporaryDir* folder = nullptr;
 RecordingPrompts* prompts = nullptr;
 } // namespace
+
+void FuzzDefaultMaxLen(int* argc, char*** argv, size_t maxLen)
+{
+    for (int i = 1; i < *argc; ++i)
+        if (std::strncmp((*argv)[i], "-max_len=", 9) == 0)
+            return;
+    // libFuzzer reads its flags after LLVMFuzzerInitialize; the arguments live to the end.
+    static std::string option;
+    static std::vector<char*> args;
+    option = "-max_len=" + std::to_string(maxLen);
+    args.assign(*argv, *argv + *argc);
+    args.insert(args.begin() + 1, option.data());
+    args.push_back(nullptr);
+    *argv = args.data();
+    ++*argc;
+}
 
 void FuzzInit(int* argc, char*** argv)
 {

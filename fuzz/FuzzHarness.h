@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <memory>
 
+// From LLVMFuzzerInitialize, before FuzzInit: libFuzzer's -max_len is maxLen unless the command line
+// sets it (without it libFuzzer takes the largest seed, or 4096 bytes, and cuts longer seeds).
+void FuzzDefaultMaxLen(int* argc, char*** argv, size_t maxLen);
 // Once, from LLVMFuzzerInitialize: offscreen application, no programmer, program folder in a
 // temporary directory, fixed clock, English texts, recorded prompts.
 void FuzzInit(int* argc, char*** argv);

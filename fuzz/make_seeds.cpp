@@ -1,17 +1,20 @@
 // Writes the seed corpora of the editor fuzz targets into <corpus folder>/<target>/: every model's
 // default images and their EN13849 and frequency-hopping variants (the Zorla1700: its three
 // transmitter types), as images (transmitters also as read from a board with firmware 04.24) and
-// as parameter files the editor saved from them. The variants are saved as they stand, whether the
-// editor would show them or not.
+// as parameter files the editor saved from them (the first variant also in UTF-8 with its mark and
+// in UTF-16 of either byte order). The variants are saved as they stand, whether the editor would
+// show them or not.
 //
 //     fuzz_seeds fuzz/corpus
 #include "fuzz/FuzzHarness.h"
 
 #include "device/board/ModelCatalog.h"
 #include "device/link/ApiUSB.h"
+#include "device/text/AnsiCodec.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 
 #include <cstdio>
 #include <functional>
@@ -96,8 +99,9 @@ QByteArray ImageBytes(const TEeprom93lc46& image)
     return out;
 }
 
-// The editor's own save of the side it shows, as a seed of the model's file target.
-void SaveFile(TModelEditorFrm* form, const QString& model, const QString& name)
+// The editor's own save of the side it shows, as a seed of the model's file target; with
+// `marked`, also the same text after each byte-order mark the ini reader knows.
+void SaveFile(TModelEditorFrm* form, const QString& model, const QString& name, bool marked = false)
 {
     const QString saved = FuzzPath(QStringLiteral("seed.ini"));
     QString error;
@@ -106,14 +110,24 @@ void SaveFile(TModelEditorFrm* form, const QString& model, const QString& name)
     QFile f(saved);
     if (!f.open(QIODevice::ReadOnly))
         FuzzFail("cannot read a saved file");
-    WriteBytes(QStringLiteral("file_") + model, name + QStringLiteral(".ini"), f.readAll());
+    const QByteArray ansi = f.readAll();
+    const QString target = QStringLiteral("file_") + model;
+    WriteBytes(target, name + QStringLiteral(".ini"), ansi);
+    if (!marked)
+        return;
+    const QString text = AnsiCodec::decode(ansi);
+    QStringEncoder le(QStringEncoder::Utf16LE), be(QStringEncoder::Utf16BE);
+    WriteBytes(target, name + QStringLiteral("_utf8_mark.ini"), QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    WriteBytes(target, name + QStringLiteral("_utf16le.ini"), QByteArray("\xFF\xFE") + QByteArray(le.encode(text)));
+    WriteBytes(target, name + QStringLiteral("_utf16be.ini"), QByteArray("\xFE\xFF") + QByteArray(be.encode(text)));
 }
 
 void ModelSeeds(const QString& model, int row)
 {
     const std::unique_ptr<IModelEditor> editor = FuzzEditor(row);
     TModelEditorFrm* form = FuzzForm(*editor);
-    for (const TVariant& v : row == RowZorla1700 ? Z1700Variants : FamilyVariants) {
+    const std::vector<TVariant>& variants = row == RowZorla1700 ? Z1700Variants : FamilyVariants;
+    for (const TVariant& v : variants) {
         FuzzReset();
         form->TxRx_is_Change(true);
         v.edit(*form->TxImage()); // as it stands: the targets unpack and pack it themselves
@@ -124,7 +138,7 @@ void ModelSeeds(const QString& model, int row)
         if (row != RowZorla1700)
             WriteBytes(QStringLiteral("codec_tx_") + model, name + QStringLiteral("_fw0424"),
                        ImageBytes(*form->TxImage()) + QByteArray("\x04\x24", 2));
-        SaveFile(form, model, name);
+        SaveFile(form, model, name, &v == &variants.front());
     }
     if (form->Rx93Image() || form->Rx24Image()) {
         FuzzReset();

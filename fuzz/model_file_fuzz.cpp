@@ -14,6 +14,9 @@
 
 namespace {
 
+// Room for the largest seeds, the UTF-16 parameter files (about 10 KiB).
+constexpr size_t MaxFileInput = 16 * 1024;
+
 TSelectEditorFrm* mainWindow = nullptr;
 // One editor for every input, as a technician opens file after file in it: building a new one for
 // each input would cost a hundred times the rest.
@@ -111,6 +114,7 @@ void OpenFromMainWindow(const QString& path)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    FuzzDefaultMaxLen(argc, argv, MaxFileInput);
     FuzzInit(argc, argv);
     theEditor = FuzzEditor(FUZZ_ROW).release();
     SetEditorMakerForTests([](int row) -> std::unique_ptr<IModelEditor> {
