@@ -8,7 +8,7 @@
 #include "device/text/Format.h"
 #include "device/tables/RF_dBm_Lib1.h"
 #include "device/files/TZ3hFileLibsUnit.h"
-#include "editors/common/RxCodec.h"
+#include "editors/common/ParamFileLoaders.h"
 #include "editors/common/TxCodec.h"
 #include "editors/common/TxRecordGrid.h"
 #include "editors/vanto_kovra_1700/Z1700MemoryMap.h"

@@ -10,7 +10,7 @@
 #include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/common/TxMemoryMap.h"
-#include "editors/common/RxCodec.h"
+#include "editors/common/ParamFileLoaders.h"
 #include "editors/common/TxCodec.h"
 #include "editors/common/TxRecordGrid.h"
 #include "editors/vanto_kovra_1700/ZKovra304Unit1.h"

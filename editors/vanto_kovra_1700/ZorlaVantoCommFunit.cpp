@@ -7,6 +7,7 @@
 #include "device/text/Format.h"
 #include "device/tables/RF_dBm_Lib1.h"
 #include "device/files/TZ3hFileLibsUnit.h"
+#include "editors/common/ParamFileLoaders.h"
 #include "editors/common/RxCodec.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"

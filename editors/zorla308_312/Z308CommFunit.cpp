@@ -15,6 +15,7 @@
 #include "device/tables/RF_dBm_Lib1.h"
 #include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "device/lang/gnugettext_Packages.h"
+#include "editors/common/ParamFileLoaders.h"
 #include "editors/common/RxCodec.h"
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
