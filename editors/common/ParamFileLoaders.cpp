@@ -1,27 +1,13 @@
 #include "editors/common/ParamFileLoaders.h"
 
+#include "device/text/CommFunit.h"
 #include "device/text/CommOptionUnit.h"
 #include "device/text/Errors.h"
 #include "device/text/Format.h"
 #include "device/files/IniFile.h"
-#include "device/windows/PromptService.h"
 #include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "editors/common/TxMemoryMap.h"
-
-#include <QFileInfo>
-
-bool OpenParamFile(const QString& fileName, IniFile& ini, QString& mType)
-{
-    if (!QFileInfo(fileName).isFile()) {
-        AppMessageBox(QStringLiteral("This \"") + fileName + QStringLiteral("\" not exist!! "), QString());
-        return false;
-    }
-    if (!ini.LoadFromFile(fileName))
-        return false;
-    mType = Trim(ini.ReadString(QStringLiteral("fileComm"), QStringLiteral("mType"), QString()));
-    return true;
-}
 
 bool LoadModelParamFile(TModelEditorFrm* form, const QString& fileName, int modelCode, quint8 family,
                         TEeprom24lc04& txImage, TEeprom93lc46& rxImage, QString (*unpackError)(const TEeprom24lc04&),

@@ -6,12 +6,8 @@
 #include <QString>
 #include <functional>
 
-class IniFile;
 class TModelEditorFrm;
 
-// A missing file shows "This "..." not exist!! " and answers false, as does a file that cannot be
-// read; mType is the trimmed value of [fileComm] "mType".
-bool OpenParamFile(const QString& fileName, IniFile& ini, QString& mType);
 // The parameter-file loader of a model with a 24LC04 transmitter and this receiver (its file
 // names are the model code's). The file's side is read whole into a scratch image: a transmitter
 // file needs the device-type cells of `family` and its model byte (`modelByte`, 0: the family's

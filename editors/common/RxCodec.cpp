@@ -4,19 +4,13 @@
 #include "device/text/BinTabUnit1.h"
 #include "device/text/CommFunit.h"
 #include "device/board/CommFunitBoard.h"
-#include "device/windows/CommFunitMsg.h"
 #include "device/text/CommOptionUnit.h"
 #include "device/text/Errors.h"
 #include "device/text/Format.h"
-#include "device/files/IniFile.h"
-#include "device/windows/PromptService.h"
-#include "device/files/TZ3hFileLibsUnit.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "editors/common/RxMemoryMap.h"
-#include "editors/common/TxMemoryMap.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLineEdit>
 
 namespace {
