@@ -257,14 +257,18 @@ public:
     virtual bool SaveRomFile(const QString& fileName, QString* error);
     // The main window's "Open File": the reader's image of the side into the model's image, unpacked.
     virtual void LoadFileImage(bool tx, const TZ3hIniFile& file);
-    // The board session (BoardSession.h): the frame answers the images and codec calls of the
-    // model's routines and the open-editor questions (device-operation frame, side, kind, mode,
-    // EEPROM ID, band, serial, custom mode-1 time); a model adds its profile
-    // (editors/ModelBoardProfiles.h), its write lists and what it does its own way.
+    // The board session (BoardSession.h): the frame answers the profile, the images, the codec
+    // calls and the write lists of the model's routines, and the open-editor questions
+    // (device-operation frame, side, kind, mode, EEPROM ID, band, serial, custom mode-1 time); a
+    // model overrides only what it does its own way.
+    const TBoardProfile& BoardProfile() const override { return m_codec.profile(); }
     TEeprom24lc04* TxImage() override { return m_codec.txImage; }
     TEeprom93lc46* Rx93Image() override { return m_codec.rx93Image; }
     TEeprom24lc04* Rx24Image() override { return m_codec.rx24Image; }
     void SetSideDefaults(bool tx) override;
+    bool TxWriteList(TEp24DataList& list) override;
+    bool Rx93WriteList(TEp93DataList& list) override;
+    bool Rx24WriteList(TEp24DataList& list) override;
     bool CustomMode1TimeChosen() const override;
     std::shared_ptr<void> BeginOperation(TBoardOperation op) override;
     bool FormIsTx() const override { return IsTxFlag(); }
@@ -299,11 +303,14 @@ protected:
     // The name of a type kind of the image that the editor cannot show, or empty.
     virtual QString UnshownKind() const { return {}; }
 
-    // A model's codec: its open editor and side flag, its images and the routines of its codec
-    // unit, which take the model's form. The hooks above (side, side defaults, pack, unpack, files,
-    // board images) run through them. A transmitter-only model leaves the receiver's image and
-    // routines null. The open editor is this form from the end of FormCreate until it is destroyed.
+    // A model's codec: its board profile, its open editor and side flag, its images and the
+    // routines of its codec unit, which take the model's form. The hooks above (side, side
+    // defaults, pack, unpack, files, the board session's profile, images and write lists) run
+    // through them. A transmitter-only model leaves the receiver's image and routines null. The
+    // open editor is this form from the end of FormCreate until it is destroyed.
     template <class Form, class RxImage> struct TModelRoutines {
+        using RxWriteList = std::conditional_t<std::is_same_v<RxImage, TEeprom93lc46>, TEp93DataList, TEp24DataList>;
+        const TBoardProfile& (*profile)(); // editors/ModelBoardProfiles.h
         Form** openForm;
         bool* isTxFlag;
         TEeprom24lc04* txImage;
@@ -317,6 +324,10 @@ protected:
         bool (*selectionIncomplete)(Form*);
         bool (*loadFile)(Form*, const QString&);
         bool (*saveFile)(Form*, const QString&, QString*);
+        // The write lists of a side's image; null: the board session's default, "function error"
+        // (a model that writes its own way).
+        bool (*txWriteList)(Form*, TEeprom24lc04, TEp24DataList&) = nullptr;
+        bool (*rxWriteList)(Form*, RxImage, RxWriteList&) = nullptr;
         // Why a transmitter image cannot be shown (empty when it can); null: not checked before
         // "Open File" replaces the image.
         QString (*txUnpackError)(const TEeprom24lc04&) = nullptr;
@@ -329,12 +340,21 @@ protected:
             else if (*slot == form)
                 *slot = nullptr;
         };
+        m_codec.profile = r.profile;
         m_codec.isTxFlag = r.isTxFlag;
         m_codec.txImage = r.txImage;
-        if constexpr (std::is_same_v<RxImage, TEeprom93lc46>)
+        if (r.txWriteList)
+            m_codec.txWriteList = [form, r](TEp24DataList& list) { return r.txWriteList(form, *r.txImage, list); };
+        std::function<bool(typename TModelRoutines<Form, RxImage>::RxWriteList&)> rxWriteList;
+        if (r.rxWriteList)
+            rxWriteList = [form, r](auto& list) { return r.rxWriteList(form, *r.rxImage, list); };
+        if constexpr (std::is_same_v<RxImage, TEeprom93lc46>) {
             m_codec.rx93Image = r.rxImage;
-        else
+            m_codec.rx93WriteList = rxWriteList;
+        } else {
             m_codec.rx24Image = r.rxImage;
+            m_codec.rx24WriteList = rxWriteList;
+        }
         // A model without a receiver leaves the receiver routines null.
         auto side = [form](void (*txRoutine)(Form*), void (*rxRoutine)(Form*), bool tx) {
             if (tx)
@@ -397,6 +417,7 @@ private:
     // True when the widget has the input focus (the handlers that only act for the user test it).
     static bool Focused(const QWidget* w);
     struct TCodecCalls {
+        const TBoardProfile& (*profile)() = nullptr;
         std::function<void(bool open)> openForm;
         bool* isTxFlag = nullptr;
         TEeprom24lc04* txImage = nullptr;
@@ -406,6 +427,9 @@ private:
         std::function<bool()> selectionIncomplete;
         std::function<bool(const QString&)> loadFile;
         std::function<bool(const QString&, QString*)> saveFile;
+        std::function<bool(TEp24DataList&)> txWriteList;
+        std::function<bool(TEp93DataList&)> rx93WriteList;
+        std::function<bool(TEp24DataList&)> rx24WriteList;
         QString (*txUnpackError)(const TEeprom24lc04&) = nullptr;
     };
     TCodecCalls m_codec;

@@ -13,6 +13,21 @@
 
 void TModelEditorFrm::SetSideDefaults(bool tx) { m_codec.setDefaults(tx); }
 
+bool TModelEditorFrm::TxWriteList(TEp24DataList& list)
+{
+    return m_codec.txWriteList ? m_codec.txWriteList(list) : IBoardSession::TxWriteList(list);
+}
+
+bool TModelEditorFrm::Rx93WriteList(TEp93DataList& list)
+{
+    return m_codec.rx93WriteList ? m_codec.rx93WriteList(list) : IBoardSession::Rx93WriteList(list);
+}
+
+bool TModelEditorFrm::Rx24WriteList(TEp24DataList& list)
+{
+    return m_codec.rx24WriteList ? m_codec.rx24WriteList(list) : IBoardSession::Rx24WriteList(list);
+}
+
 bool TModelEditorFrm::CustomMode1TimeChosen() const
 {
     return Mode1_Shutdown_Cbx->currentIndex() == TTXMode1_ShutdownTimes::GetCustomIndex(Mode1ListKind());

@@ -120,7 +120,7 @@ void ZKovra304TxRom_To_Frm(TZKovra304Frm* form)
 
 // ---- Write list
 
-bool ZKovra304_TX_to_ep24datas(TEeprom24lc04 image, TEp24DataList& list)
+bool ZKovra304_TX_to_ep24datas(TZKovra304Frm*, TEeprom24lc04 image, TEp24DataList& list)
 {
     return TxCodec::TxWriteList(image, list, TxCodec::TxWriteOrder::DeviceTypeFirst);
 }

@@ -31,7 +31,7 @@ void ZKovra304TxRom_To_Frm(TZKovra304Frm* form);
 
 // The write list (40 cells, device type and counter first) with the previous-GID/ID rule; true
 // when it holds cells.
-bool ZKovra304_TX_to_ep24datas(TEeprom24lc04 image, TEp24DataList& list);
+bool ZKovra304_TX_to_ep24datas(TZKovra304Frm*, TEeprom24lc04 image, TEp24DataList& list);
 
 // Loads a "Kovra304TX" parameter file of a normal Kovra 304 (bytes 9 and 13 "04", "05") into the
 // image through a scratch image; the caller unpacks. A missing file shows its message; every other

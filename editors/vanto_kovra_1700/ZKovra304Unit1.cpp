@@ -47,7 +47,8 @@ TZKovra304Frm::TZKovra304Frm(QWidget* parent)
 
     connect(Mode1_rechargeable_chk, &TCheckBox::Click, this, [this] { Mode1_rechargeable_chkClick(); });
 
-    UseModelRoutines<TZKovra304Frm, TEeprom93lc46>(this, {.openForm = &ZKovra304Frm,
+    UseModelRoutines<TZKovra304Frm, TEeprom93lc46>(this, {.profile = &ZKovra304BoardProfile,
+                                                          .openForm = &ZKovra304Frm,
                                                           .isTxFlag = &ZKovra304_IsTxFlag,
                                                           .txImage = &ZKovra304TxRom,
                                                           .rxImage = nullptr,
@@ -59,7 +60,8 @@ TZKovra304Frm::TZKovra304Frm(QWidget* parent)
                                                           .formToRx = nullptr,
                                                           .selectionIncomplete = &ZKovra304_SelectionIncomplete,
                                                           .loadFile = &Load_ZKovra304Rom_File,
-                                                          .saveFile = &Save_ZKovra304Rom_File});
+                                                          .saveFile = &Save_ZKovra304Rom_File,
+                                                          .txWriteList = &ZKovra304_TX_to_ep24datas});
     FormCreate();
 }
 
@@ -120,9 +122,6 @@ void TZKovra304Frm::Mode1_rechargeable_chkClick()
 }
 
 // ---- Board sequences: the Kovra 304's values
-
-const TBoardProfile& TZKovra304Frm::BoardProfile() const { return ZKovra304BoardProfile(); }
-bool TZKovra304Frm::TxWriteList(TEp24DataList& list) { return ZKovra304_TX_to_ep24datas(ZKovra304TxRom, list); }
 
 void TZKovra304Frm::ReportReadError(TReadError kind, const QString&, const QString& text)
 {

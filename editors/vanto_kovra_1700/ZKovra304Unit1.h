@@ -29,8 +29,6 @@ public:
     bool MemoResetFillsSerial() const override { return false; }
     bool TransmitterOnly() const override { return true; }
     quint8 TypeKindListId() const override { return 6; }
-    const TBoardProfile& BoardProfile() const override;
-    bool TxWriteList(TEp24DataList& list) override;
     // A board of another model and a stopped read are reported by exception (the application's
     // error box); success in a plain box, only while the window is showing.
     void ReportReadError(TReadError kind, const QString& title, const QString& text) override;

@@ -92,7 +92,8 @@ TZorla1700Frm::TZorla1700Frm(QWidget* parent) : TModelEditorFrm(parent)
         ForgetSetting(w);
 
     UseModelRoutines<TZorla1700Frm, TEeprom93lc46>(
-        this, {.openForm = &Zorla1700Frm,
+        this, {.profile = &Zorla1700BoardProfile,
+               .openForm = &Zorla1700Frm,
                .isTxFlag = &Zorla1700_IsTxFlag,
                .txImage = &Zorla1700TxRom,
                .rxImage = nullptr,
@@ -217,7 +218,6 @@ bool TZorla1700Frm::WriteTxRomByBytes()
     return true;
 }
 
-const TBoardProfile& TZorla1700Frm::BoardProfile() const { return Zorla1700BoardProfile(); }
 bool TZorla1700Frm::ImageAccepted(bool) { return ImageValid; }
 
 void TZorla1700Frm::ReportReadSuccess(bool tx)

@@ -47,7 +47,6 @@ public:
     quint8 TypeKindListId() const override { return 6; }
     bool TransmitterOnly() const override { return true; }
     bool MemoResetFillsSerial() const override { return false; }
-    const TBoardProfile& BoardProfile() const override;
     // An image that fails the unpack's checks (each reported by the unpack) is no read.
     bool ImageAccepted(bool tx) override;
     // The read's success box, then the editor to the front while it is showing.

@@ -100,20 +100,23 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent), TShut
     connect(SelectorResetBtn, &QPushButton::clicked, this, [this] { SelectorResetBtnClick(); });
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
-    UseModelRoutines<TZorlaVantoFrm, TEeprom93lc46>(this, {.openForm = &ZorlaVantoFrm,
-                                                     .isTxFlag = &ZorlaVanto_IsTxFlag,
-                                                     .txImage = &ZorlaVantoTxRom,
-                                                     .rxImage = &ZorlaVantoRxRom,
-                                                     .setTxDefault = &Set_ZorlaVantoTxRom_Default,
-                                                     .setRxDefault = &Set_ZorlaVantoRxRom_Default,
-                                                     .txToForm = &ZorlaVantoTxRom_To_Frm,
-                                                     .rxToForm = &ZorlaVantoRxRom_To_Frm,
-                                                     .formToTx = &ZorlaVantoFrm_To_TxRom,
-                                                     .formToRx = &ZorlaVantoFrm_To_RxRom,
-                                                     .selectionIncomplete = &ZorlaVanto_SelectionIncomplete,
-                                                     .loadFile = &Load_ZorlaVantoRom_File,
-                                                     .saveFile = &Save_ZorlaVantoRom_File,
-                                                     .txUnpackError = &ZorlaVantoTxRom_UnpackError});
+    UseModelRoutines<TZorlaVantoFrm, TEeprom93lc46>(this, {.profile = &ZorlaVantoBoardProfile,
+                                                           .openForm = &ZorlaVantoFrm,
+                                                           .isTxFlag = &ZorlaVanto_IsTxFlag,
+                                                           .txImage = &ZorlaVantoTxRom,
+                                                           .rxImage = &ZorlaVantoRxRom,
+                                                           .setTxDefault = &Set_ZorlaVantoTxRom_Default,
+                                                           .setRxDefault = &Set_ZorlaVantoRxRom_Default,
+                                                           .txToForm = &ZorlaVantoTxRom_To_Frm,
+                                                           .rxToForm = &ZorlaVantoRxRom_To_Frm,
+                                                           .formToTx = &ZorlaVantoFrm_To_TxRom,
+                                                           .formToRx = &ZorlaVantoFrm_To_RxRom,
+                                                           .selectionIncomplete = &ZorlaVanto_SelectionIncomplete,
+                                                           .loadFile = &Load_ZorlaVantoRom_File,
+                                                           .saveFile = &Save_ZorlaVantoRom_File,
+                                                           .txWriteList = &Vanto_TX_to_ep24datas,
+                                                           .rxWriteList = &Get_ep93datas_for_Vantoep_RX,
+                                                           .txUnpackError = &ZorlaVantoTxRom_UnpackError});
     FormCreate();
 }
 
@@ -274,10 +277,6 @@ void TZorlaVantoFrm::DecodeFun_BtnClick()
 }
 
 // ---- Board sequences: the Vanto's values
-
-const TBoardProfile& TZorlaVantoFrm::BoardProfile() const { return ZorlaVantoBoardProfile(); }
-bool TZorlaVantoFrm::TxWriteList(TEp24DataList& list) { return Vanto_TX_to_ep24datas(this, ZorlaVantoTxRom, list); }
-bool TZorlaVantoFrm::Rx93WriteList(TEp93DataList& list) { return Get_ep93datas_for_Vantoep_RX(this, ZorlaVantoRxRom, list); }
 
 bool TZorlaVantoFrm::RxWritePrecheck()
 {

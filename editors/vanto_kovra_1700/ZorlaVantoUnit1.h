@@ -47,9 +47,6 @@ public:
     quint8 TypeKindListId() const override { return 4; }
     void ShowSideAreas(bool tx) override;
     bool MemoResetFillsSerial() const override { return false; }
-    const TBoardProfile& BoardProfile() const override;
-    bool TxWriteList(TEp24DataList& list) override;
-    bool Rx93WriteList(TEp93DataList& list) override;
     // The receiver's null serial: asked before the write.
     bool RxWritePrecheck() override;
 

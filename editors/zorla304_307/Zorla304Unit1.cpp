@@ -81,20 +81,23 @@ TZorla304Frm::TZorla304Frm(QWidget* parent)
     dBm_cbx->installEventFilter(this);
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
-    UseModelRoutines<TZorla304Frm, TEeprom93lc46>(this, {.openForm = &Zorla304Frm,
-                                                   .isTxFlag = &Zorla304_IsTxFlag,
-                                                   .txImage = &Zorla304TxRom,
-                                                   .rxImage = &Zorla304RxRom,
-                                                   .setTxDefault = &Set_Zorla304TxRom_Default,
-                                                   .setRxDefault = &Set_Zorla304RxRom_Default,
-                                                   .txToForm = &Zorla304TxRom_To_Frm,
-                                                   .rxToForm = &Zorla304RxRom_To_Frm,
-                                                   .formToTx = &Zorla304Frm_To_TxRom,
-                                                   .formToRx = &Zorla304Frm_To_RxRom,
-                                                   .selectionIncomplete = &Zorla304_SelectionIncomplete,
-                                                   .loadFile = &Load_Zorla304Rom_File,
-                                                   .saveFile = &Save_Zorla304Rom_File,
-                                                   .txUnpackError = &Zorla304TxRom_UnpackError});
+    UseModelRoutines<TZorla304Frm, TEeprom93lc46>(this, {.profile = &Zorla304BoardProfile,
+                                                         .openForm = &Zorla304Frm,
+                                                         .isTxFlag = &Zorla304_IsTxFlag,
+                                                         .txImage = &Zorla304TxRom,
+                                                         .rxImage = &Zorla304RxRom,
+                                                         .setTxDefault = &Set_Zorla304TxRom_Default,
+                                                         .setRxDefault = &Set_Zorla304RxRom_Default,
+                                                         .txToForm = &Zorla304TxRom_To_Frm,
+                                                         .rxToForm = &Zorla304RxRom_To_Frm,
+                                                         .formToTx = &Zorla304Frm_To_TxRom,
+                                                         .formToRx = &Zorla304Frm_To_RxRom,
+                                                         .selectionIncomplete = &Zorla304_SelectionIncomplete,
+                                                         .loadFile = &Load_Zorla304Rom_File,
+                                                         .saveFile = &Save_Zorla304Rom_File,
+                                                         .txWriteList = &z304ep_TX_to_z304Tx_ep24datas,
+                                                         .rxWriteList = &Get_ep93datas_for_z304ep_RX,
+                                                         .txUnpackError = &Zorla304TxRom_UnpackError});
     FormCreate();
     DeadMan_Chk->hide();
     DeadMan_Chk->setEnabled(false);
@@ -229,9 +232,3 @@ void TZorla304Frm::DecodeFun_BtnClick()
     if (KeySetEditFunctionCode(Zorla304_ModelCode, code, this))
         DecodeFun_Edit1->setText(code.left(4));
 }
-
-// ---- Board sequences: the Zorla304's values
-
-const TBoardProfile& TZorla304Frm::BoardProfile() const { return Zorla304BoardProfile(); }
-bool TZorla304Frm::TxWriteList(TEp24DataList& list) { return z304ep_TX_to_z304Tx_ep24datas(this, Zorla304TxRom, list); }
-bool TZorla304Frm::Rx93WriteList(TEp93DataList& list) { return Get_ep93datas_for_z304ep_RX(this, Zorla304RxRom, list); }

@@ -46,9 +46,6 @@ public:
     quint8 TypeKindListId() const override { return 0; }
     void ShowSideAreas(bool tx) override;
     QString OpenFailedText() const override;
-    const TBoardProfile& BoardProfile() const override;
-    bool TxWriteList(TEp24DataList& list) override;
-    bool Rx93WriteList(TEp93DataList& list) override;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -37,20 +37,23 @@ TZorla307Frm::TZorla307Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
     connect(PSSR_check, &TCheckBox::Click, this, [this] { PSSR_checkClick(); });
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
-    UseModelRoutines<TZorla307Frm, TEeprom93lc46>(this, {.openForm = &Zorla307Frm,
-                                                   .isTxFlag = &Zorla307_IsTxFlag,
-                                                   .txImage = &Zorla307TxRom,
-                                                   .rxImage = &Zorla307RxRom,
-                                                   .setTxDefault = &Set_Zorla307TxRom_Default,
-                                                   .setRxDefault = &Set_Zorla307RxRom_Default,
-                                                   .txToForm = &Zorla307TxRom_To_Frm,
-                                                   .rxToForm = &Zorla307RxRom_To_Frm,
-                                                   .formToTx = &Zorla307Frm_To_TxRom,
-                                                   .formToRx = &Zorla307Frm_To_RxRom,
-                                                   .selectionIncomplete = &Zorla307_SelectionIncomplete,
-                                                   .loadFile = &Load_Zorla307Rom_File,
-                                                   .saveFile = &Save_Zorla307Rom_File,
-                                                   .txUnpackError = &Zorla307TxRom_UnpackError});
+    UseModelRoutines<TZorla307Frm, TEeprom93lc46>(this, {.profile = &Zorla307BoardProfile,
+                                                         .openForm = &Zorla307Frm,
+                                                         .isTxFlag = &Zorla307_IsTxFlag,
+                                                         .txImage = &Zorla307TxRom,
+                                                         .rxImage = &Zorla307RxRom,
+                                                         .setTxDefault = &Set_Zorla307TxRom_Default,
+                                                         .setRxDefault = &Set_Zorla307RxRom_Default,
+                                                         .txToForm = &Zorla307TxRom_To_Frm,
+                                                         .rxToForm = &Zorla307RxRom_To_Frm,
+                                                         .formToTx = &Zorla307Frm_To_TxRom,
+                                                         .formToRx = &Zorla307Frm_To_RxRom,
+                                                         .selectionIncomplete = &Zorla307_SelectionIncomplete,
+                                                         .loadFile = &Load_Zorla307Rom_File,
+                                                         .saveFile = &Save_Zorla307Rom_File,
+                                                         .txWriteList = &z307ep_TX_to_z307Tx_ep24datas,
+                                                         .rxWriteList = &Get_ep93datas_for_z307ep_RX,
+                                                         .txUnpackError = &Zorla307TxRom_UnpackError});
     FormCreate();
 }
 
@@ -158,13 +161,4 @@ void TZorla307Frm::SelectorSWChange()
 
 // ---- Function code
 
-void TZorla307Frm::DecodeFun_BtnClick()
-{
-    EditFunctionCode(Zorla307_ModelCode, this);
-}
-
-// ---- Board sequences: the Zorla307's values
-
-const TBoardProfile& TZorla307Frm::BoardProfile() const { return Zorla307BoardProfile(); }
-bool TZorla307Frm::TxWriteList(TEp24DataList& list) { return z307ep_TX_to_z307Tx_ep24datas(this, Zorla307TxRom, list); }
-bool TZorla307Frm::Rx93WriteList(TEp93DataList& list) { return Get_ep93datas_for_z307ep_RX(this, Zorla307RxRom, list); }
+void TZorla307Frm::DecodeFun_BtnClick() { EditFunctionCode(Zorla307_ModelCode, this); }

@@ -36,7 +36,4 @@ public:
     // Model hooks.
     quint8 TypeKindListId() const override { return 1; }
     void ShowSideAreas(bool tx) override;
-    const TBoardProfile& BoardProfile() const override;
-    bool TxWriteList(TEp24DataList& list) override;
-    bool Rx93WriteList(TEp93DataList& list) override;
 };

@@ -33,20 +33,23 @@ TZorla308Frm::TZorla308Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
     // Handlers.
     connect(DecodeFun_Btn, &QPushButton::clicked, this, [this] { DecodeFun_BtnClick(); });
 
-    UseModelRoutines<TZorla308Frm, TEeprom93lc46>(this, {.openForm = &Zorla308Frm,
-                                                   .isTxFlag = &Zorla308_IsTxFlag,
-                                                   .txImage = &Zorla308TxRom,
-                                                   .rxImage = &Zorla308RxRom,
-                                                   .setTxDefault = &Set_Zorla308TxRom_Default,
-                                                   .setRxDefault = &Set_Zorla308RxRom_Default,
-                                                   .txToForm = &Zorla308TxRom_To_Frm,
-                                                   .rxToForm = &Zorla308RxRom_To_Frm,
-                                                   .formToTx = &Zorla308Frm_To_TxRom,
-                                                   .formToRx = &Zorla308Frm_To_RxRom,
-                                                   .selectionIncomplete = &Zorla308_SelectionIncomplete,
-                                                   .loadFile = &Load_Zorla308Rom_File,
-                                                   .saveFile = &Save_Zorla308Rom_File,
-                                                   .txUnpackError = &Zorla308TxRom_UnpackError});
+    UseModelRoutines<TZorla308Frm, TEeprom93lc46>(this, {.profile = &Zorla308BoardProfile,
+                                                         .openForm = &Zorla308Frm,
+                                                         .isTxFlag = &Zorla308_IsTxFlag,
+                                                         .txImage = &Zorla308TxRom,
+                                                         .rxImage = &Zorla308RxRom,
+                                                         .setTxDefault = &Set_Zorla308TxRom_Default,
+                                                         .setRxDefault = &Set_Zorla308RxRom_Default,
+                                                         .txToForm = &Zorla308TxRom_To_Frm,
+                                                         .rxToForm = &Zorla308RxRom_To_Frm,
+                                                         .formToTx = &Zorla308Frm_To_TxRom,
+                                                         .formToRx = &Zorla308Frm_To_RxRom,
+                                                         .selectionIncomplete = &Zorla308_SelectionIncomplete,
+                                                         .loadFile = &Load_Zorla308Rom_File,
+                                                         .saveFile = &Save_Zorla308Rom_File,
+                                                         .txWriteList = &z308ep_TX_to_z308Tx_ep24datas,
+                                                         .rxWriteList = &Get_ep93datas_for_z308ep_RX,
+                                                         .txUnpackError = &Zorla308TxRom_UnpackError});
     FormCreate();
 }
 
@@ -160,13 +163,4 @@ void TZorla308Frm::SelectorSWChange()
 
 // ---- Function code
 
-void TZorla308Frm::DecodeFun_BtnClick()
-{
-    EditFunctionCode(Zorla308_ModelCode, this);
-}
-
-// ---- Board sequences: the Zorla308's values
-
-const TBoardProfile& TZorla308Frm::BoardProfile() const { return Zorla308BoardProfile(); }
-bool TZorla308Frm::TxWriteList(TEp24DataList& list) { return z308ep_TX_to_z308Tx_ep24datas(this, Zorla308TxRom, list); }
-bool TZorla308Frm::Rx93WriteList(TEp93DataList& list) { return Get_ep93datas_for_z308ep_RX(this, Zorla308RxRom, list); }
+void TZorla308Frm::DecodeFun_BtnClick() { EditFunctionCode(Zorla308_ModelCode, this); }

@@ -31,9 +31,6 @@ public:
     // Model hooks.
     quint8 TypeKindListId() const override { return 2; }
     void ShowSideAreas(bool tx) override;
-    const TBoardProfile& BoardProfile() const override;
-    bool TxWriteList(TEp24DataList& list) override;
-    bool Rx93WriteList(TEp93DataList& list) override;
 
 protected:
     void KindModeMatrix(int kind) override;

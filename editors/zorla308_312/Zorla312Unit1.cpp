@@ -98,20 +98,23 @@ TZorla312Frm::TZorla312Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
     connect(SelectorSW_SafePb_Chk, &TCheckBox::Click, this, [this] { SelectorSW_SafePb_ChkClick(); });
     connect(Straight_cbx, &TCheckBox::Click, this, [this] { Straight_cbxClick(); });
 
-    UseModelRoutines<TZorla312Frm, TEeprom24lc04>(this, {.openForm = &Zorla312Frm,
-                                                   .isTxFlag = &Zorla312_IsTxFlag,
-                                                   .txImage = &Zorla312TxRom,
-                                                   .rxImage = &Zorla312RxRom,
-                                                   .setTxDefault = &Set_Zorla312TxRom_Default,
-                                                   .setRxDefault = &Set_Zorla312RxRom_Default,
-                                                   .txToForm = &Zorla312TxRom_To_Frm,
-                                                   .rxToForm = &Zorla312RxRom_To_Frm,
-                                                   .formToTx = &Zorla312Frm_To_TxRom,
-                                                   .formToRx = &Zorla312Frm_To_RxRom,
-                                                   .selectionIncomplete = &Zorla312_SelectionIncomplete,
-                                                   .loadFile = &Load_Zorla312Rom_File,
-                                                   .saveFile = &Save_Zorla312Rom_File,
-                                                   .txUnpackError = &Zorla312TxRom_UnpackError});
+    UseModelRoutines<TZorla312Frm, TEeprom24lc04>(this, {.profile = &Zorla312BoardProfile,
+                                                         .openForm = &Zorla312Frm,
+                                                         .isTxFlag = &Zorla312_IsTxFlag,
+                                                         .txImage = &Zorla312TxRom,
+                                                         .rxImage = &Zorla312RxRom,
+                                                         .setTxDefault = &Set_Zorla312TxRom_Default,
+                                                         .setRxDefault = &Set_Zorla312RxRom_Default,
+                                                         .txToForm = &Zorla312TxRom_To_Frm,
+                                                         .rxToForm = &Zorla312RxRom_To_Frm,
+                                                         .formToTx = &Zorla312Frm_To_TxRom,
+                                                         .formToRx = &Zorla312Frm_To_RxRom,
+                                                         .selectionIncomplete = &Zorla312_SelectionIncomplete,
+                                                         .loadFile = &Load_Zorla312Rom_File,
+                                                         .saveFile = &Save_Zorla312Rom_File,
+                                                         .txWriteList = &z312ep_TX_to_z312Tx_ep24datas,
+                                                         .rxWriteList = &z312ep_RX_to_z312Rx_ep24datas,
+                                                         .txUnpackError = &Zorla312TxRom_UnpackError});
     FormCreate();
 }
 
@@ -301,9 +304,3 @@ void TZorla312Frm::Check_MyShutTime_M0()
     TShutdownTimes time;
     CheckMode0Time(TypeKind() == 0 && Mode() == 0, time);
 }
-
-// ---- Board sequences: the Zorla312's values
-
-const TBoardProfile& TZorla312Frm::BoardProfile() const { return Zorla312BoardProfile(); }
-bool TZorla312Frm::TxWriteList(TEp24DataList& list) { return z312ep_TX_to_z312Tx_ep24datas(this, Zorla312TxRom, list); }
-bool TZorla312Frm::Rx24WriteList(TEp24DataList& list) { return z312ep_RX_to_z312Rx_ep24datas(this, Zorla312RxRom, list); }

@@ -37,9 +37,6 @@ public:
     QString OpenFailedText() const override;
     quint8 TypeKindListId() const override { return 3; }
     void ShowSideAreas(bool tx) override;
-    const TBoardProfile& BoardProfile() const override;
-    bool TxWriteList(TEp24DataList& list) override;
-    bool Rx24WriteList(TEp24DataList& list) override;
 
 protected:
     void FormCreateModel() override;

@@ -247,7 +247,9 @@ std::vector<int> KovraTxListAddresses()
 const SuiteCase<WriteListCase> ZKovra304WriteLists{
     WriteListCase{&ZKovra304Row,
                   {},
-                  [](TModelEditorFrm*, TEeprom24lc04 i, TEp24DataList& l) { return ZKovra304_TX_to_ep24datas(i, l); },
+                  [](TModelEditorFrm* f, TEeprom24lc04 i, TEp24DataList& l) {
+                      return ZKovra304_TX_to_ep24datas(static_cast<TZKovra304Frm*>(f), i, l);
+                  },
                   KovraTxListAddresses(),
                   // The group ID is the one read.
                   {{{{10, 0x21}, {11, 0x22}, {137, 0x11}, {200, 'x'}},
