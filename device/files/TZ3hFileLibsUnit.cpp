@@ -311,7 +311,7 @@ bool TZ3hIniFile::Check_EEID() const
     }
 }
 
-bool OpenModelParamFile(const QString& fileName, const QString& typeKey, IniFile& ini, bool& tx)
+bool OpenModelParamFile(const QString& fileName, int modelCode, IniFile& ini, bool& tx)
 {
     if (!QFileInfo(fileName).isFile()) {
         AppMessageBox(QStringLiteral("This \"") + fileName + QStringLiteral("\" not exist!! "), QString());
@@ -319,26 +319,30 @@ bool OpenModelParamFile(const QString& fileName, const QString& typeKey, IniFile
     }
     if (!ini.LoadFromFile(fileName))
         return false;
+    const TParamFileModel& m = ParamFileModel(ParamFileModelRow(modelCode));
     const QString comm = QString::fromLatin1(ParamFileCommSection);
     const QString mType = Trim(ini.ReadString(comm, QStringLiteral("mType"), QString()));
-    if (mType != typeKey + QLatin1String("TX") && mType != typeKey + QLatin1String("RX"))
+    if (mType != TypeText(m, true) && mType != TypeText(m, false))
         return false;
     tx = ini.ReadBool(comm, QStringLiteral("txrx"), true);
     return true;
 }
 
-bool ReadTxOnlyParamFile(const QString& fileName, const QString& typeKey, const QString& section,
-                         const QString& eeidHigh, const QString& eeidLow, TEeprom24lc04& image)
+bool ReadTxOnlyParamFile(const QString& fileName, int modelCode, TEeprom24lc04& image)
 {
     IniFile ini;
     bool tx = true;
-    if (!OpenModelParamFile(fileName, typeKey, ini, tx) || !tx)
+    if (!OpenModelParamFile(fileName, modelCode, ini, tx) || !tx)
         return false;
+    const TParamFileModel& m = ParamFileModel(ParamFileModelRow(modelCode));
     if (Trim(ini.ReadString(QString::fromLatin1(ParamFileCommSection), QStringLiteral("mType"), QString()))
-        != typeKey + QLatin1String("TX"))
+        != TypeText(m, true))
         return false;
+    const QString section = SideSection(m, true);
     const QString zero = QStringLiteral("00");
-    if (ini.ReadString(section, ParamCellKey(9), zero) != eeidHigh || ini.ReadString(section, ParamCellKey(13), zero) != eeidLow)
+    const auto hexByte = [](int b) { return Format(QStringLiteral("%2.2x"), {b}); };
+    if (ini.ReadString(section, ParamCellKey(9), zero) != hexByte(m.Family())
+        || ini.ReadString(section, ParamCellKey(13), zero) != hexByte(m.ModelByte()))
         return false;
     TEeprom24lc04 scratch{};
     QString error;

@@ -62,16 +62,15 @@ std::uint64_t ParamHexValue(const QString& text);
 bool ReadParamCells(const IniFile& ini, const QString& section, TEeprom24lc04& image, QString* error = nullptr);
 bool ReadParamCells(const IniFile& ini, const QString& section, TEeprom93lc46& image, QString* error = nullptr);
 // The start of a model's loader: a missing file shows "This "<name>" not exist!! " and gives false;
-// the file's mType, trimmed, must be typeKey + "TX" or "RX" (letter case counts); tx := its txrx
-// (default 1).
-bool OpenModelParamFile(const QString& fileName, const QString& typeKey, IniFile& ini, bool& tx);
+// the file's mType, trimmed, must be the model's type key + "TX" or "RX" (letter case counts); tx :=
+// its txrx (default 1).
+bool OpenModelParamFile(const QString& fileName, int modelCode, IniFile& ini, bool& tx);
 // The cells of a transmitter-only model's file (the Kovra 304, the Zorla1700): its mType, trimmed,
-// exactly typeKey + "TX", txrx true, the texts of cells 0x009 and 0x00D (default "00") exactly
-// eeidHigh and eeidLow (letter case counts), then every cell of `section` into `image`. A missing
-// file shows its message; other refusals answer false; a value too large for its cell throws
-// ErrorMessage. `image` changes only when the answer is true.
-bool ReadTxOnlyParamFile(const QString& fileName, const QString& typeKey, const QString& section,
-                         const QString& eeidHigh, const QString& eeidLow, TEeprom24lc04& image);
+// exactly the type key + "TX", txrx true, the texts of cells 0x009 and 0x00D (default "00") exactly
+// the upper-case hex bytes of the model's first device-type word, then every cell of its
+// transmitter section into `image`. A missing file shows its message; other refusals answer false; a
+// value too large for its cell throws ErrorMessage. `image` changes only when the answer is true.
+bool ReadTxOnlyParamFile(const QString& fileName, int modelCode, TEeprom24lc04& image);
 // The key of a cell: "0x" + three upper-case hex digits.
 QString ParamCellKey(int address);
 

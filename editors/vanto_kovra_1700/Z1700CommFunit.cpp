@@ -25,7 +25,6 @@ using namespace Z1700Map;
 using TxCodec::SetBit;
 
 constexpr int Model = Zorla1700_ModelCode;
-const QString Section = QStringLiteral("e_rom_1700tx");
 
 // Band, power and the channel lists; false for a band the model does not have. The band box is
 // display-only: such a band shows as the board holds it, and so does its power (no power list).
@@ -187,8 +186,8 @@ bool Zorla1700TxRom_To_Frm(TZorla1700Frm* form)
 
 bool Load_Zorla1700Rom_File(TZorla1700Frm* form, const QString& fileName)
 {
-    return LoadTxOnlyModelParamFile(form, fileName, QStringLiteral("Zorla1700"), Section, QStringLiteral("0A"), QStringLiteral("01"),
-                                    Zorla1700TxRom, Zorla1700_IsTxFlag, [form] { Load_Zorla1700TxRom_Default(form); });
+    return LoadTxOnlyModelParamFile(form, fileName, Model, Zorla1700TxRom, Zorla1700_IsTxFlag,
+                                    [form] { Load_Zorla1700TxRom_Default(form); });
 }
 
 bool Save_Zorla1700Rom_File(TZorla1700Frm*, const QString& fileName, QString* error)

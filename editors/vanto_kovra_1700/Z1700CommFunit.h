@@ -31,7 +31,7 @@ bool Zorla1700TxRom_To_Frm(TZorla1700Frm* form);
 
 // Loads a Zorla1700 transmitter file into the image (the caller unpacks): defaults first, then every
 // cell. A missing file shows its message; another model's file, a receiver file or a file whose
-// device type is not "0A01" answers false and changes nothing; a cell too large for a byte throws
+// device type is not the model's answers false and changes nothing; a cell too large for a byte throws
 // before anything changes.
 bool Load_Zorla1700Rom_File(TZorla1700Frm* form, const QString& fileName);
 // Writes the image as a parameter file (the caller packs first), atomically; false with *error.

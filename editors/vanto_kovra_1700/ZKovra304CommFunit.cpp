@@ -22,7 +22,6 @@ bool ZKovra304_IsTxFlag = true;
 namespace {
 
 constexpr int Model = ZKovra304_ModelCode;
-const QString TxSection = QStringLiteral("e_rom_Kovra304tx");
 
 using TxCodec::SetBit;
 
@@ -130,8 +129,8 @@ bool ZKovra304_TX_to_ep24datas(TZKovra304Frm*, TEeprom24lc04 image, TEp24DataLis
 bool Load_ZKovra304Rom_File(TZKovra304Frm* form, const QString& fileName)
 {
     // A normal Kovra 304 only: files of its EN13849 and FHSS boards are refused here.
-    return LoadTxOnlyModelParamFile(form, fileName, QStringLiteral("Kovra304"), TxSection, QStringLiteral("04"), QStringLiteral("05"),
-                                    ZKovra304TxRom, ZKovra304_IsTxFlag, [form] { Load_ZKovra304TxRom_Default(form); });
+    return LoadTxOnlyModelParamFile(form, fileName, Model, ZKovra304TxRom, ZKovra304_IsTxFlag,
+                                    [form] { Load_ZKovra304TxRom_Default(form); });
 }
 
 bool Save_ZKovra304Rom_File(TZKovra304Frm*, const QString& fileName, QString* error)

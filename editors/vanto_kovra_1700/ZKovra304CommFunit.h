@@ -33,10 +33,10 @@ void ZKovra304TxRom_To_Frm(TZKovra304Frm* form);
 // when it holds cells.
 bool ZKovra304_TX_to_ep24datas(TZKovra304Frm*, TEeprom24lc04 image, TEp24DataList& list);
 
-// Loads a "Kovra304TX" parameter file of a normal Kovra 304 (bytes 9 and 13 "04", "05") into the
-// image through a scratch image; the caller unpacks. A missing file shows its message; every other
-// refusal answers false and changes nothing; a cell too large for its cell throws before anything
-// changes.
+// Loads a transmitter parameter file of a normal Kovra 304 (the model's first device-type word in
+// bytes 9 and 13) into the image through a scratch image; the caller unpacks. A missing file shows
+// its message; every other refusal answers false and changes nothing; a cell too large for its cell
+// throws before anything changes.
 bool Load_ZKovra304Rom_File(TZKovra304Frm* form, const QString& fileName);
 // Writes the image (the caller packs first), atomically; false with *error.
 bool Save_ZKovra304Rom_File(TZKovra304Frm* form, const QString& fileName, QString* error = nullptr);

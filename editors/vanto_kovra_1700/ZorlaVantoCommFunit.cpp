@@ -192,8 +192,7 @@ bool Get_ep93datas_for_Vantoep_RX(TZorlaVantoFrm*, TEeprom93lc46 image, TEp93Dat
 
 bool Load_ZorlaVantoRom_File(TZorlaVantoFrm* form, const QString& fileName)
 {
-    return LoadModelParamFile(form, fileName, Model, ZorlaVanto_Family, ZorlaVantoTxRom, ZorlaVantoRxRom,
-                              &ZorlaVantoTxRom_UnpackError, ZorlaVanto_ModelByte);
+    return LoadModelParamFile(form, fileName, Model, ZorlaVantoTxRom, ZorlaVantoRxRom, &ZorlaVantoTxRom_UnpackError);
 }
 
 bool Save_ZorlaVantoRom_File(TZorlaVantoFrm*, const QString& fileName, QString* error)

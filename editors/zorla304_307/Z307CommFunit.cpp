@@ -117,7 +117,7 @@ bool Get_ep93datas_for_z307ep_RX(TZorla307Frm*, TEeprom93lc46 image, TEp93DataLi
 
 bool Load_Zorla307Rom_File(TZorla307Frm* form, const QString& fileName)
 {
-    return LoadModelParamFile(form, fileName, Model, Zorla307_Family, Zorla307TxRom, Zorla307RxRom, &Zorla307TxRom_UnpackError);
+    return LoadModelParamFile(form, fileName, Model, Zorla307TxRom, Zorla307RxRom, &Zorla307TxRom_UnpackError);
 }
 
 bool Save_Zorla307Rom_File(TZorla307Frm*, const QString& fileName, QString* error)

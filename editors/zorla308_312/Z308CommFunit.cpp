@@ -142,7 +142,7 @@ bool Get_ep93datas_for_z308ep_RX(TZorla308Frm*, TEeprom93lc46 image, TEp93DataLi
 
 bool Load_Zorla308Rom_File(TZorla308Frm* form, const QString& fileName)
 {
-    return LoadModelParamFile(form, fileName, Model, Zorla308_Family, Zorla308TxRom, Zorla308RxRom, &Zorla308TxRom_UnpackError);
+    return LoadModelParamFile(form, fileName, Model, Zorla308TxRom, Zorla308RxRom, &Zorla308TxRom_UnpackError);
 }
 
 bool Save_Zorla308Rom_File(TZorla308Frm*, const QString& fileName, QString* error)

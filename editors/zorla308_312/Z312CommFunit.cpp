@@ -253,7 +253,7 @@ bool Load_Zorla312Rom_File(TZorla312Frm* form, const QString& fileName)
 {
     IniFile ini;
     bool tx = true;
-    if (!OpenModelParamFile(fileName, QStringLiteral("Zorla312"), ini, tx))
+    if (!OpenModelParamFile(fileName, Model, ini, tx))
         return false;
     const TParamFileModel& names = ParamFileModel(ParamFileModelRow(Model));
     const QString section = QString::fromLatin1(tx ? names.TxSection : names.RxSection);
