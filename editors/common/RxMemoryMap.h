@@ -1,5 +1,6 @@
 #pragma once
-// Layout of the receivers' 93LC46 (64 words of 16 bits, word address = index).
+// Layouts of the receivers' memories: the 93LC46 (64 words of 16 bits, word address = index) of
+// every receiver but the Zorla312's, and the Zorla312's 24LC04.
 #include "device/board/ModelCatalog.h"
 
 #include <QString>
@@ -76,3 +77,27 @@ template <class Image> quint32 PoweredMinutesOf(const Image& img)
 }
 
 } // namespace RxMap
+
+// The Zorla312 receiver's 24LC04 (bytes not named are kept as read).
+namespace Rx312Map {
+constexpr int GID = 8;
+constexpr int EEIDHigh = 9;          // 0xAA
+constexpr int PrevGID = 10;
+constexpr int PrevID = 11;
+constexpr int Zero = 12;
+constexpr int EEIDLow = 13;          // 0xAA
+constexpr int Mode0Minutes = 19;     // receiver mode-0 shutdown time
+constexpr int PoweredMinutes = 32;   // 24 bits
+constexpr int PoweredSeconds = 35;
+constexpr int PowerInputTimes = 36;  // word
+constexpr int PowerInsufficiencyTimes = 40;
+constexpr int RepairDates = 96;      // eight 4-byte BCD dates
+constexpr int Memo = 192;
+constexpr quint8 EEIDByte = 0xAA;
+constexpr quint8 DefaultMode0Minutes = 5;
+// The minutes of the mode-0 list items (" 0 sec" ... "30 mins").
+constexpr quint8 Mode0MinutesList[] = {0, 1, 3, 5, 10, 15, 20, 25, 30};
+constexpr int Mode0Count = 9;
+constexpr int Mode0DefaultIndex = 3;
+QStringList Mode0Items();
+} // namespace Rx312Map

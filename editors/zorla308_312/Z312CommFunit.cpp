@@ -13,6 +13,7 @@
 #include "device/tables/RF_dBm_Lib1.h"
 #include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "device/files/TZ3hFileLibsUnit.h"
+#include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/common/TxCodec.h"
 #include "editors/common/TxRecordGrid.h"
@@ -32,13 +33,6 @@ constexpr int Model = Zorla312_ModelCode;
 using TxCodec::SetBit;
 
 } // namespace
-
-QStringList Rx312Map::Mode0Items()
-{
-    return {QStringLiteral(" 0 sec"),  QStringLiteral(" 1 mins"), QStringLiteral(" 3 mins"),
-            QStringLiteral(" 5 mins"), QStringLiteral("10 mins"), QStringLiteral("15 mins"),
-            QStringLiteral("20 mins"), QStringLiteral("25 mins"), QStringLiteral("30 mins")};
-}
 
 bool Set_Zorla312_StatusText(const QStringList& texts)
 {

@@ -7,6 +7,7 @@
 #include "device/text/CommOptionUnit.h"
 #include "device/files/TZ3hFileLibsUnit.h"
 #include "device/lang/gnugettext_Packages.h"
+#include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/zorla308_312/Z312CommFunit.h"
 #include "shell/controls/MyRadioGroup.h"
