@@ -260,7 +260,7 @@ bool TZ3hIniFile::LoadFromIni(const IniFile& ini, const QString& FileName)
     const std::uint16_t high = lowByte("0x004", "00");
     const std::uint16_t low = lowByte("0x006", "00");
     const std::uint16_t eeid = std::uint16_t(high << 8 | low);
-    if (high != 0xAA || low != 0xAA)
+    if (eeid != ReceiverEEID)
         return unknownType(eeid);
     return readImage(Buf93, eeid, [&](const TEeprom93lc46& image) { return (image[4] & 0xFF) == high && (image[6] & 0xFF) == low; });
 }

@@ -167,14 +167,14 @@ bool BoardReadRxRom(IBoardSession& session)
 {
     const TBoardProfile& profile = session.BoardProfile();
     if (session.Rx24Image()) {
-        // A receiver on a 24LC04 (the Zorla312): group ID in byte 8, ID in byte 11.
+        // A receiver on a 24LC04 (the Zorla312).
         TEeprom24lc04 buffer{};
         if (!ReadCells(session, buffer, Read24, profile.titles.read.rx))
             return false;
         if (!Commit(session, false, *session.Rx24Image(), [&](TEeprom24lc04& image) { image = buffer; }))
             return false;
-        LastGID = (*session.Rx24Image())[8];
-        LastID = (*session.Rx24Image())[11];
+        LastGID = (*session.Rx24Image())[Rx312Map::GID];
+        LastID = (*session.Rx24Image())[Rx312Map::PrevID];
     } else {
         TEeprom93lc46 buffer{};
         if (!ReadCells(session, buffer, Read93, profile.titles.read.rx))

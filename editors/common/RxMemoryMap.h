@@ -31,8 +31,8 @@ constexpr int MemoWords = 8;
 constexpr int RepairDates = 48;      // month-day, then year, per date
 constexpr int RepairDateCount = 8;
 
-constexpr quint8 EEIDByte = 0xAA;
 constexpr quint16 EEID = ReceiverEEID;
+constexpr quint8 EEIDByte = quint8(ReceiverEEID & 0xFF); // both bytes of the word
 
 // Relay options, high byte of word 9.
 namespace Relay {
@@ -93,7 +93,7 @@ constexpr int PowerInputTimes = 36;  // word
 constexpr int PowerInsufficiencyTimes = 40;
 constexpr int RepairDates = 96;      // eight 4-byte BCD dates
 constexpr int Memo = 192;
-constexpr quint8 EEIDByte = 0xAA;
+constexpr quint8 EEIDByte = RxMap::EEIDByte;
 constexpr quint8 DefaultMode0Minutes = 5;
 // The minutes of the mode-0 list items (" 0 sec" ... "30 mins").
 constexpr quint8 Mode0MinutesList[] = {0, 1, 3, 5, 10, 15, 20, 25, 30};

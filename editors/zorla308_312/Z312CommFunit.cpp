@@ -258,10 +258,10 @@ bool Load_Zorla312Rom_File(TZorla312Frm* form, const QString& fileName)
     QString error;
     const bool cellsFit = ReadParamCells(ini, section, scratch, &error);
     if (tx) {
-        auto typeKey = [&](const char* key) {
-            return ParamHexValue(ini.ReadString(section, QString::fromLatin1(key), QStringLiteral("00")));
+        auto typeKey = [&](int address) {
+            return ParamHexValue(ini.ReadString(section, ParamCellKey(address), QStringLiteral("00")));
         };
-        const std::uint64_t high = typeKey("0x009"), low = typeKey("0x00D");
+        const std::uint64_t high = typeKey(TxMap::EEIDHigh), low = typeKey(TxMap::EEIDLow);
         if (high > 0xFF || low > 0xFF)
             throw ErrorMessage(error);
         if (high != Zorla312_Family || TxMap::TypeKindOfModelByte(Zorla312_Family, quint8(low)) < 0)
@@ -274,10 +274,11 @@ bool Load_Zorla312Rom_File(TZorla312Frm* form, const QString& fileName)
         form->TxRx_is_Change(true);
         Zorla312TxRom = scratch;
     } else {
-        auto aa = [&](const char* key) {
-            return Trim(ini.ReadString(section, QString::fromLatin1(key), QStringLiteral("00"))) == QLatin1String("AA");
+        const QString eeidByte = Format(QStringLiteral("%2.2x"), {int(Rx312Map::EEIDByte)});
+        auto receiverByte = [&](int address) {
+            return Trim(ini.ReadString(section, ParamCellKey(address), QStringLiteral("00"))) == eeidByte;
         };
-        if (!aa("0x009") || !aa("0x00D"))
+        if (!receiverByte(Rx312Map::EEIDHigh) || !receiverByte(Rx312Map::EEIDLow))
             return false;
         if (!cellsFit)
             throw ErrorMessage(error);
