@@ -54,6 +54,18 @@ int RowOfTxEEID(std::uint16_t eeid)
 
 bool IsNoBoardEEID(std::uint16_t eeid) { return eeid == 0x0000 || eeid == 0xFFFF; }
 
+// The model of the row has a receiver on a 93LC46 (no row: false).
+bool HasRx93Receiver(int row) { return row >= 0 && row < RowCount && ModelCatalog[size_t(row)].RxStatus == StatusRx93; }
+
+// The model whose receiver is on a 24LC04.
+int Rx24ReceiverRow()
+{
+    for (const TModelFacts& m : ModelCatalog)
+        if (m.RxStatus == StatusRx24)
+            return m.Row;
+    return RowNone;
+}
+
 std::function<void()>& TerminateHook()
 {
     static std::function<void()> hook;
@@ -509,7 +521,7 @@ void TSelectEditorFrm::AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aSt
     if (aEEID == ReceiverEEID) {
         if (aStatus == StatusRx24) {
             AutoSelectDone = true;
-            selectRow(RowZorla312);
+            selectRow(Rx24ReceiverRow());
             Setlect_RxTx_chkbox(false);
         } else if (aStatus == StatusRx93) {
             AutoSelectDone = true;
@@ -517,7 +529,7 @@ void TSelectEditorFrm::AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aSt
             const int row = GetSelectZorlaItem();
             if (row == RowZKovra304)
                 selectRow(RowZorla304);
-            else if (row == RowNone || ModelCatalog[size_t(row)].RxStatus != StatusRx93)
+            else if (!HasRx93Receiver(row))
                 selectRow(RowZorla308);
             Setlect_RxTx_chkbox(false);
         }
@@ -535,8 +547,8 @@ void TSelectEditorFrm::AutoSelectZorlaItem(std::uint16_t aEEID, std::uint8_t aSt
         const int chip = aStatus & StatusChipMask;
         const int row = GetSelectZorlaItem();
         if (chip == StatusRx24)
-            selectRow(RowZorla312);
-        else if (chip == StatusRx93 && (row == RowZorla312 || row == RowZKovra304 || row == RowZorla1700))
+            selectRow(Rx24ReceiverRow());
+        else if (chip == StatusRx93 && row != RowNone && !HasRx93Receiver(row))
             selectRow(RowZorla308);
     }
 }
