@@ -240,26 +240,27 @@ void TSelectEditorFrm::BuildControls()
 
     SelAxx_Panel = MakePanel(this, "SelAxx_Panel", 0xBBD8BF);
     SelAxx_Panel->setGeometry(0, topH, DesignWidth, selAxxH);
+    // The captions are the catalogue's (BoxCaption, or the pair text).
     struct BoxDef {
         TCheckBox* TSelectEditorFrm::*box;
         const char* name;
         int row;
         int x;
         int y;
-        const char* caption;
     };
     static constexpr BoxDef boxes[] = {
-        {&TSelectEditorFrm::SelZ304_chk, "SelZ304_chk", RowZorla304, 20, 6, "Zorla 304/204"},
-        {&TSelectEditorFrm::SelZ307_chk, "SelZ307_chk", RowZorla307, 240, 6, "Zorla 307/207"},
-        {&TSelectEditorFrm::SelZVanto_chk, "SelZVanto_chk", RowZorlaVanto, 460, 6, "VANTO"},
-        {&TSelectEditorFrm::SelZ1700_chk, "SelZ1700_chk", RowZorla1700, 680, 6, "Zorla1700"},
-        {&TSelectEditorFrm::SelZ308_chk, "SelZ308_chk", RowZorla308, 20, 46, "Zorla 308/208"},
-        {&TSelectEditorFrm::SelZ312_chk, "SelZ312_chk", RowZorla312, 240, 46, "Zorla 312/212"},
-        {&TSelectEditorFrm::SelKovra304_chk, "SelKovra304_chk", RowZKovra304, 460, 46, "Kovra 304"},
+        {&TSelectEditorFrm::SelZ304_chk, "SelZ304_chk", RowZorla304, 20, 6},
+        {&TSelectEditorFrm::SelZ307_chk, "SelZ307_chk", RowZorla307, 240, 6},
+        {&TSelectEditorFrm::SelZVanto_chk, "SelZVanto_chk", RowZorlaVanto, 460, 6},
+        {&TSelectEditorFrm::SelZ1700_chk, "SelZ1700_chk", RowZorla1700, 680, 6},
+        {&TSelectEditorFrm::SelZ308_chk, "SelZ308_chk", RowZorla308, 20, 46},
+        {&TSelectEditorFrm::SelZ312_chk, "SelZ312_chk", RowZorla312, 240, 46},
+        {&TSelectEditorFrm::SelKovra304_chk, "SelKovra304_chk", RowZKovra304, 460, 46},
     };
     static_assert(HoldsEveryRowOnce(boxes, [](const BoxDef& d) { return d.row; }), "one box for every model");
     for (const BoxDef& d : boxes) {
-        auto* box = new TCheckBox(QString::fromUtf8(d.caption), SelAxx_Panel);
+        const char* designed = ModelCatalog[size_t(d.row)].BoxCaption;
+        auto* box = new TCheckBox(designed ? QString::fromUtf8(designed) : ModelPairText(d.row), SelAxx_Panel);
         box->setObjectName(QLatin1String(d.name));
         box->setProperty("Tag", ModelCatalog[size_t(d.row)].ModelCode);
         box->setFont(PixelFont(19, true));
@@ -380,11 +381,11 @@ void TSelectEditorFrm::FormCreate()
     // 4.
     StatusPollBusy = false;
     // 5.
-    const std::pair<TCheckBox*, int> pairs[] = {
-        {SelZ304_chk, RowZorla304}, {SelZ307_chk, RowZorla307}, {SelZ308_chk, RowZorla308}, {SelZ312_chk, RowZorla312}};
-    for (const auto& [box, row] : pairs) {
-        box->SetCaption(ModelPairText(row));
-        box->setToolTip(ModelPairText(row));
+    for (const TModelFacts& m : ModelCatalog) {
+        if (m.BoxCaption)
+            continue;
+        m_modelBoxes[m.Row]->SetCaption(ModelPairText(m.Row));
+        m_modelBoxes[m.Row]->setToolTip(ModelPairText(m.Row));
     }
     for (TCheckBox* box : m_modelBoxes) {
         box->setVisible(true);

@@ -89,6 +89,8 @@ public:
     TPanelStatusBar* StatusCodeBar;
     TPanelStatusBar* zDevInfoStatusBar;
     TFormResizer* FormResizer1;
+    // The model box of a catalogue row; null for no row.
+    TCheckBox* ModelBox(int row) const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -108,7 +110,6 @@ private:
     void ClickedWithoutFocus(TCheckBox* sender);
     void ShowEditorModal(IModelEditor& editor);
     bool OfferRead(IModelEditor& editor, const QString& question);
-    TCheckBox* ModelBox(int row) const;
 
     std::array<TCheckBox*, RowCount> m_modelBoxes{}; // by row
     bool m_autoSelectBusy = false;

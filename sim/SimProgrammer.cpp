@@ -64,10 +64,10 @@ Board Board::rx312(std::uint32_t serialBcd)
 {
     Board b;
     b.chip = Chip::Eeprom24LC04;
-    b.status = 0x03;
+    b.status = StatusRx24;
     putSerial24(b, serialBcd);
-    b.bytes[9] = 0xAA;
-    b.bytes[13] = 0xAA;
+    b.bytes[9] = hi(ReceiverEEID);
+    b.bytes[13] = lo(ReceiverEEID);
     b.bytes[19] = 5;  // mode-0 shutdown: 5 minutes
     return b;
 }
@@ -76,13 +76,13 @@ Board Board::rx93(std::uint8_t gid, std::uint32_t serialBcd)
 {
     Board b;
     b.chip = Chip::Eeprom93LC46;
-    b.status = 0x13;
+    b.status = StatusRx93;
     b.words[0] = std::uint16_t(serialBcd >> 16);
     b.words[1] = std::uint16_t(serialBcd & 0xFFFF);
     b.words[2] = 0x1029;  // month, day
     b.words[3] = 0x2021;  // year
-    b.words[4] = std::uint16_t(gid << 8 | 0xAA);
-    b.words[6] = 0x00AA;
+    b.words[4] = std::uint16_t(gid << 8 | hi(ReceiverEEID));
+    b.words[6] = lo(ReceiverEEID);
     b.words[7] = 0x1234;  // pushbutton functions
     b.words[8] = 0x5600;
     b.words[9] = 0x0028;  // 5 minutes, no relay options
@@ -499,30 +499,37 @@ SimInstall installSimulator(std::optional<Board> board, const SimSetup& setup)
 const std::vector<Scenario>& Scenarios()
 {
     static const std::vector<Scenario> table = [] {
-        const auto model = [](const char* name, Board board, TModelRow row, bool tx) {
-            return Scenario{QString::fromLatin1(name), std::move(board), row, tx, true};
+        // A model's transmitter carries its first device-type word; its receiver is the board of
+        // its receiver's chip.
+        const auto tx = [](const char* name, TModelRow row, std::uint16_t firmware, std::uint8_t band) {
+            return Scenario{QString::fromLatin1(name), Board::tx24(ModelCatalog[row].TxEEIDs[0], firmware, band), row,
+                            true, true};
+        };
+        const auto rx = [](const char* name, TModelRow row) {
+            return Scenario{QString::fromLatin1(name), ModelCatalog[row].RxRom == 24 ? Board::rx312() : Board::rx93(),
+                            row, false, true};
         };
         std::vector<Scenario> t;
-        t.push_back(model("308tx", Board::tx24(0x0808, 0x0428, 4), RowZorla308, true));
-        t.push_back(model("312tx", Board::tx24(0x1212, 0x0428, 4), RowZorla312, true));
-        t.push_back(model("304tx", Board::tx24(0x0404, 0x0424, 4), RowZorla304, true));
-        t.push_back(model("307tx", Board::tx24(0x0707, 0x0424, 4), RowZorla307, true));
-        t.push_back(model("vantotx", Board::tx24(0x0706, 0x0424, 4), RowZorlaVanto, true));
+        t.push_back(tx("308tx", RowZorla308, 0x0428, 4));
+        t.push_back(tx("312tx", RowZorla312, 0x0428, 4));
+        t.push_back(tx("304tx", RowZorla304, 0x0424, 4));
+        t.push_back(tx("307tx", RowZorla307, 0x0424, 4));
+        t.push_back(tx("vantotx", RowZorlaVanto, 0x0424, 4));
         // The Kovra 304 runs in mode 1 only; its default shutdown time, 40 seconds.
-        Board kovra = Board::tx24(0x0405, 0x0424, 4);
-        kovra.bytes[0x84] = 0x01;
-        kovra.bytes[0x8E] = 1;
-        t.push_back(model("kovratx", kovra, RowZKovra304, true));
+        Scenario kovra = tx("kovratx", RowZKovra304, 0x0424, 4);
+        kovra.board->bytes[0x84] = 0x01;
+        kovra.board->bytes[0x8E] = 1;
+        t.push_back(kovra);
         // On the band a new 1700 editor starts with, 301 MHz.
-        t.push_back(model("1700tx", Board::tx24(0x0A01, 0x0100, 2), RowZorla1700, true));
-        t.push_back(model("312rx", Board::rx312(), RowZorla312, false));
-        t.push_back(model("308rx", Board::rx93(), RowZorla308, false));
+        t.push_back(tx("1700tx", RowZorla1700, 0x0100, 2));
+        t.push_back(rx("312rx", RowZorla312));
+        t.push_back(rx("308rx", RowZorla308));
         // The 304 receiver has no pushbuttons N and S: their digits (word 8) are 0.
-        Board rx304 = Board::rx93();
-        rx304.words[8] = 0;
-        t.push_back(model("304rx", rx304, RowZorla304, false));
-        t.push_back(model("307rx", Board::rx93(), RowZorla307, false));
-        t.push_back(model("vantorx", Board::rx93(), RowZorlaVanto, false));
+        Scenario rx304 = rx("304rx", RowZorla304);
+        rx304.board->words[8] = 0;
+        t.push_back(rx304);
+        t.push_back(rx("307rx", RowZorla307));
+        t.push_back(rx("vantorx", RowZorlaVanto));
         t.push_back(Scenario{QStringLiteral("blanktx"), Board::blank24(0xFF)});
         t.push_back(Scenario{QStringLiteral("blankrx"), Board::blank93(0xFFFF)});
         t.push_back(Scenario{QStringLiteral("none"), std::nullopt});

@@ -47,7 +47,7 @@ struct Board {
 
     // A transmitter 24LC04: serial (BCD, bytes 0-3), date 2021-10-29 (bytes 4-7), EEID (bytes 9
     // high, 13 low), band code byte 0x8A, channel 1 (0x8C), firmware BCD (bytes 0xF0-0xF1).
-    static Board tx24(std::uint16_t eeid = 0x0808, std::uint16_t firmware = 0x0424,
+    static Board tx24(std::uint16_t eeid = ModelCatalog[RowZorla308].TxEEIDs[0], std::uint16_t firmware = 0x0424,
                       std::uint8_t band = 4, std::uint32_t serialBcd = 0x21100042);
     // The Zorla312 receiver: a 24LC04 with EEID 0xAAAA in bytes 9 and 13, status 3.
     static Board rx312(std::uint32_t serialBcd = 0x21100043);

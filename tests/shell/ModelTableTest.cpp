@@ -15,18 +15,20 @@ struct Row {
     QString pair;
     std::vector<std::uint16_t> txEEIDs;
     std::uint8_t rxStatus; // 0: no receiver
+    QString caption;       // the model box
+    bool hint;             // the box's hint is the pair text
 };
 
 const std::vector<Row>& Rows()
 {
     static const std::vector<Row> rows = {
-        {RowZorla304, 304, 7, 8, "Zorla 304/204", {0x0404, 0x04A4, 0x04B4}, 0x13},
-        {RowZorla307, 307, 9, 10, "Zorla 307/207", {0x0707, 0x07A7, 0x07B7}, 0x13},
-        {RowZorla308, 308, 3, 4, "Zorla 308/208", {0x0808, 0x08A8, 0x08B8}, 0x13},
-        {RowZorla312, 312, 5, 6, "Zorla 312/212", {0x1212, 0x12A2, 0x12B2}, 0x03},
-        {RowZorlaVanto, 706, 11, 12, "VANTO", {0x0706, 0x07A6, 0x07B6}, 0x13},
-        {RowZorla1700, 1700, 14, 0, "Zorla 1700", {0x0A01}, 0},
-        {RowZKovra304, 405, 13, 0, "Kovrania2", {0x0405, 0x04A5, 0x04B5}, 0},
+        {RowZorla304, 304, 7, 8, "Zorla 304/204", {0x0404, 0x04A4, 0x04B4}, 0x13, "Zorla 304/204", true},
+        {RowZorla307, 307, 9, 10, "Zorla 307/207", {0x0707, 0x07A7, 0x07B7}, 0x13, "Zorla 307/207", true},
+        {RowZorla308, 308, 3, 4, "Zorla 308/208", {0x0808, 0x08A8, 0x08B8}, 0x13, "Zorla 308/208", true},
+        {RowZorla312, 312, 5, 6, "Zorla 312/212", {0x1212, 0x12A2, 0x12B2}, 0x03, "Zorla 312/212", true},
+        {RowZorlaVanto, 706, 11, 12, "VANTO", {0x0706, 0x07A6, 0x07B6}, 0x13, "VANTO", false},
+        {RowZorla1700, 1700, 14, 0, "Zorla 1700", {0x0A01}, 0, "Zorla1700", false},
+        {RowZKovra304, 405, 13, 0, "Kovrania2", {0x0405, 0x04A5, 0x04B5}, 0, "Kovra 304", false},
     };
     return rows;
 }
@@ -55,6 +57,8 @@ TEST_F(ModelTable, SelectionNumbersPairTextsAndBoxes)
     EXPECT_EQ(ModelPairText(RowNone), QString());
     for (const Row& r : Rows()) {
         EXPECT_EQ(ModelPairText(r.row), r.pair) << r.tag;
+        EXPECT_EQ(Frm().ModelBox(r.row)->Caption(), r.caption) << r.tag;
+        EXPECT_EQ(Frm().ModelBox(r.row)->toolTip(), r.hint ? r.pair : QString()) << r.tag;
         Frm().Setlect_Zorla_chkbox(r.tag);
         EXPECT_EQ(Frm().GetSelectZorlaItem(), r.row) << r.tag;
         EXPECT_EQ(Frm().Rx_chkbox->isHidden(), r.rxNumber == 0) << r.tag;
