@@ -1,4 +1,6 @@
-// Writing a board through the Zorla308 editor against the simulated programmer.
+// Writing a board through the Zorla308 editor against the simulated programmer: what the form
+// decides (its list cells, its gate conditions, its serial, its pack). The sequence itself is
+// tested through the fake session (BoardWriteTest.cpp).
 #include "Zorla308Fixture.h"
 #include "tests/editors/ModelEditorRows.h"
 
@@ -98,14 +100,6 @@ TEST_F(BoardWrite308, EditedTransmitterWrittenOnlyInTheListCells)
     EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->text, MsgText[16]);
     EXPECT_TRUE(form->SendDataBtn->isEnabled());
     EXPECT_TRUE(form->MainPanel1->isEnabled());
-}
-
-TEST_F(BoardWrite308, BlankBoardWrittenWithoutQuestion)
-{
-    auto s = ReadBoard(0xFFFF);
-    ASSERT_TRUE(Write());
-    EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), 0);
-    EXPECT_EQ(s->board().eeid(), 0x0808);
 }
 
 TEST_F(BoardWrite308, RefusedBeforeAnythingIsWritten)
@@ -212,62 +206,6 @@ TEST_F(BoardWrite308, ReceiverWritten)
     EXPECT_EQ(s->board().words[4] >> 8, 0x4D);
     EXPECT_EQ(s->board().words[5] >> 8, 0x3C);
     EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, "Zorla308 RX Writing");
-}
-
-// A second write of the same form (the next unit with the same settings) keeps the history the
-// first one wrote: previous ID 07 and one ID change, not the board's older values.
-TEST_F(BoardWrite308, SecondWriteKeepsTheWrittenHistory)
-{
-    auto s = ReadBoard();
-    form->ID_Combo1->setText("00000001");
-    ASSERT_TRUE(Write());
-    ASSERT_EQ(s->board().bytes[TxMap::PrevID], 0x07);
-
-    ASSERT_TRUE(Write());
-
-    EXPECT_EQ(s->board().bytes[TxMap::PrevID], 0x07);
-    EXPECT_EQ(s->board().bytes[TxMap::ID], 0x01);
-    EXPECT_EQ(s->board().bytes[TxMap::IDChangeTimes + 1], 0x0A);
-}
-
-// Unplugged during the write, or a readback that differs: the error, never the success box; the
-// history bookkeeping stays, so the retry writes the same previous-ID and counter bytes.
-TEST_F(BoardWrite308, FailedWriteReportedAndRetried)
-{
-    for (const bool unplug : {true, false}) {
-        SCOPED_TRACE(unplug ? "unplugged" : "readback");
-        auto s = ReadBoard();
-        form->ID_Combo1->setText("00000001");
-        if (unplug) {
-            s->addFault(Fault::unplugged("W24").at(130));
-        } else {
-            SetPumpHook([&, armed = false](QEventLoop::ProcessEventsFlags) mutable {
-                if (!armed && Writes(*s) == 40) {
-                    armed = true;
-                    s->addFault(Fault::corruptRead("R24").at(TxMap::Channel).times(1));
-                }
-            });
-        }
-
-        EXPECT_FALSE(Write());
-        SetPumpHook({});
-
-        ASSERT_EQ(prompts.Count(PromptKind::TimedDialog), 1);
-        EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->title, "Zorla308 TX Writing");
-        EXPECT_NE(prompts.Last(PromptKind::TimedDialog)->text, MsgText[16]);
-        EXPECT_EQ(LastID, 0x07);
-        EXPECT_EQ(IDChangeCount, 9);
-
-        if (unplug) {
-            s->plugIn();
-            ConnectProgrammer();
-        }
-        s->clearFaults();
-        ASSERT_TRUE(Write());
-        EXPECT_EQ(s->board().bytes[TxMap::PrevID], 0x07);
-        EXPECT_EQ(s->board().bytes[TxMap::IDChangeTimes + 1], 0x0A);
-        prompts.Clear();
-    }
 }
 
 } // namespace
