@@ -1,8 +1,9 @@
 #include "shell/KeySetUnit1.h"
 
-#include "device/text/Format.h"
+#include "device/board/ModelCatalog.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
 #include "device/lang/gnugettext_Packages.h"
+#include "device/text/Format.h"
 #include "shell/BtnSetUnit2.h"
 #include "shell/controls/DialogKeyboard.h"
 #include "shell/controls/ElidingCaption.h"
@@ -22,6 +23,23 @@ int KeySetModelNumber = 0;
 
 namespace {
 QString KF(int i) { return KeyFuncText.at(i); }
+
+// The pushbutton pictures of each model whose receiver the dialog edits: crossed and straight
+// (0: the model has no straight layout). Another model shows the 308's.
+struct TKeyPictures {
+    TModelRow row;
+    int cross;
+    int straight;
+};
+constexpr TKeyPictures KeyPictures[] = {{RowZorla304, 3040, 0}, {RowZorla307, 3073, 3074}, {RowZorla308, 3081, 3082}};
+
+const TKeyPictures* PicturesOf(int modelNumber)
+{
+    for (const TKeyPictures& p : KeyPictures)
+        if (ModelCatalog[p.row].ModelCode == modelNumber)
+            return &p;
+    return nullptr;
+}
 
 QLabel* Picture(QWidget* parent, const char* name, const char* res, QRect g)
 {
@@ -277,21 +295,14 @@ void TKeySetFrm1::KeyLabelsStraightLayout() { PlaceLabels(this, kStraight); }
 
 void TKeySetFrm1::Switch_CbxClick()
 {
-    int cross = 0, straight = 0;
-    if (KeySetModelNumber == 307) {
-        cross = 3073;
-        straight = 3074;
-    } else if (KeySetModelNumber == 308) {
-        cross = 3081;
-        straight = 3082;
-    } else {
+    const TKeyPictures* pictures = PicturesOf(KeySetModelNumber);
+    if (!pictures || pictures->straight == 0)
         return;
-    }
     if (Switch_Cbx->Checked()) {
-        ShowKeyPicture(straight);
+        ShowKeyPicture(pictures->straight);
         KeyLabelsStraightLayout();
     } else {
-        ShowKeyPicture(cross);
+        ShowKeyPicture(pictures->cross);
         KeyLabelsCrossLayout();
     }
 }
@@ -344,7 +355,7 @@ bool KeySetEditFunctionCode(int modelNumber, QString& code, QWidget* parent)
     f->Switch_Cbx->SetCaption(MsgText[134]);
     f->OkBtn->setText(MsgText[135]);
     f->CancelBtn->setText(MsgText[136]);
-    const bool is304 = modelNumber == 304;
+    const bool is304 = modelNumber == ModelCatalog[RowZorla304].ModelCode;
     const QString c = Trim(code) + (is304 ? "00" : "");
     f->KeyBtnMedt->SetText(c);
     if (c.size() != 6)
@@ -355,7 +366,8 @@ bool KeySetEditFunctionCode(int modelNumber, QString& code, QWidget* parent)
         f->BtnImgSet(KeyDigitOf(c.at(n - 1)));
     }
     KeySetModelNumber = modelNumber;
-    f->ShowKeyPicture(modelNumber == 304 ? 3040 : modelNumber == 307 ? 3073 : 3081);
+    const TKeyPictures* pictures = PicturesOf(modelNumber);
+    f->ShowKeyPicture((pictures ? *pictures : KeyPictures[2]).cross);
     f->_KeySet_Result = false;
     // Centred on the screen, not on the editor that opens it.
     CentreOnScreen(f, parent, {f->OkBtn, f->CancelBtn});

@@ -586,7 +586,8 @@ void TSelectEditorFrm::Select_TxRx_RdoBtnClick(TCheckBox* sender, bool clicked)
 
 void TSelectEditorFrm::SetEditorCaptions(int row)
 {
-    if (row < RowZorla304 || row > RowZorlaVanto)
+    // The editors of the models with a receiver show these; the others keep their own.
+    if (row < 0 || row >= RowCount || !ModelCatalog[size_t(row)].HasReceiver())
         return;
     TxEditorCaption = ModelPairText(row) + QStringLiteral("  ") + Tx_chkbox->Caption();
     RxEditorCaption = ModelPairText(row) + QStringLiteral("  ") + Rx_chkbox->Caption();
