@@ -99,6 +99,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The form's client size at design time.
+    static constexpr int DesignWidth = 887;
+    static constexpr int DesignHeight = 438;
+
     void FormCreate();
     void FitToScreen();
     void BuildControls();
