@@ -1,7 +1,10 @@
 #pragma once
 // The main window: model and side selection (by hand or following the attached board), the
 // language box, the status bars, "next step" into the model's editor after the EEPROM-ID check and
-// the read offer, "Open File" into the right editor, and leaving the program.
+// the read offer, "Open File" into the right editor, and leaving the program. One class over files
+// by concern: SelectEditorUnit1.cpp (creation, caption, language, leaving, window events), _Layout
+// (the controls and the model box table), _Editors (opening editors and files), _Selection (model
+// and side selection, auto-selection).
 #include "device/board/ModelCatalog.h"
 #include "shell/UsbStatusTimerUnit.h"
 #include "shell/controls/ElidingCaption.h"
@@ -36,13 +39,13 @@ public:
 
     // Opening editors.
     void OpenEditor(int row, int aSlectNum);
-    void Open_Zorla304Form(int aSlectNum) { OpenEditor(0, aSlectNum); }
-    void Open_Zorla307Form(int aSlectNum) { OpenEditor(1, aSlectNum); }
-    void Open_Zorla308Form(int aSlectNum) { OpenEditor(2, aSlectNum); }
-    void Open_Zorla312Form(int aSlectNum) { OpenEditor(3, aSlectNum); }
-    void Open_ZorlaVantoForm(int aSlectNum) { OpenEditor(4, aSlectNum); }
-    void Open_Zorla1700Form(int aSlectNum) { OpenEditor(5, aSlectNum); }
-    void Open_ZKovra304Form(int aSlectNum) { OpenEditor(6, aSlectNum); }
+    void Open_Zorla304Form(int aSlectNum) { OpenEditor(RowZorla304, aSlectNum); }
+    void Open_Zorla307Form(int aSlectNum) { OpenEditor(RowZorla307, aSlectNum); }
+    void Open_Zorla308Form(int aSlectNum) { OpenEditor(RowZorla308, aSlectNum); }
+    void Open_Zorla312Form(int aSlectNum) { OpenEditor(RowZorla312, aSlectNum); }
+    void Open_ZorlaVantoForm(int aSlectNum) { OpenEditor(RowZorlaVanto, aSlectNum); }
+    void Open_Zorla1700Form(int aSlectNum) { OpenEditor(RowZorla1700, aSlectNum); }
+    void Open_ZKovra304Form(int aSlectNum) { OpenEditor(RowZKovra304, aSlectNum); }
     void Set_To_ZorlaForm(int aSlectNum);
 
     // Handlers.
