@@ -6,6 +6,7 @@
 
 #include "device/link/ApiUSB.h"
 #include "device/board/CommFunitBoard.h"
+#include "device/board/ModelCatalog.h"
 #include "device/windows/CommFunitMsg.h"
 #include "device/text/CommOptionUnit.h"
 #include "device/text/DesignFont.h"
@@ -245,6 +246,12 @@ void TModelEditorFrm::closeEvent(QCloseEvent* e)
 
 int TModelEditorFrm::ModelCode() const { return BoardProfile().modelCode; }
 QString TModelEditorFrm::ModelText() const { return BoardProfile().ModelText(); }
+
+bool TModelEditorFrm::TransmitterOnly() const
+{
+    const TModelFacts* model = ModelOfCode(ModelCode());
+    return model && !model->HasReceiver();
+}
 
 void TModelEditorFrm::SetIsTxFlag(bool tx) { *m_codec.isTxFlag = tx || (!m_codec.rx93Image && !m_codec.rx24Image); }
 

@@ -232,8 +232,9 @@ public:
     // The close question and the box of a refused parameter file (defaults built from ModelText).
     virtual QString CloseQuestionText() const;
     virtual QString OpenFailedText() const;
-    // A model without a receiver: the side switch only loads the transmitter and keeps the caption.
-    virtual bool TransmitterOnly() const { return false; }
+    // A model without a receiver (its catalogue row): the side switch only loads the transmitter and
+    // keeps the caption.
+    bool TransmitterOnly() const;
     // "Reset" of the memo fills in serial + "T01"/"R01" while the group ID is "42".
     virtual bool MemoResetFillsSerial() const { return true; }
     virtual quint8 TypeKindListId() const = 0;    // TypeKindNames list

@@ -27,7 +27,6 @@ public:
     // Model hooks.
     QString OpenFailedText() const override { return SpecialEditionOpenFailedText(); }
     bool MemoResetFillsSerial() const override { return false; }
-    bool TransmitterOnly() const override { return true; }
     quint8 TypeKindListId() const override { return 6; }
     // A board of another model and a stopped read are reported by exception (the application's
     // error box); success in a plain box, only while the window is showing.

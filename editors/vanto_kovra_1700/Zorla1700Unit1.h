@@ -45,7 +45,6 @@ public:
 
     // Model hooks.
     quint8 TypeKindListId() const override { return 6; }
-    bool TransmitterOnly() const override { return true; }
     bool MemoResetFillsSerial() const override { return false; }
     // An image that fails the unpack's checks (each reported by the unpack) is no read.
     bool ImageAccepted(bool tx) override;
