@@ -1,5 +1,6 @@
-# `cmake --install` of a build into a scratch prefix puts the program, the udev rule and the desktop
-# entry in their usual places; the desktop entry is validated where desktop-file-validate is found.
+# `cmake --install` of a build into a scratch prefix puts the program, the udev rule, the desktop
+# entry and its icon in their usual places; the desktop entry is validated where
+# desktop-file-validate is found.
 # Run as cmake -DBUILD=<build folder> -DPREFIX=<scratch prefix> -P InstallCheck.cmake.
 cmake_minimum_required(VERSION 3.25)
 
@@ -13,8 +14,9 @@ endif()
 set(program ${PREFIX}/bin/ZorlaTools)
 set(rule ${PREFIX}/lib/udev/rules.d/70-zorla-programmer.rules)
 set(entry ${PREFIX}/share/applications/zorla-tools.desktop)
+set(icon ${PREFIX}/share/icons/hicolor/scalable/apps/zorla-tools.svg)
 set(missing "")
-foreach(f ${program} ${rule} ${entry})
+foreach(f ${program} ${rule} ${entry} ${icon})
   if(NOT EXISTS ${f})
     string(APPEND missing "  ${f}\n")
   endif()
@@ -36,6 +38,14 @@ endif()
 file(STRINGS ${entry} exec REGEX "^Exec=")
 if(NOT exec STREQUAL "Exec=ZorlaTools")
   message(FATAL_ERROR "${entry}: ${exec}, expected Exec=ZorlaTools")
+endif()
+file(STRINGS ${entry} iconLine REGEX "^Icon=")
+if(NOT iconLine STREQUAL "Icon=zorla-tools")
+  message(FATAL_ERROR "${entry}: ${iconLine}, expected Icon=zorla-tools")
+endif()
+file(READ ${icon} svg LIMIT 400)
+if(NOT svg MATCHES "<svg ")
+  message(FATAL_ERROR "${icon} is not an SVG picture")
 endif()
 find_program(VALIDATE desktop-file-validate)
 if(VALIDATE)

@@ -182,12 +182,16 @@ void TSelectEditorFrm::LangCbx1Change()
     if (index < 0)
         return;
     TLanguagePack& lang = LanguagePack();
-    lang.Set_LangIdx_By_LangIni(index);
+    QString notKept;
+    lang.Set_LangIdx_By_LangIni(index, &notKept);
     lang.Change_Language_By_LangIni();
     lang.ReTranslateForm(this);
     LangCbx1->setCurrentIndex(lang.GetLangIndex());
     FillDefaultMessages();
     UpdateCaption();
+    // The choice holds for this run; the next start would not know it.
+    if (!notKept.isEmpty())
+        ShowErrMsg(QString(), notKept, ErrorTicks);
 }
 
 void TSelectEditorFrm::ActivateFromOtherCopy()

@@ -173,7 +173,7 @@ void TSelectEditorFrm::OpenFileBtnClick()
 {
     const TFocusBack focusBack(OpenFileBtn);
     FileDialogRequest request;
-    request.folder = ProgramFolder();
+    request.folder = FileDialogFolder();
     request.filter = QStringLiteral("Ini Files|*.ini");
     request.defaultExt = QStringLiteral("ini");
     const QString fileName = PromptOpenFile(request);

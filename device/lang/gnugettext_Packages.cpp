@@ -89,13 +89,34 @@ std::optional<QString> readIniValue(const QString& path, const QString& section,
 }
 
 // Sets the key and keeps every other byte of the file; the file is replaced as a whole or not at all.
-bool writeIniValue(const QString& path, const QString& section, const QString& key, const QString& value)
+bool writeIniValue(const QString& path, const QString& section, const QString& key, const QString& value,
+                   QString* error)
 {
     QByteArray old;
-    if (QFileInfo::exists(path) && !ReadRegularFile(path, IniFile::MaxFileSize, old))
+    if (QFileInfo::exists(path) && !ReadRegularFile(path, IniFile::MaxFileSize, old, error))
         return false; // there but unreadable: do not replace what we cannot see
     const std::optional<QByteArray> text = IniFile::SetValueInText(old, section, key, value);
-    return text && WriteFileAtomically(path, *text);
+    if (!text) {
+        *error = Format(Translate("Cannot write the file \"%s\": %s"),
+                        {path, Translate("its character set cannot hold the language code")});
+        return false;
+    }
+    return WriteFileAtomically(path, *text, error);
+}
+
+// A program that may write its folder keeps Comset.inc there; any other keeps it in the user's
+// configuration folder and reads the one beside the program only while the user has none.
+QString comsetWritePath()
+{
+    return ProgramFolderWritable() ? ProgramPath(kComset) : UserConfigFolder() + QLatin1Char('/') + kComset;
+}
+
+std::optional<QString> storedLangName()
+{
+    if (!ProgramFolderWritable())
+        if (auto v = readIniValue(comsetWritePath(), kLangSection, kLangKey))
+            return v;
+    return readIniValue(ProgramPath(kComset), kLangSection, kLangKey);
 }
 
 } // namespace
@@ -253,9 +274,24 @@ const QStringList& TLanguagePack::KnownLangCodes()
     return codes;
 }
 
+namespace {
+QStringList cataloguePaths(const QString& code)
+{
+    QStringList paths{ProgramPath(QStringLiteral("locale/%1/LC_MESSAGES/default.mo").arg(code))};
+    const QString data = InstalledDataFolder();
+    if (!data.isEmpty())
+        paths << QStringLiteral("%1/locale/%2/LC_MESSAGES/%3.mo").arg(data, code, QLatin1String(InstalledName));
+    return paths;
+}
+} // namespace
+
 QString TLanguagePack::CataloguePath(const QString& code)
 {
-    return ProgramPath(QStringLiteral("locale/%1/LC_MESSAGES/default.mo").arg(code));
+    const QStringList paths = cataloguePaths(code);
+    for (const QString& p : paths)
+        if (QFileInfo(p).isFile())
+            return p;
+    return paths.first();
 }
 
 QString TLanguagePack::NormalizeLangCode(const QString& code)
@@ -283,7 +319,11 @@ void TLanguagePack::ScanLangCodes()
 
 bool TLanguagePack::HasLangLocaleDir() const
 {
-    return QDir(ProgramFolder()).exists() && QDir(ProgramPath(QStringLiteral("locale"))).exists();
+    if (!QDir(ProgramFolder()).exists())
+        return false;
+    const QString data = InstalledDataFolder();
+    return QDir(ProgramPath(QStringLiteral("locale"))).exists()
+        || (!data.isEmpty() && QDir(data + QStringLiteral("/locale")).exists());
 }
 
 quint32 TLanguagePack::Get_LangID(const QString& aLangCode)
@@ -395,7 +435,7 @@ QString TLanguagePack::Get_LangCode_By_LangIni()
 {
     QString code = m_sessionCode;
     if (code.isEmpty())
-        code = NormalizeLangCode(readIniValue(ProgramPath(kComset), kLangSection, kLangKey).value_or(QString()));
+        code = NormalizeLangCode(storedLangName().value_or(QString()));
     FLangID = Get_LangID(code);
     return code;
 }
@@ -408,20 +448,29 @@ int TLanguagePack::Get_LangIdx_By_LangIni()
     return qMax(0, indexOfCode(FLangCodes, code));
 }
 
-bool TLanguagePack::Set_LangIdx_By_LangIni(int aIdx)
+bool TLanguagePack::Set_LangIdx_By_LangIni(int aIdx, QString* error)
 {
+    QString ignored;
+    QString& err = error ? *error : ignored;
+    err.clear();
     if (aIdx < 0 || aIdx >= FLangCodes.size())
         return false;
     const QString code = NormalizeLangCode(FLangCodes[aIdx]);
     FLangID = Get_LangID(code);
     m_sessionCode = code;
-    if (!QDir(ProgramFolder()).exists())
+    const QString path = comsetWritePath();
+    const auto fail = [&](const QString& reason) {
+        err = Format(Translate("Cannot write the file \"%s\": %s"), {path, reason});
         return false;
-    const QString path = ProgramPath(kComset);
-    if (!writeIniValue(path, kLangSection, kLangKey, code))
+    };
+    if (!QDir(ProgramFolder()).exists())
+        return fail(Translate("its folder does not exist"));
+    if (!ProgramFolderWritable() && !QDir().mkpath(UserConfigFolder()))
+        return fail(Translate("its folder cannot be created"));
+    if (!writeIniValue(path, kLangSection, kLangKey, code, &err))
         return false;
     if (readIniValue(path, kLangSection, kLangKey).value_or(QString()) != code)
-        return false;
+        return fail(Translate("it did not read back as written"));
     m_sessionCode.clear();
     return true;
 }

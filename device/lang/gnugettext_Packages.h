@@ -34,7 +34,8 @@ public:
 
     // The 29 known codes, "en_US" first.
     static const QStringList& KnownLangCodes();
-    // Catalogue path of a code: <program folder>/locale/<code>/LC_MESSAGES/default.mo.
+    // Catalogue path of a code: <program folder>/locale/<code>/LC_MESSAGES/default.mo, or for an
+    // installed program <prefix>/share/locale/<code>/LC_MESSAGES/zorla-tools.mo when only that is there.
     static QString CataloguePath(const QString& code);
     // The known code matching a text (trimmed, any letter case); "en_US" for a blank or unknown text.
     static QString NormalizeLangCode(const QString& code);
@@ -58,8 +59,9 @@ public:
     // Position of the stored code in FLangCodes; 0 when absent.
     int Get_LangIdx_By_LangIni();
     // Chooses FLangCodes[aIdx] and stores it in Comset.inc; true when it was written and read back.
-    // The choice applies for this run even when the file cannot be written.
-    bool Set_LangIdx_By_LangIni(int aIdx);
+    // The choice applies for this run even when the file cannot be written; `error` then names the
+    // file and why (empty for an index outside the list).
+    bool Set_LangIdx_By_LangIni(int aIdx, QString* error = nullptr);
     // Switches the catalogue to the stored code.
     void Change_Language_By_LangIni();
     // Switches the catalogue to the code (a regional code uses its first language's catalogue).

@@ -20,7 +20,7 @@ namespace {
 FileDialogRequest IniRequest()
 {
     FileDialogRequest r;
-    r.folder = ProgramFolder();
+    r.folder = FileDialogFolder();
     r.filter = QStringLiteral("Ini Files|*.ini");
     r.defaultExt = QStringLiteral("ini");
     return r;

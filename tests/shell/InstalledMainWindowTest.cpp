@@ -1,0 +1,76 @@
+#include "ShellFixture.h"
+#include "common/ProgramPlace.h"
+#include "common/TestCatalogue.h"
+#include "device/lang/LangDefaultMsgUnit1.h"
+
+#include <QComboBox>
+#include <QDir>
+
+namespace {
+
+class InstalledMainWindow : public ShellTest {
+protected:
+    void TearDown() override
+    {
+        frm.reset();
+        ShellTest::TearDown();
+        FillDefaultMessages(); // English again after the place has gone
+    }
+    // Picks the language box's item as the user does.
+    void Choose(int index)
+    {
+        Frm().LangCbx1->setCurrentIndex(index);
+        Frm().LangCbx1Change();
+    }
+};
+
+} // namespace
+
+TEST_F(InstalledMainWindow, OpenFileStartsInTheHomeFolder)
+{
+    for (const auto install : {ProgramPlace::Copied, ProgramPlace::Installed}) {
+        ProgramPlace place(install, ProgramPlace::ReadOnly);
+        prompts.Cancel();
+        Frm().OpenFileBtnClick();
+        ASSERT_NE(prompts.Last(PromptKind::OpenFile), nullptr);
+        EXPECT_EQ(prompts.Last(PromptKind::OpenFile)->text,
+                  install == ProgramPlace::Installed ? QDir::homePath() : place.Bin());
+        frm.reset();
+    }
+}
+
+TEST_F(InstalledMainWindow, TheLanguageChosenIsKeptForTheNextStart)
+{
+    ProgramPlace place(ProgramPlace::Installed, ProgramPlace::ReadOnly);
+    InstallCatalogue(place.Bin(), "de_DE", {{"Transmitter editing display", "Sender"}});
+    place.Lock();
+    ResetLanguagePack();
+    ASSERT_TRUE(Frm().LangCbx1->isEnabled());
+    Choose(1);
+    EXPECT_EQ(prompts.log.size(), 0u) << prompts.Texts().join("\n").toStdString();
+    EXPECT_EQ(ProgramPlace::Read(place.Config() + "/Comset.inc"), "[LangSet]\r\nLangName=de_DE\r\n");
+
+    // The next start.
+    frm.reset();
+    ResetLanguagePack();
+    EXPECT_EQ(Frm().LangCbx1->currentIndex(), 1);
+    EXPECT_EQ(Frm().Tx_chkbox->Caption(), "Sender");
+}
+
+TEST_F(InstalledMainWindow, ALanguageThatCannotBeKeptIsReportedWithTheFile)
+{
+    ProgramPlace place(ProgramPlace::Installed, ProgramPlace::ReadOnly);
+    InstallCatalogue(place.Bin(), "de_DE", {{"Transmitter editing display", "Sender"}});
+    ProgramPlace::Write(place.Root() + "/config", "a file where the configuration folder should be");
+    place.Lock();
+    ResetLanguagePack();
+    Choose(1);
+    ASSERT_EQ(prompts.Count(PromptKind::TimedDialog), 1) << prompts.Texts().join("\n").toStdString();
+    EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->text,
+              "Cannot write the file \"" + place.Config() + "/Comset.inc\": its folder cannot be created");
+    EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->titleColor, clRed);
+    // The choice holds for this run, and the box is usable again.
+    EXPECT_EQ(Frm().Tx_chkbox->Caption(), "Sender");
+    EXPECT_EQ(Frm().LangCbx1->currentIndex(), 1);
+    EXPECT_TRUE(Frm().LangCbx1->isEnabled());
+}
