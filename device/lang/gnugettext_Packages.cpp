@@ -461,16 +461,21 @@ bool TLanguagePack::Set_LangIdx_By_LangIni(int aIdx, QString* error)
     const QString path = comsetWritePath();
     const auto fail = [&](const QString& reason) {
         err = Format(Translate("Cannot write the file \"%s\": %s"), {path, reason});
-        return false;
     };
+    bool written = false;
     if (!QDir(ProgramFolder()).exists())
-        return fail(Translate("its folder does not exist"));
-    if (!ProgramFolderWritable() && !QDir().mkpath(UserConfigFolder()))
-        return fail(Translate("its folder cannot be created"));
-    if (!writeIniValue(path, kLangSection, kLangKey, code, &err))
+        fail(Translate("its folder does not exist"));
+    else if (!ProgramFolderWritable() && !QDir().mkpath(UserConfigFolder()))
+        fail(Translate("its folder cannot be created"));
+    else if (writeIniValue(path, kLangSection, kLangKey, code, &err)) {
+        written = readIniValue(path, kLangSection, kLangKey).value_or(QString()) == code;
+        if (!written)
+            fail(Translate("it did not read back as written"));
+    }
+    // Kept as well when the next start reads this choice from where an earlier one put it.
+    if (!written && NormalizeLangCode(storedLangName().value_or(QString())) != code)
         return false;
-    if (readIniValue(path, kLangSection, kLangKey).value_or(QString()) != code)
-        return fail(Translate("it did not read back as written"));
+    err.clear();
     m_sessionCode.clear();
     return true;
 }

@@ -58,9 +58,9 @@ public:
     QString Get_LangCode_By_LangIni();
     // Position of the stored code in FLangCodes; 0 when absent.
     int Get_LangIdx_By_LangIni();
-    // Chooses FLangCodes[aIdx] and stores it in Comset.inc; true when it was written and read back.
-    // The choice applies for this run even when the file cannot be written; `error` then names the
-    // file and why (empty for an index outside the list).
+    // Chooses FLangCodes[aIdx] and stores it in Comset.inc; true when the next start reads it (written
+    // and read back, or already there). The choice applies for this run even when it is not kept;
+    // `error` then names the file and why (empty for an index outside the list).
     bool Set_LangIdx_By_LangIni(int aIdx, QString* error = nullptr);
     // Switches the catalogue to the stored code.
     void Change_Language_By_LangIni();

@@ -115,6 +115,9 @@ TEST(ProgramPlace, AChoiceThatCannotBeKeptNamesTheFile)
         if (c.access == ProgramPlace::ReadOnly) {
             EXPECT_EQ(ProgramPlace::Read(place.Bin() + "/Comset.inc"), "(none)") << c.error;
         }
+        // English is what the next start reads anyway: nothing to report.
+        EXPECT_TRUE(LanguagePack().Set_LangIdx_By_LangIni(0, &error)) << c.error;
+        EXPECT_EQ(error, QString());
     }
 }
 
