@@ -403,7 +403,7 @@ std::uint16_t TxFirmwareVersionOf(std::uint16_t word)
     return word;
 }
 
-std::optional<std::uint16_t> ReadTxFirmwareVersion()
+std::optional<std::uint16_t> ReadTxFirmwareWord()
 {
     auto readWord = []() -> std::optional<std::uint16_t> {
         std::uint8_t h = 0, l = 0;
@@ -426,10 +426,18 @@ std::optional<std::uint16_t> ReadTxFirmwareVersion()
         } else if (*w != *first) {
             return std::nullopt;
         } else {
-            return TxFirmwareVersionOf(*w);
+            return w;
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::uint16_t> ReadTxFirmwareVersion()
+{
+    const std::optional<std::uint16_t> word = ReadTxFirmwareWord();
+    if (!word)
+        return std::nullopt;
+    return TxFirmwareVersionOf(*word);
 }
 
 QString StatusText(std::uint8_t status)

@@ -57,9 +57,10 @@ std::uint16_t ReadBoardEEID();  // by status; up to 3 tries while 0xFFFF; 0xFFFF
 bool ReadSN8Text(QString& text);  // "%2.2X" of bytes 0-3; empty on failure
 bool ReadSN6Text(QString& text);  // "%2.2X" of bytes 1-3 (bytes 0-3 read, 1 ms apart)
 std::uint8_t ReadBandByte();      // byte 0x8A, one retry; 0xFF when unreadable
-// Bytes 0xF0 (high) and 0xF1 as a BCD word (TxFirmwareVersionOf), confirmed: the word is read
-// twice and taken only when both agree (a try that fails is made once more). Nothing when no two
-// words could be read or they differ.
+// The word of bytes 0xF0 (high) and 0xF1, confirmed: read twice and taken only when both agree (a
+// try that fails is made once more). Nothing when no two words could be read or they differ.
+std::optional<std::uint16_t> ReadTxFirmwareWord();
+// That word as a BCD version (TxFirmwareVersionOf).
 std::optional<std::uint16_t> ReadTxFirmwareVersion();
 // The version a word of bytes 0xF0-0xF1 stands for: the word when its hex digits are all decimal,
 // else 0.

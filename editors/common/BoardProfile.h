@@ -13,9 +13,10 @@
 
 // ---- Quirks: where a model departs from the Zorla308.
 
-// A transmitter read reads the firmware version before its cell loop (the 04.24 fix and the unpack
-// depend on it) and takes the image only when the loop's version cells say the same, or reads none.
-enum class TReadFirmware { BeforeLoop, None };
+// Every transmitter read confirms the firmware version's cells before its cell loop and takes the
+// image only when the loop reads the same word there. The version goes to TxFirmwareVersion (the
+// 04.24 fix and the unpack depend on it), or stays local to the read.
+enum class TReadFirmware { ToTxFirmwareVersion, Local };
 // The option-bit exchange of firmware 04.24 on read and write.
 enum class TFirmwareFix { Fix0424, None };
 // The version read for the firmware gates goes to TxFirmwareVersion, or stays local to the checks.
@@ -31,7 +32,7 @@ enum class TEqualNullSerial { Refuses, Asks };
 enum class TSerialTexts { AsWritten, Translated };
 
 struct TBoardQuirks {
-    TReadFirmware readFirmware = TReadFirmware::BeforeLoop;
+    TReadFirmware readFirmware = TReadFirmware::ToTxFirmwareVersion;
     TFirmwareFix firmwareFix = TFirmwareFix::Fix0424;
     TGateFirmware gateFirmware = TGateFirmware::ToTxFirmwareVersion;
     TFirmwareReread firmwareReread = TFirmwareReread::BeforeWrite;

@@ -113,14 +113,6 @@ bool BoardReadDataBtnClick(IBoardSession& session)
             session.ReportReadError(TReadError::Refused, profile.titles.readRefusal.tx, profile.TxReadForeignText());
             return false;
         }
-        if (profile.quirks.readFirmware == TReadFirmware::BeforeLoop) {
-            const std::optional<quint16> firmware = ReadTxFirmwareVersion();
-            TxFirmwareVersion = firmware.value_or(0);
-            if (!firmware) {
-                ReportUnreadCell(session, tx, Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}));
-                return false;
-            }
-        }
         return BoardReadTxRom(session);
     }
     if (LastBoardStatus != profile.RxStatus()) {
@@ -137,17 +129,25 @@ bool BoardReadDataBtnClick(IBoardSession& session)
 bool BoardReadTxRom(IBoardSession& session)
 {
     const TBoardProfile& profile = session.BoardProfile();
+    const bool keepsVersion = profile.quirks.readFirmware == TReadFirmware::ToTxFirmwareVersion;
+    const auto versionUnsure = [&] {
+        if (keepsVersion)
+            TxFirmwareVersion = 0;
+        ReportUnreadCell(session, true, Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}));
+        return false;
+    };
+    // The version cells are the one place a read is confirmed: the word read twice before the loop
+    // must be the word the loop reads there.
+    const std::optional<quint16> version = ReadTxFirmwareWord();
+    if (!version)
+        return versionUnsure();
+    if (keepsVersion)
+        TxFirmwareVersion = TxFirmwareVersionOf(*version);
     TEeprom24lc04 buffer{};
     if (!ReadCells(session, buffer, Read24, profile.titles.read.tx))
         return false;
-    if (profile.quirks.readFirmware == TReadFirmware::BeforeLoop
-        && TxFirmwareVersionOf(TxMap::FirmwareVersionOf(buffer)) != TxFirmwareVersion) {
-        // The loop read the version cells otherwise than the version read before it: neither is
-        // sure, and the 04.24 fix follows it.
-        TxFirmwareVersion = 0;
-        ReportUnreadCell(session, true, Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}));
-        return false;
-    }
+    if (TxMap::FirmwareVersionOf(buffer) != *version)
+        return versionUnsure();
     const bool accepted = Commit(session, true, *session.TxImage(), [&](TEeprom24lc04& image) {
         image = buffer;
         if (profile.quirks.firmwareFix == TFirmwareFix::Fix0424 && TxFirmwareVersion == BuggyTxFirmware)
@@ -155,6 +155,7 @@ bool BoardReadTxRom(IBoardSession& session)
     });
     if (!accepted)
         return false;
+    session.MarkTxImageFromBoard();
     const TEeprom24lc04& image = *session.TxImage();
     LastGID = image[TxMap::GID];
     LastID = image[TxMap::ID];

@@ -42,6 +42,12 @@ public:
     virtual bool Rx93WriteList(TEp93DataList& list);
     virtual bool Rx24WriteList(TEp24DataList& list);
 
+    // Whether the transmitter image is a complete read of a board, its version cells as that read
+    // saw them: a read marks it; the editor clears the mark when defaults or a parameter file
+    // replace the image.
+    virtual bool TxImageFromBoard() const = 0;
+    virtual void MarkTxImageFromBoard() = 0;
+
     // ---- Reading.
     // A refusal or an incomplete read: ShowReadError. A model that reports by exception throws.
     virtual void ReportReadError(TReadError kind, const QString& title, const QString& text);

@@ -86,6 +86,16 @@ void ReportUnreadFirmware(const TBoardProfile& profile)
                ErrorTicks);
 }
 
+// The board's version is not the one the read of the form saw: nothing is written; the board is to
+// be read again.
+void ReportVersionChanged(const TBoardProfile& profile)
+{
+    ShowErrMsg(profile.titles.write.tx,
+               MsgText[14] + CrLf + Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}) + CrLf + MsgText[104]
+                   + profile.ModelText() + " " + MsgText[127],
+               ErrorTicks);
+}
+
 bool GateApplies(const TFirmwareGate& gate, const IBoardSession& session, int kind, int mode)
 {
     switch (gate.condition) {
@@ -101,10 +111,16 @@ bool GateApplies(const TFirmwareGate& gate, const IBoardSession& session, int ki
     return false;
 }
 
+// What the transmitter checks found: the version the gates read, when they read one; whether the
+// board's serial is the editor's (not a board the technician chose to write in its place).
+struct TTxChecked {
+    std::optional<quint16> firmware;
+    bool sameSerial = false;
+};
+
 // The transmitter checks before a write, in order: firmware gates (and the version the 04.24 fix
-// needs), device type, band, serial number. False: the write is refused. `firmwareRead`: the
-// version the gates read, when they read one.
-bool TxChecksPass(IBoardSession& session, std::optional<quint16>& firmwareRead)
+// needs), device type, band, serial number. False: the write is refused.
+bool TxChecksPass(IBoardSession& session, TTxChecked& checked)
 {
     const TBoardProfile& profile = session.BoardProfile();
     const int kind = session.FormTypeKind();
@@ -112,7 +128,7 @@ bool TxChecksPass(IBoardSession& session, std::optional<quint16>& firmwareRead)
     // A model without gates that keeps no version (the Zorla1700) reads none.
     if (!profile.gates.empty() || (profile.quirks.gateFirmware == TGateFirmware::ToTxFirmwareVersion)) {
         const std::optional<quint16> read = ReadTxFirmwareVersion();
-        firmwareRead = read;
+        checked.firmware = read;
         const quint16 firmware = read.value_or(0);
         if (profile.quirks.gateFirmware == TGateFirmware::ToTxFirmwareVersion)
             TxFirmwareVersion = firmware;
@@ -178,6 +194,7 @@ bool TxChecksPass(IBoardSession& session, std::optional<quint16>& firmwareRead)
         ShowErrMsg(profile.titles.serialNull, serialText("SerialNumber is null ~~ "), ErrorTicks);
         return false;
     }
+    checked.sameSerial = true;
     return true;
 }
 
@@ -215,18 +232,29 @@ bool BoardSendDataBtnClick(IBoardSession& session)
     if (ConnectedEEID > 0xFFFD)
         ConnectedEEID = ReadBoardEEID();
     if (tx) {
-        std::optional<quint16> checked;
+        TTxChecked checked;
         if (!TxChecksPass(session, checked))
             return false;
         if (profile.quirks.firmwareReread == TFirmwareReread::BeforeWrite) {
             // The 04.24 fix follows this version: unread, or another than the gates read, nothing
             // is written.
-            const std::optional<quint16> firmware = ReadTxFirmwareVersion();
-            const bool confirmed = firmware && (!checked || *firmware == *checked);
+            const std::optional<quint16> word = ReadTxFirmwareWord();
+            const std::optional<quint16> firmware =
+                word ? std::optional<quint16>(TxFirmwareVersionOf(*word)) : std::nullopt;
+            const bool confirmed = firmware && (!checked.firmware || *firmware == *checked.firmware);
             TxFirmwareVersion = confirmed ? *firmware : 0;
-            if (!confirmed && profile.quirks.firmwareFix == TFirmwareFix::Fix0424) {
-                ReportUnreadFirmware(profile);
-                return false;
+            if (profile.quirks.firmwareFix == TFirmwareFix::Fix0424) {
+                if (!confirmed) {
+                    ReportUnreadFirmware(profile);
+                    return false;
+                }
+                // The form of a read of this board shows byte 132 as the fix of the version that
+                // read saw: written with another, the bit would move.
+                if (checked.sameSerial && session.TxImageFromBoard()
+                    && *word != TxMap::FirmwareVersionOf(*session.TxImage())) {
+                    ReportVersionChanged(profile);
+                    return false;
+                }
             }
         }
         return session.TxWriteTransfer();

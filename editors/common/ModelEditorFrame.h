@@ -267,6 +267,8 @@ public:
     TEeprom93lc46* Rx93Image() override { return m_codec.rx93Image; }
     TEeprom24lc04* Rx24Image() override { return m_codec.rx24Image; }
     void SetSideDefaults(bool tx) override;
+    bool TxImageFromBoard() const override { return m_txImageFromBoard; }
+    void MarkTxImageFromBoard() override { m_txImageFromBoard = true; }
     bool TxWriteList(TEp24DataList& list) override;
     bool Rx93WriteList(TEp93DataList& list) override;
     bool Rx24WriteList(TEp24DataList& list) override;
@@ -445,6 +447,7 @@ private:
     bool m_inOperation = false;
     bool m_closeConfirmed = false;
     bool m_noQuestion = false;
+    bool m_txImageFromBoard = false;  // TxImageFromBoard
 };
 
 // A codec's globals as at start: its images zeroed, no open editor, the transmitter side (the

@@ -125,13 +125,20 @@ void TModelEditorFrm::LoadSideDefaults(bool tx)
 {
     m_codec.setDefaults(!tx);
     m_codec.setDefaults(tx);
+    m_txImageFromBoard = false;
     m_codec.unpack(tx);
 }
 
 bool TModelEditorFrm::SelectionIncomplete() { return m_codec.selectionIncomplete(); }
 void TModelEditorFrm::PackSide(bool tx) { m_codec.pack(tx); }
 void TModelEditorFrm::UnpackSide(bool tx) { m_codec.unpack(tx); }
-bool TModelEditorFrm::LoadRomFile(const QString& fileName) { return m_codec.loadFile(fileName); }
+bool TModelEditorFrm::LoadRomFile(const QString& fileName)
+{
+    if (!m_codec.loadFile(fileName))
+        return false;
+    m_txImageFromBoard = false;
+    return true;
+}
 bool TModelEditorFrm::SaveRomFile(const QString& fileName, QString* error) { return m_codec.saveFile(fileName, error); }
 
 void TModelEditorFrm::LoadFileImage(bool tx, const TZ3hIniFile& file)
@@ -144,6 +151,7 @@ void TModelEditorFrm::LoadFileImage(bool tx, const TZ3hIniFile& file)
                 throw ErrorMessage(problem);
         }
         *m_codec.txImage = file.Buf24;
+        m_txImageFromBoard = false;
     } else if (m_codec.rx93Image)
         *m_codec.rx93Image = file.Buf93;
     else

@@ -5,9 +5,10 @@
 #include "device/text/CommOptionUnit.h"
 #include "editors/vanto_kovra_1700/ZKovra304CommFunit.h"
 
-// A transmitter only. No firmware read on a read and no 04.24 fix; a board of another model and a
-// stopped read are reported by exception and success in a plain box (the editor's read reports);
-// the custom-time gate holds in either mode and reads a local version; an equal null serial asks.
+// A transmitter only. The version a read confirms stays local, no 04.24 fix; a board of another
+// model and a stopped read are reported by exception and success in a plain box (the editor's read
+// reports); the custom-time gate holds in either mode and reads a local version; an equal null
+// serial asks.
 const TBoardProfile& ZKovra304BoardProfile()
 {
     static const TBoardProfile profile = [] {
@@ -28,7 +29,7 @@ const TBoardProfile& ZKovra304BoardProfile()
                 + QStringLiteral(")") + MsgText[127] + QStringLiteral("!!");
         };
 
-        p.quirks.readFirmware = TReadFirmware::None;
+        p.quirks.readFirmware = TReadFirmware::Local;
         p.quirks.firmwareFix = TFirmwareFix::None;
         p.quirks.gateFirmware = TGateFirmware::Local;
         p.quirks.firmwareReread = TFirmwareReread::None;

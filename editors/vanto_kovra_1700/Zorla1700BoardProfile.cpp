@@ -6,7 +6,7 @@
 #include "editors/vanto_kovra_1700/Zorla1700Unit1.h"
 
 // A transmitter only, read in its lower half and written byte by byte (the editor's own transfer);
-// no firmware read and no 04.24 fix; a six-digit serial.
+// the version a read confirms stays local, no 04.24 fix; a six-digit serial.
 const TBoardProfile& Zorla1700BoardProfile()
 {
     static const TBoardProfile profile = [] {
@@ -23,7 +23,7 @@ const TBoardProfile& Zorla1700BoardProfile()
         p.titles.write.tx = QStringLiteral("Zorla1700 TX Writing");
         p.titles.eeidDiff = p.titles.txForeignWrite = Zorla1700Text;
 
-        p.quirks.readFirmware = TReadFirmware::None;
+        p.quirks.readFirmware = TReadFirmware::Local;
         p.quirks.firmwareFix = TFirmwareFix::None;
         p.quirks.gateFirmware = TGateFirmware::Local;
         p.quirks.firmwareReread = TFirmwareReread::None;

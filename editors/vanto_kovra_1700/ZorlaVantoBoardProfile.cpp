@@ -5,8 +5,8 @@
 #include "device/text/CommOptionUnit.h"
 #include "editors/vanto_kovra_1700/ZorlaVantoCommFunit.h"
 
-// No firmware read on a read and no 04.24 fix; the custom-time gate reads a local version and the
-// write no version after it.
+// The version a read confirms stays local, no 04.24 fix; the custom-time gate reads a local
+// version and the write no version after it.
 const TBoardProfile& ZorlaVantoBoardProfile()
 {
     static const TBoardProfile profile = [] {
@@ -31,7 +31,7 @@ const TBoardProfile& ZorlaVantoBoardProfile()
         p.texts.rxReadStatus = [] { return MsgText[52] + QStringLiteral("ZorlaVanto ") + MsgText[126]; };
         p.texts.rxWriteAsk = [] { return MsgText[92] + VantoText + QStringLiteral(" ") + MsgText[126]; };
 
-        p.quirks.readFirmware = TReadFirmware::None;
+        p.quirks.readFirmware = TReadFirmware::Local;
         p.quirks.firmwareFix = TFirmwareFix::None;
         p.quirks.gateFirmware = TGateFirmware::Local;
         p.quirks.firmwareReread = TFirmwareReread::None;

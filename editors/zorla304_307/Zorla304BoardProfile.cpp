@@ -5,7 +5,7 @@
 #include "device/text/CommOptionUnit.h"
 #include "editors/zorla304_307/Z304CommFunit.h"
 
-// No firmware read on a read and no 04.24 fix; the custom-time gate reads a local version.
+// The version a read confirms stays local, no 04.24 fix; the custom-time gate reads a local version.
 const TBoardProfile& Zorla304BoardProfile()
 {
     static const TBoardProfile profile = [] {
@@ -38,7 +38,7 @@ const TBoardProfile& Zorla304BoardProfile()
                 + QStringLiteral("?");
         };
 
-        p.quirks.readFirmware = TReadFirmware::None;
+        p.quirks.readFirmware = TReadFirmware::Local;
         p.quirks.firmwareFix = TFirmwareFix::None;
         p.quirks.gateFirmware = TGateFirmware::Local;
         return p;

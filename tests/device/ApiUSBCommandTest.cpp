@@ -359,6 +359,7 @@ TEST(ApiUSBCommand, SerialBandAndFirmware)
     EXPECT_EQ(ReadTxFirmwareVersion(), 0x0424);
     s->board().bytes[0xF1] = 0x2A;
     EXPECT_EQ(ReadTxFirmwareVersion(), 0);  // read, but not decimal
+    EXPECT_EQ(ReadTxFirmwareWord(), 0x042A);
     // The word is read twice, 00.00 as any other.
     s->board().bytes[0xF0] = 0;
     s->board().bytes[0xF1] = 0;

@@ -16,6 +16,8 @@
 #include "sim/SimProgrammer.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -180,17 +182,27 @@ protected:
              + "|" + form->ID_Combo1->text() + "|" + form->SN_MEdit1->text();
     }
 
-    // Runs the read or the write; an exception is the application's error box.
+    // Runs the read or the write; an exception is the application's error box (its text in
+    // thrownText).
     bool Run(bool read, bool& thrown)
     {
         prompts.Clear();
         thrown = false;
+        thrownText.clear();
         try {
             return read ? form->ReadDataBtnClick() : form->SendDataBtnClick();
-        } catch (const ErrorMessage&) {
+        } catch (const ErrorMessage& e) {
             thrown = true;
+            thrownText = e.text();
             return false;
         }
+    }
+
+    // The text of the error box the last run ended with.
+    QString ErrorText() const
+    {
+        const PromptRecord* box = prompts.Last(PromptKind::TimedDialog);
+        return box ? box->text : thrownText;
     }
 
     // The read or the write against the board with `fault`: it ends either in its success and no
@@ -249,6 +261,9 @@ protected:
             *model.rx24Image = afterRead.image24;
         else
             *model.rx93Image = afterRead.image93;
+        form->UnpackSide(side.tx); // a read since may have left the form otherwise
+        if (side.tx)
+            form->MarkTxImageFromBoard();
     }
 
     const Side side = GetParam();
@@ -261,6 +276,7 @@ protected:
         TEeprom24lc04* rx24Image;
     } model{};  // the editor's images
     Board board;
+    QString thrownText;
     std::vector<HidReport> readRequests, writeRequests;
     QString readState;
     // What the fault-free read left, for each write to start from.
@@ -322,12 +338,12 @@ TEST_P(BoardFaultSweep, EveryWriteEndsInSuccessOrAnErrorBox)
 INSTANTIATE_TEST_SUITE_P(AllModels, BoardFaultSweep, ::testing::ValuesIn(AllSides()),
                          [](const ::testing::TestParamInfo<Side>& info) { return info.param.name; });
 
-// The transmitters whose read and write follow the firmware version (the 04.24 fix).
-std::vector<Side> FirmwareFixSides()
+// The sides of AllSides for which `keep` holds.
+std::vector<Side> SidesWhere(bool (*keep)(const Side&))
 {
     std::vector<Side> sides;
     for (const Side& s : AllSides())
-        if (s.firmwareFix)
+        if (keep(s))
             sides.push_back(s);
     return sides;
 }
@@ -335,8 +351,8 @@ std::vector<Side> FirmwareFixSides()
 class BoardFirmwareVersion : public BoardFaultSweep {};
 
 // A reply with wrong data bits to a read of the version cells (0xF0, 0xF1), at one try or at that
-// try and the next, anywhere in a read or a write of a 04.24 board: the read shows the board as it
-// is or ends unfinished; the write leaves the board as the form shows it, and a refusal says why.
+// try and the next, anywhere in a read or a write: the read shows the board as it is or ends
+// unfinished; the write leaves the board as the form shows it, and a refusal says why.
 TEST_P(BoardFirmwareVersion, CorruptedVersionReplyNeverGivesAWrongBoard)
 {
     ASSERT_NO_FATAL_FAILURE(CleanRuns());
@@ -365,7 +381,7 @@ TEST_P(BoardFirmwareVersion, CorruptedVersionReplyNeverGivesAWrongBoard)
                         continue;
                     }
                     EXPECT_TRUE(State() == before) << "a read that did not complete changed the editor";
-                    EXPECT_EQ(TxFirmwareVersion, 0);  // unknown
+                    EXPECT_EQ(TxFirmwareVersion, 0); // unknown, or (kept local) not set
                 } else {
                     RestoreAfterRead();
                     if (RunWithFault(false, fault, s)) {
@@ -374,12 +390,55 @@ TEST_P(BoardFirmwareVersion, CorruptedVersionReplyNeverGivesAWrongBoard)
                     }
                     EXPECT_TRUE(BoardAsBuilt(**s)) << "a refused write changed the board";
                 }
-                const PromptRecord* box = prompts.Last(PromptKind::TimedDialog);
-                ASSERT_NE(box, nullptr);
-                EXPECT_TRUE(box->text.endsWith("\r\nRead for ox00F0 error...")) << box->text.toStdString();
+                EXPECT_TRUE(ErrorText().contains("\r\nRead for ox00F0 error...")) << ErrorText().toStdString();
             }
         }
-        EXPECT_GT(versionReads, 0);
+        // The Zorla1700's write reads no version.
+        EXPECT_TRUE(versionReads > 0 || (!read && side.row == RowZorla1700));
+    }
+}
+
+// A version cell that answers the same wrong bits at every try, which no confirmation can tell from
+// the board's, during the read or during the write. Where the 04.24 fix moves a bit of byte 132 by
+// the version, the form is never written to the board it was read from with another version than
+// that read saw: the write is refused before anything is written and asks for a new read. Other
+// models write as usual.
+TEST_P(BoardFirmwareVersion, VersionCellWrongAtEveryTry)
+{
+    ASSERT_NO_FATAL_FAILURE(CleanRuns());
+    const TBoardProfile& profile = form->BoardProfile();
+    const QString refusal =
+        MsgText[14] + "\r\nRead for ox00F0 error...\r\n" + MsgText[104] + profile.ModelText() + " " + MsgText[127];
+    for (const int address : {0xF0, 0xF1}) {
+        for (const bool inRead : {true, false}) {
+            SCOPED_TRACE(QString("R24[%1] wrong at every try in the %2")
+                             .arg(address)
+                             .arg(inRead ? "read" : "write")
+                             .toStdString());
+            auto s = installSimulator(board);
+            s->addFault(Fault::corruptRead("R24").at(address).always());
+            bool thrown = false;
+            if (inRead) {
+                form->TxRx_is_Change(true);
+                ASSERT_TRUE(Run(true, thrown)) << ErrorText().toStdString();
+                s->clearFaults();
+            } else {
+                RestoreAfterRead();
+            }
+            const bool written = Run(false, thrown);
+            EXPECT_TRUE(BoardAsBuilt(*s)) << "the board changed";
+            if (side.firmwareFix) {
+                EXPECT_FALSE(written);
+                const PromptRecord* box = prompts.Last(PromptKind::TimedDialog);
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->title, profile.titles.write.tx);
+                EXPECT_EQ(box->text, refusal);
+                const std::vector<QString> names = s->requestNames();
+                EXPECT_EQ(std::count(names.begin(), names.end(), QString("W24")), 0);
+            } else {
+                EXPECT_TRUE(written) << ErrorText().toStdString();
+            }
+        }
     }
 }
 
@@ -393,7 +452,57 @@ TEST_P(BoardFirmwareVersion, NonDecimalVersionIsVersionZero)
     EXPECT_EQ(afterRead.image24[132], board.bytes[132]);
 }
 
-INSTANTIATE_TEST_SUITE_P(FirmwareFixModels, BoardFirmwareVersion, ::testing::ValuesIn(FirmwareFixSides()),
+INSTANTIATE_TEST_SUITE_P(Transmitters, BoardFirmwareVersion,
+                         ::testing::ValuesIn(SidesWhere([](const Side& s) { return s.tx; })),
+                         [](const ::testing::TestParamInfo<Side>& info) { return info.param.name; });
+
+class BoardFirmwareVersionChange : public BoardFaultSweep {};
+
+// After a read at 04.24 the board answers 04.23. Only the board that read came from is refused:
+// another board (its serial question answered) and a parameter file opened since write as before.
+TEST_P(BoardFirmwareVersionChange, OnlyTheBoardReadIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(CleanRuns());
+    const struct {
+        const char* name;
+        bool otherBoard;
+        bool fileOpened;
+        bool refused;
+    } cases[] = {
+        {"the board read", false, false, true},
+        {"another board", true, false, false},
+        {"the board read, a file opened since", false, true, false},
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath("tx.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestoreAfterRead();
+        if (c.fileOpened) {
+            QString error;
+            ASSERT_TRUE(form->SaveRomFile(file, &error)) << error.toStdString();
+            ASSERT_TRUE(form->LoadRomFile(file)); // as "Open" does: the file's image, its serial included
+            form->UnpackSide(true);
+        }
+        Board target = board;
+        target.bytes[0xF1] = 0x23;
+        if (c.otherBoard)
+            target.bytes[3] ^= 0x01; // serial
+        auto s = installSimulator(target);
+        bool thrown = false;
+        EXPECT_EQ(Run(false, thrown), !c.refused) << ErrorText().toStdString();
+        const bool asked = prompts.Last(PromptKind::MessageDlg) != nullptr
+                           && prompts.Last(PromptKind::MessageDlg)->text.contains("SerialNumber");
+        EXPECT_EQ(asked, c.otherBoard);
+        if (c.refused) {
+            EXPECT_TRUE(s->board().bytes == target.bytes);
+        }
+    }
+}
+
+// The transmitters whose read and write follow the firmware version (the 04.24 fix).
+INSTANTIATE_TEST_SUITE_P(FirmwareFixModels, BoardFirmwareVersionChange,
+                         ::testing::ValuesIn(SidesWhere([](const Side& s) { return s.firmwareFix; })),
                          [](const ::testing::TestParamInfo<Side>& info) { return info.param.name; });
 
 } // namespace

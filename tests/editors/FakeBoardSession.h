@@ -69,6 +69,9 @@ struct FakeBoardSession : IBoardSession {
             rxForm = rxImage;
     }
     bool ImageAccepted(bool) override { return !imageRefused; }
+    bool txImageFromBoard = false;
+    bool TxImageFromBoard() const override { return txImageFromBoard; }
+    void MarkTxImageFromBoard() override { txImageFromBoard = true; }
     // As the codecs do, the pack leaves the history cells (previous group ID and ID, the ID-change
     // counter) as the image holds them: the form does not show them.
     void PackSide(bool isTx) override
