@@ -83,8 +83,10 @@ Board Board::rx93(std::uint8_t gid, std::uint32_t serialBcd)
     b.words[3] = 0x2021;  // year
     b.words[4] = std::uint16_t(gid << 8 | hi(ReceiverEEID));
     b.words[6] = lo(ReceiverEEID);
-    b.words[7] = 0x1234;  // pushbutton functions
-    b.words[8] = 0x5600;
+    // Pushbutton functions "154423", each pair one the pair dialog shows: U, D interlocked (normal,
+    // toggle); E, W ON and OFF; N, S toggle and toggle with E-stop.
+    b.words[7] = 0x1544;
+    b.words[8] = 0x2300;
     b.words[9] = 0x0028;  // 5 minutes, no relay options
     return b;
 }

@@ -5,9 +5,12 @@
 
 #include "common/OnceShown.h"
 #include "device/text/Errors.h"
+#include "device/text/Format.h"
 #include "device/windows/DialogMsgUnit.h"
+#include "shell/BtnSetUnit2.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -174,6 +177,43 @@ TEST_P(ScenarioBoards, AFreshEditorsWriteIsNotRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, ScenarioBoards, ::testing::ValuesIn(AllScenarioCases()),
+                         [](const ::testing::TestParamInfo<ScenarioCase>& info) { return info.param.name; });
+
+// The receiver scenarios (a transmitter or a board without a model holds no pushbutton code).
+std::vector<ScenarioCase> ReceiverScenarioCases()
+{
+    std::vector<ScenarioCase> cases;
+    for (const ScenarioCase& c : AllScenarioCases())
+        if (!c.tx && !c.scenario.isEmpty())
+            cases.push_back(c);
+    return cases;
+}
+
+using ReceiverScenarioBoards = ScenarioBoards;
+
+// The pushbutton code a receiver scenario holds, as its model's editor reads it, is one the pair
+// dialog shows as it stands: each pair preset in the dialog and taken back with OK is unchanged.
+TEST_P(ReceiverScenarioBoards, PushbuttonCodeKeptByThePairDialog)
+{
+    auto s = installSimulator(board);
+    form->TxRx_is_Change(false);
+    ASSERT_TRUE(form->ReadDataBtnClick()) << AllPrompts().toStdString();
+    const auto* edit = form->findChild<QLineEdit*>(QStringLiteral("DecodeFun_Edit1"));
+    if (!edit || !edit->isVisibleTo(form.get()))
+        return; // the model's receiver has no pushbutton code
+    const QString code = Trim(edit->text());
+    ASSERT_FALSE(code.isEmpty());
+    for (int pair = 1; pair < code.size(); pair += 2) {
+        SCOPED_TRACE(pair);
+        TCodeDialogRun<TBtnSetFrm2> dialog(BtnSetFrm2, form.get());
+        BtnSetLoadFromCode(code, pair, pair + 1);
+        QString taken = code;
+        BtnSetApplyToCode(taken, pair, pair + 1);
+        EXPECT_EQ(taken.toStdString(), code.toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Receivers, ReceiverScenarioBoards, ::testing::ValuesIn(ReceiverScenarioCases()),
                          [](const ::testing::TestParamInfo<ScenarioCase>& info) { return info.param.name; });
 
 } // namespace
