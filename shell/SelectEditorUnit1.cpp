@@ -137,6 +137,8 @@ void TSelectEditorFrm::FormCreate()
     // 10.
     FormResizer1->InitializeForm();
     FitToScreen();
+    // The keyboard starts on "next step", where it comes back after every step.
+    OKBtn->setFocus(Qt::OtherFocusReason);
 }
 
 void TSelectEditorFrm::FitToScreen()
@@ -242,8 +244,11 @@ void TSelectEditorFrm::closeEvent(QCloseEvent* e)
 bool TSelectEditorFrm::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == LangCbx1 && e->type() == QEvent::KeyPress) {
-        // Typed characters never pick a language.
-        if (!static_cast<QKeyEvent*>(e)->text().isEmpty())
+        // Typed characters never pick a language. Tab, Return and Space carry text too: they move
+        // on, and Space opens the list, as on any combo box.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const QString text = k->text();
+        if (!text.isEmpty() && text.front().isPrint() && k->key() != Qt::Key_Space)
             return true;
     }
     if (e->type() == QEvent::MouseButtonPress && watched != LangCbx1 &&

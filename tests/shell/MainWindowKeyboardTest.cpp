@@ -2,33 +2,129 @@
 #include "MainWindowFixture.h"
 
 #include "common/KeyInput.h"
+#include "common/TestCatalogue.h"
+#include "device/files/ProgramFolder.h"
+#include "device/lang/gnugettext_Packages.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 
+namespace {
+
+// Tab and Shift+Tab as the keyboard sends them: both carry the text "\t".
+void PressTabKey(bool back = false)
+{
+    KeyClick(back ? Qt::Key_Backtab : Qt::Key_Tab, QStringLiteral("\t"), back ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+} // namespace
+
+// Walked both ways, with the language box disabled (no catalogues) and enabled.
 TEST_F(MainWindow, EveryTabStopShowsWhenItHasTheFocus)
+{
+    DefaultLanguageAtExit restore;
+    for (const bool catalogues : {false, true}) {
+        SCOPED_TRACE(catalogues ? "language box enabled" : "language box disabled");
+        frm.reset();
+        SetProgramFolder(dir.path());
+        if (catalogues)
+            InstallCatalogue(dir.path(), "de_DE", {{"Open File", "Datei"}});
+        ResetLanguagePack();
+        ASSERT_EQ(Frm().LangCbx1->isEnabled(), catalogues);
+        Frm().show();
+        Frm().activateWindow();
+        QApplication::setActiveWindow(&Frm());
+        QApplication::processEvents();
+        // The first stop, reached by the keyboard (the window shows focus once the keyboard is used).
+        PressTabKey();
+        PressTabKey(true);
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_NE(first, nullptr);
+        QStringList stops;
+        for (int i = 0; i < 30 && QApplication::focusWidget(); ++i) {
+            QWidget* w = QApplication::focusWidget();
+            stops << w->objectName();
+            const QImage focused = w->grab().toImage();
+            PressTabKey();
+            ASSERT_NE(QApplication::focusWidget(), w) << "Tab stays on " << w->objectName().toStdString();
+            EXPECT_NE(focused, w->grab().toImage()) << w->objectName().toStdString();
+            if (QApplication::focusWidget() == first)
+                break;
+        }
+        // The exit button, the seven model boxes, the two side boxes, the language box when it is
+        // enabled, and the two buttons at the bottom.
+        EXPECT_EQ(stops.size(), catalogues ? 13 : 12) << stops.join(' ').toStdString();
+        EXPECT_EQ(stops.contains("LangCbx1"), catalogues);
+        // Shift+Tab walks the same stops back.
+        QStringList back;
+        for (int i = 0; i < stops.size(); ++i) {
+            PressTabKey(true);
+            back.prepend(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        }
+        EXPECT_EQ(back.join(' ').toStdString(), stops.join(' ').toStdString());
+    }
+}
+
+// On the language box, typed letters pick no language; Space, F4 and Alt+Down open it as on any
+// combo box, and Tab leaves it.
+TEST_F(MainWindow, LanguageBoxKeys)
+{
+    DefaultLanguageAtExit restore;
+    SetProgramFolder(dir.path());
+    InstallCatalogue(dir.path(), "de_DE", {{"Open File", "Datei"}});
+    InstallCatalogue(dir.path(), "fr_FR", {{"Open File", "Fichier"}});
+    ResetLanguagePack();
+    QComboBox* box = Frm().LangCbx1;
+    ASSERT_TRUE(box->isEnabled());
+    Frm().show();
+    Frm().activateWindow();
+    QApplication::setActiveWindow(&Frm());
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(box->currentIndex(), 0);
+
+    TypeText("FGfg");
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_FALSE(QFile::exists(dir.filePath("Comset.inc")));
+
+    struct Case { const char* what; int key; const char* text; Qt::KeyboardModifiers mods; };
+    for (const Case& c : {Case{"Space", Qt::Key_Space, " ", Qt::NoModifier}, Case{"F4", Qt::Key_F4, "", Qt::NoModifier},
+                          Case{"Alt+Down", Qt::Key_Down, "", Qt::AltModifier}}) {
+        SCOPED_TRACE(c.what);
+        KeyClick(c.key, QString::fromLatin1(c.text), c.mods, box);
+        EXPECT_TRUE(box->view()->isVisible());
+        box->hidePopup();
+        QApplication::processEvents();
+        EXPECT_EQ(box->currentIndex(), 0);
+        box->setFocus(Qt::OtherFocusReason);
+    }
+
+    PressTabKey();
+    EXPECT_EQ(QApplication::focusWidget(), Frm().OpenFileBtn);
+    PressTabKey(true);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    PressTabKey(true);
+    EXPECT_NE(QApplication::focusWidget(), box);
+    EXPECT_FALSE(QFile::exists(dir.filePath("Comset.inc")));
+}
+
+// The window opens with the focus on "next step": Return goes on to the read offer, never to the
+// question whether to quit.
+TEST_F(MainWindow, FocusStartsOnNextStep)
 {
     Frm().show();
     Frm().activateWindow();
     QApplication::setActiveWindow(&Frm());
     QApplication::processEvents();
-    // The first stop, reached by the keyboard (the window shows focus once the keyboard is used).
-    KeyClick(Qt::Key_Tab);
-    KeyClick(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
-    QWidget* first = QApplication::focusWidget();
-    ASSERT_NE(first, nullptr);
-    QStringList stops;
-    for (int i = 0; i < 30 && QApplication::focusWidget(); ++i) {
-        QWidget* w = QApplication::focusWidget();
-        stops << w->objectName();
-        const QImage focused = w->grab().toImage();
-        KeyClick(Qt::Key_Tab);
-        EXPECT_NE(focused, w->grab().toImage()) << w->objectName().toStdString();
-        if (QApplication::focusWidget() == first)
-            break;
-    }
-    // The exit button, the seven model boxes, the two side boxes and the two buttons at the bottom
-    // (the language box is disabled without catalogues).
-    EXPECT_EQ(stops.size(), 12) << stops.join(' ').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), Frm().OKBtn);
+    ConnectedEEID = 0x0808; // a 308 transmitter on the programmer
+    LastBoardStatus = 0x01;
+    PressEnter();
+    ASSERT_FALSE(prompts.log.empty());
+    EXPECT_EQ(prompts.log.front().text.toStdString(), "Read back data from Zorla 308/208Transmitter? ");
+    EXPECT_EQ(editors.calls, (std::vector<std::string>{"side:TX", "read", "page1", "shown"}));
+    EXPECT_EQ(terminated, 0);
 }
 
 // Whatever "next step" or "Open File" led to (the read offer refused, a read that failed, an editor
