@@ -175,10 +175,17 @@ void TSelectEditorFrm::LangCbx1Change()
 {
     if (!LangCbx1->isEnabled())
         return;
+    // Disabling the box moves the keyboard focus on; it comes back with the box.
     struct Reenable {
         QWidget* w;
-        ~Reenable() { w->setEnabled(true); }
-    } reenable {LangCbx1};
+        bool hadFocus;
+        ~Reenable()
+        {
+            w->setEnabled(true);
+            if (hadFocus)
+                w->setFocus(Qt::OtherFocusReason);
+        }
+    } reenable {LangCbx1, LangCbx1->hasFocus()};
     LangCbx1->setEnabled(false);
     const int index = LangCbx1->currentIndex();
     if (index < 0)

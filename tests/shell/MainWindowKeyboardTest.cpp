@@ -107,6 +107,26 @@ TEST_F(MainWindow, LanguageBoxKeys)
     PressTabKey(true);
     EXPECT_NE(QApplication::focusWidget(), box);
     EXPECT_FALSE(QFile::exists(dir.filePath("Comset.inc")));
+
+    // A language picked by the keyboard, on the box or in its open list, leaves the focus on the
+    // box, so the next arrow key goes on from there.
+    box->setFocus(Qt::TabFocusReason);
+    KeyClick(Qt::Key_Down);
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    KeyClick(Qt::Key_Down);
+    EXPECT_EQ(box->currentIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    KeyClick(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_TRUE(box->view()->isVisible());
+    KeyClick(Qt::Key_Up, QString(), Qt::NoModifier, box->view());
+    KeyClick(Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier, box->view());
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    QFile comset(dir.filePath("Comset.inc"));
+    ASSERT_TRUE(comset.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(comset.readAll().contains("LangName=fr_FR"));
 }
 
 // The window opens with the focus on "next step": Return goes on to the read offer, never to the
