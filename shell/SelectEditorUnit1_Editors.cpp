@@ -191,7 +191,7 @@ void TSelectEditorFrm::OpenFileBtnClick()
 
     const int number = reader.GetSlectNum();
     ConnectedEEID = reader.EEID;
-    const bool known = number >= 3 && number <= 14;
+    const bool known = ModelOfSelectNum(number) != nullptr;
     const bool accepted = known && reader.Check_EEID();
     // The file's EEID stood for the board only for the checks: from here on the status texts
     // describe the board on the programmer again, identified afresh.
@@ -211,8 +211,6 @@ void TSelectEditorFrm::OpenFileBtnClick()
 
 void TSelectEditorFrm::Set_To_ZorlaForm(int aSlectNum)
 {
-    if (aSlectNum < 3 || aSlectNum > 14)
-        return;
     const TZ3hIniFile& reader = Z3hIniFile;
     const int row = reader.GetSelectorsSelAxx();
     int numberRow = RowNone;

@@ -16,12 +16,10 @@ QString ModelPairText(int row)
 
 bool SelectionToRow(int slectNum, int& row, bool& isTx)
 {
-    for (const TModelFacts& m : ModelCatalog) {
-        if (m.TxSelectNum == slectNum || (m.HasReceiver() && m.RxSelectNum == slectNum)) {
-            row = m.Row;
-            isTx = m.TxSelectNum == slectNum;
-            return true;
-        }
-    }
-    return false;
+    const TModelFacts* m = ModelOfSelectNum(slectNum);
+    if (!m)
+        return false;
+    row = m->Row;
+    isTx = m->TxSelectNum == slectNum;
+    return true;
 }

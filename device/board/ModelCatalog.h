@@ -139,10 +139,18 @@ constexpr const TModelFacts* ModelOfTxEEID(std::uint16_t eeid)
             return &m;
     return nullptr;
 }
+// The model with the selection number on either side; nullptr for a number no row has.
+constexpr const TModelFacts* ModelOfSelectNum(int slectNum)
+{
+    for (const TModelFacts& m : ModelCatalog)
+        if (m.TxSelectNum == slectNum || (m.HasReceiver() && m.RxSelectNum == slectNum))
+            return &m;
+    return nullptr;
+}
 // The model's own transmitter words (without the 0 fills).
 std::vector<std::uint16_t> OwnTxEEIDs(const TModelFacts& model);
 
 // The model text the messages use for the row ("Zorla 308/208", "VANTO" ...); empty for no row.
 QString ModelPairText(int row);
-// Row and side of a selection number 3 to 14; false for any other number.
+// Row and side of a selection number; false for a number no model row has.
 bool SelectionToRow(int slectNum, int& row, bool& isTx);

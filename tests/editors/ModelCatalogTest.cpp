@@ -23,12 +23,12 @@ TEST(ModelCatalog, RowsAreConsistent)
         EXPECT_EQ(TZorlaTypeRec::GetZorlaIdx(m.ModelCode), row);
         EXPECT_EQ(ModelPairText(row), *m.PairText);
 
-        // Selection numbers 3 to 14, each used once, mapping back to the row and side.
+        // Selection numbers, each used once, mapping back to the row and side.
         for (int number : {m.TxSelectNum, m.RxSelectNum}) {
             if (number == 0)
                 continue;
-            EXPECT_TRUE(number >= 3 && number <= 14) << number;
             EXPECT_TRUE(numbers.insert(number).second) << number;
+            EXPECT_EQ(ModelOfSelectNum(number), &m) << number;
             int r = -1;
             bool isTx = false;
             ASSERT_TRUE(SelectionToRow(number, r, isTx));
@@ -63,6 +63,18 @@ TEST(ModelCatalog, RowsAreConsistent)
         }
         EXPECT_FALSE(m.OwnsTxEEID(0));
     }
+    // The selection numbers run from 3 without a gap, one for each side of each model; no other
+    // number (0, a transmitter-only model's receiver, included) selects anything.
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(*numbers.begin(), 3);
+    EXPECT_EQ(*numbers.rbegin(), 2 + int(numbers.size()));
+    for (int number = -1; number <= *numbers.rbegin() + 2; ++number) {
+        int r = -7;
+        bool isTx = false;
+        EXPECT_EQ(SelectionToRow(number, r, isTx), numbers.count(number) == 1) << number;
+        EXPECT_EQ(ModelOfSelectNum(number) != nullptr, numbers.count(number) == 1) << number;
+    }
+
     // The other boards are valid and owned by no model; the receiver word is no transmitter's.
     for (const TOtherBoard& b : OtherBoards) {
         EXPECT_TRUE(IsValidEEID(b.EEID));
