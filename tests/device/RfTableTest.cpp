@@ -1,57 +1,80 @@
 #include "common/ErrorMessageCheck.h"
 #include "device/text/Colors.h"
 #include "device/text/Errors.h"
+#include "device/board/ModelCatalog.h"
 #include "device/tables/RF_dBm_Lib1.h"
 
 #include <QComboBox>
 
+#include <algorithm>
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace {
-
-const int Models[] = {304, 307, 308, 312, 706, 1700, 405};
 
 std::vector<int> Codes(const std::vector<std::uint8_t>& v)
 {
     return std::vector<int>(v.begin(), v.end());
 }
 
+// A per-model table as the tables state it: rows of model codes that share their values. The tests
+// run over the catalogue's models and look each one up here, so a model no row names fails.
+template <class Values>
+using ByModel = std::vector<std::pair<std::vector<int>, Values>>;
+
+template <class Values>
+const Values* ValuesOf(const ByModel<Values>& table, int model)
+{
+    for (const auto& [models, values] : table)
+        if (std::find(models.begin(), models.end(), model) != models.end())
+            return &values;
+    return nullptr;
+}
+
+// Columns 418, 433, 447, 480, 301, 915 MHz.
+using Columns = std::array<int, 6>;
+
 } // namespace
 
 TEST(RfTables, ModelRowsAndBandLists)
 {
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(TZorlaTypeRec::GetZorlaIdx(Models[i]), i);
     EXPECT_EQ(TZorlaTypeRec::GetZorlaIdx(300), -1);
 
-    struct Case
+    struct Bands
     {
-        int model;
         QStringList names;
         std::vector<int> bands; // by list position
     };
     const QStringList five = {"418 MHz", "433 MHz", "447 MHz", "480 MHz", "301 MHz"};
-    const Case cases[] = {
-        {304, five, {8, 4, 7, 6, 2, 9}},          {307, five, {8, 4, 7, 6, 2, 9}},
-        {308, five, {8, 4, 7, 6, 2, 9}},          {312, five, {8, 4, 7, 6, 2, 9}},
-        {706, five, {8, 4, 7, 6, 2, 9}},          {1700, {"480 MHz", "301 MHz", "433 MHz"}, {6, 2, 4}},
-        {405, {"433 MHz"}, {4}},                  {999, {}, {}},
+    const ByModel<Bands> lists = {
+        {{304, 307, 308, 312, 706}, {five, {8, 4, 7, 6, 2, 9}}},
+        {{1700}, {{"480 MHz", "301 MHz", "433 MHz"}, {6, 2, 4}}},
+        {{405}, {{"433 MHz"}, {4}}},
+        {{999}, {{}, {}}},
     };
-    for (const Case& c : cases) {
+    std::vector<int> models = {999};
+    for (const TModelFacts& m : ModelCatalog) {
+        EXPECT_EQ(TZorlaTypeRec::GetZorlaIdx(m.ModelCode), m.Row);
+        models.push_back(m.ModelCode);
+    }
+    for (int model : models) {
+        const Bands* c = ValuesOf(lists, model);
+        ASSERT_NE(c, nullptr) << "no band list given for " << model;
         QStringList names = {"old"};
-        TZorlaFreqRec::_Get_Band_Names(c.model, names);
-        EXPECT_EQ(names, c.names) << c.model;
-        for (int pos = 0; pos < int(c.bands.size()); ++pos) {
-            EXPECT_EQ(TZorlaFreqRec::_Get_Band_Value(c.model, pos), c.bands[pos]) << c.model;
-            EXPECT_EQ(TZorlaFreqRec::_Get_Band_Index(c.model, c.bands[pos]), pos) << c.model;
+        TZorlaFreqRec::_Get_Band_Names(model, names);
+        EXPECT_EQ(names, c->names) << model;
+        for (int pos = 0; pos < int(c->bands.size()); ++pos) {
+            EXPECT_EQ(TZorlaFreqRec::_Get_Band_Value(model, pos), c->bands[pos]) << model;
+            EXPECT_EQ(TZorlaFreqRec::_Get_Band_Index(model, c->bands[pos]), pos) << model;
         }
-        EXPECT_EQ(TZorlaFreqRec::_Get_Band_Value(c.model, int(c.bands.size())), 0) << c.model;
-        EXPECT_EQ(TZorlaFreqRec::_Get_Band_Value(c.model, -1), 0) << c.model;
+        EXPECT_EQ(TZorlaFreqRec::_Get_Band_Value(model, int(c->bands.size())), 0) << model;
+        EXPECT_EQ(TZorlaFreqRec::_Get_Band_Value(model, -1), 0) << model;
         for (int band = 0; band <= 145; ++band) {
-            const bool offered = std::find(c.bands.begin(), c.bands.end(), band) != c.bands.end();
-            EXPECT_EQ(TZorlaFreqRec::_Is_In_Band_Value(c.model, band), offered) << c.model << " " << band;
+            const bool offered = std::find(c->bands.begin(), c->bands.end(), band) != c->bands.end();
+            EXPECT_EQ(TZorlaFreqRec::_Is_In_Band_Value(model, band), offered) << model << " " << band;
             if (!offered) {
-                EXPECT_EQ(TZorlaFreqRec::_Get_Band_Index(c.model, band), -1) << c.model << " " << band;
+                EXPECT_EQ(TZorlaFreqRec::_Get_Band_Index(model, band), -1) << model << " " << band;
             }
         }
     }
@@ -80,13 +103,18 @@ TEST(RfTables, BandTexts)
 
 TEST(RfTables, ChannelLimitsAndLists)
 {
-    // Default channel limits per model row, columns 418, 433, 447, 480, 301, 915.
-    const int limits[7][6] = {{68, 68, 68, 68, 68, 0}, {68, 68, 68, 68, 68, 0}, {68, 68, 68, 68, 68, 0},
-                              {68, 68, 68, 68, 68, 0}, {68, 68, 68, 68, 68, 0}, {0, 68, 0, 68, 68, 0},
-                              {0, 68, 0, 0, 0, 0}};
-    for (int row = 0; row < 7; ++row)
+    const ByModel<Columns> limits = {
+        {{304, 307, 308, 312, 706}, {68, 68, 68, 68, 68, 0}},
+        {{1700}, {0, 68, 0, 68, 68, 0}},
+        {{405}, {0, 68, 0, 0, 0, 0}},
+    };
+    for (const TModelFacts& m : ModelCatalog) {
+        const Columns* row = ValuesOf(limits, m.ModelCode);
+        ASSERT_NE(row, nullptr) << "no channel limits given for " << m.ModelCode;
         for (int col = 0; col < 6; ++col)
-            EXPECT_EQ(TZorlaFreqRec::_Get_Default_Band_Max_Ch_Limitch(Models[row], BandCodeTable[col]), limits[row][col]);
+            EXPECT_EQ(TZorlaFreqRec::_Get_Default_Band_Max_Ch_Limitch(m.ModelCode, BandCodeTable[col]), (*row)[size_t(col)])
+                << m.ModelCode << " " << col;
+    }
     ASSERT_TRUE(RaisesErrorMessage([&] { TZorlaFreqRec::_Get_Default_Band_Max_Ch_Limitch(308, 3); },
                                    "Error Message: zorla3xx=308 RF_Band=3 a=2, b=-1 "));
     EXPECT_THROW(TZorlaFreqRec::_Get_Default_Band_Max_Ch_Limitch(1, 4), ErrorMessage);
@@ -207,20 +235,39 @@ TEST(RfTables, PowerListsStandardAndFcc)
 TEST(RfTables, DefaultAndFccTables)
 {
     constexpr int N = 0xFF, m1 = 129, m3 = 131, m8 = 136, m13 = 141;
-    const int defaults[7][6] = {{m1, 0, 1, 1, 1, N},  {m1, m1, 1, 1, 1, N}, {m1, m1, 1, 1, 1, N}, {m1, m1, 1, 1, 1, N},
-                                {m1, m1, 1, 1, 1, N}, {0, 0, 0, 0, 0, N},   {m1, 0, 1, 1, 1, N}};
-    const int fcc[7][6] = {{N, m8, N, N, 6, N}, {N, m8, N, N, m3, N}, {N, m8, N, N, m3, N}, {N, m8, N, N, m8, N},
-                           {N, m8, N, N, m13, N}, {N, N, N, N, N, N}, {N, N, N, N, N, N}};
-    const std::vector<int> fccBands[7] = {{2, 4}, {2, 4}, {2, 4}, {2, 4}, {2}, {2}, {4}};
-    for (int row = 0; row < 7; ++row) {
+    const ByModel<Columns> defaults = {
+        {{304, 405}, {m1, 0, 1, 1, 1, N}},
+        {{307, 308, 312, 706}, {m1, m1, 1, 1, 1, N}},
+        {{1700}, {0, 0, 0, 0, 0, N}},
+    };
+    // The FCC power at 433 and 301 MHz (none at the other bands), and the bands that have one.
+    struct Fcc
+    {
+        int at433, at301;
+        std::vector<int> bands;
+    };
+    const ByModel<Fcc> fcc = {
+        {{304}, {m8, 6, {2, 4}}},
+        {{307, 308}, {m8, m3, {2, 4}}},
+        {{312}, {m8, m8, {2, 4}}},
+        {{706}, {m8, m13, {2}}},
+        {{1700}, {N, N, {2}}},
+        {{405}, {N, N, {4}}},
+    };
+    for (const TModelFacts& m : ModelCatalog) {
+        const Columns* def = ValuesOf(defaults, m.ModelCode);
+        const Fcc* f = ValuesOf(fcc, m.ModelCode);
+        ASSERT_TRUE(def && f) << "no default or FCC powers given for " << m.ModelCode;
         for (int col = 0; col < 6; ++col) {
             const int band = BandCodeTable[col];
-            EXPECT_EQ(TZorlaFreqRec::_Get_dBm_DefaultValue(Models[row], band), defaults[row][col]) << row << col;
-            EXPECT_EQ(TZorlaFreqRec::GetFccData(Models[row], band), fcc[row][col]) << row << col;
+            EXPECT_EQ(TZorlaFreqRec::_Get_dBm_DefaultValue(m.ModelCode, band), (*def)[size_t(col)]) << m.ModelCode << " " << band;
+            EXPECT_EQ(TZorlaFreqRec::GetFccData(m.ModelCode, band), band == 4 ? f->at433 : band == 2 ? f->at301 : N)
+                << m.ModelCode << " " << band;
         }
         for (int band = 0; band <= 10; ++band)
-            EXPECT_EQ(TZorlaFreqRec::IsHaveFcc(Models[row], band),
-                      std::find(fccBands[row].begin(), fccBands[row].end(), band) != fccBands[row].end());
+            EXPECT_EQ(TZorlaFreqRec::IsHaveFcc(m.ModelCode, band),
+                      std::find(f->bands.begin(), f->bands.end(), band) != f->bands.end())
+                << m.ModelCode << " " << band;
     }
     EXPECT_EQ(TZorlaFreqRec::GetFccData(999, 4), 255);
     EXPECT_EQ(TZorlaFreqRec::GetFccData(308, 1), 255);
@@ -290,31 +337,34 @@ TEST(RfTables, FhssPower)
 
 TEST(RfTables, PowerStepTable)
 {
-    // Positive and negative steps per model row, columns 418, 433, 447, 480, 301, 915.
+    // Positive and negative steps.
     struct Steps
     {
         int positive, negative;
     };
     constexpr Steps S10{10, 10}, S915{20, 2}, SVanto{10, 18}, S1700{17, 10};
-    const Steps steps[7][6] = {{S10, S10, S10, S10, S10, S915},
-                               {S10, S10, S10, S10, S10, S915},
-                               {S10, S10, S10, S10, S10, S915},
-                               {S10, S10, S10, S10, S10, S915},
-                               {SVanto, SVanto, SVanto, SVanto, SVanto, {0, 0}},
-                               {S1700, S1700, S1700, S1700, S1700, S1700},
-                               {S10, S10, S10, S10, S10, S915}};
-    for (int row = 0; row < 7; ++row)
+    const ByModel<std::array<Steps, 6>> steps = {
+        {{304, 307, 308, 312, 405}, {S10, S10, S10, S10, S10, S915}},
+        {{706}, {SVanto, SVanto, SVanto, SVanto, SVanto, Steps{0, 0}}},
+        {{1700}, {S1700, S1700, S1700, S1700, S1700, S1700}},
+    };
+    for (const TModelFacts& m : ModelCatalog) {
+        const std::array<Steps, 6>* row = ValuesOf(steps, m.ModelCode);
+        ASSERT_NE(row, nullptr) << "no power steps given for " << m.ModelCode;
         for (int col = 0; col < 6; ++col) {
+            const Steps s = (*row)[size_t(col)];
             std::vector<int> expected;
-            for (int p = steps[row][col].positive; p >= 1; --p)
+            for (int p = s.positive; p >= 1; --p)
                 expected.push_back(p);
             expected.push_back(0);
-            for (int n = 1; n <= steps[row][col].negative; ++n)
+            for (int n = 1; n <= s.negative; ++n)
                 expected.push_back(128 + n);
-            EXPECT_EQ(ZorlaFreq._Get_dBm_Value_List(Models[row], BandCodeTable[col]), int(expected.size())) << row << col;
+            EXPECT_EQ(ZorlaFreq._Get_dBm_Value_List(m.ModelCode, BandCodeTable[col]), int(expected.size()))
+                << m.ModelCode << " " << col;
             EXPECT_EQ(ZorlaFreq.Band.dbm_setp_count, int(expected.size()));
-            EXPECT_EQ(Codes(ZorlaFreq.Band.Rf_dbm_value), expected) << row << col;
+            EXPECT_EQ(Codes(ZorlaFreq.Band.Rf_dbm_value), expected) << m.ModelCode << " " << col;
         }
+    }
     for (int band : {0, 1, 3, 5, 10, 144})
         EXPECT_TRUE(TZorlaFreqRec::PowerCodes(308, band).empty()) << band;
 }

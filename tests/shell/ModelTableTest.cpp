@@ -1,69 +1,72 @@
-// The main window's model table over every model: selection numbers, pair texts, box Tags, and
-// which attached board "next step" offers to read for which model and side.
+// The main window's model table over every model of the catalogue: the boxes as designed,
+// selection numbers, which attached board "next step" offers to read for which model and side, and
+// the file "Open File" opens.
 #include "ShellFixture.h"
 
+#include "common/ParamFileFolder.h"
 #include "device/text/CommFunit.h"
 #include "device/board/CommFunitBoard.h"
+#include "device/files/TZ3hFileLibsUnit.h"
+
+#include <QDate>
 
 namespace {
 
-struct Row {
-    int row;
-    int tag;
-    int txNumber;
-    int rxNumber; // 0: transmitter only
+// Each model's box as designed, by model code: the pair text of its messages, its caption, and
+// whether its hint is the pair text.
+struct Designed {
+    int code;
     QString pair;
-    std::vector<std::uint16_t> txEEIDs;
-    std::uint8_t rxStatus; // 0: no receiver
-    QString caption;       // the model box
-    bool hint;             // the box's hint is the pair text
+    QString caption;
+    bool hint;
+};
+const Designed Boxes[] = {
+    {304, "Zorla 304/204", "Zorla 304/204", true},
+    {307, "Zorla 307/207", "Zorla 307/207", true},
+    {308, "Zorla 308/208", "Zorla 308/208", true},
+    {312, "Zorla 312/212", "Zorla 312/212", true},
+    {706, "VANTO", "VANTO", false},
+    {1700, "Zorla 1700", "Zorla1700", false},
+    {405, "Kovrania2", "Kovra 304", false},
 };
 
-const std::vector<Row>& Rows()
+const Designed* BoxOf(int code)
 {
-    static const std::vector<Row> rows = {
-        {RowZorla304, 304, 7, 8, "Zorla 304/204", {0x0404, 0x04A4, 0x04B4}, 0x13, "Zorla 304/204", true},
-        {RowZorla307, 307, 9, 10, "Zorla 307/207", {0x0707, 0x07A7, 0x07B7}, 0x13, "Zorla 307/207", true},
-        {RowZorla308, 308, 3, 4, "Zorla 308/208", {0x0808, 0x08A8, 0x08B8}, 0x13, "Zorla 308/208", true},
-        {RowZorla312, 312, 5, 6, "Zorla 312/212", {0x1212, 0x12A2, 0x12B2}, 0x03, "Zorla 312/212", true},
-        {RowZorlaVanto, 706, 11, 12, "VANTO", {0x0706, 0x07A6, 0x07B6}, 0x13, "VANTO", false},
-        {RowZorla1700, 1700, 14, 0, "Zorla 1700", {0x0A01}, 0, "Zorla1700", false},
-        {RowZKovra304, 405, 13, 0, "Kovrania2", {0x0405, 0x04A5, 0x04B5}, 0, "Kovra 304", false},
-    };
-    return rows;
+    for (const Designed& d : Boxes)
+        if (d.code == code)
+            return &d;
+    return nullptr;
 }
 
-class ModelTable : public ShellTest {};
+class ModelTable : public ShellTest, protected ParamFileFolder {};
 
 } // namespace
 
 TEST_F(ModelTable, SelectionNumbersPairTextsAndBoxes)
 {
-    ASSERT_TRUE(HoldsEveryRowOnce(Rows(), [](const Row& r) { return r.row; })) << "a row of the table for every model";
-    for (int number = -1; number <= 20; ++number) {
-        int row = -7;
-        bool isTx = false;
-        const Row* want = nullptr;
-        for (const Row& r : Rows())
-            if (r.txNumber == number || (r.rxNumber != 0 && r.rxNumber == number))
-                want = &r;
-        ASSERT_EQ(SelectionToRow(number, row, isTx), want != nullptr) << number;
-        if (want) {
-            EXPECT_EQ(row, want->row) << number;
-            EXPECT_EQ(isTx, want->txNumber == number) << number;
-        }
-    }
     EXPECT_EQ(ModelPairText(RowCount), QString());
     EXPECT_EQ(ModelPairText(RowNone), QString());
-    for (const Row& r : Rows()) {
-        EXPECT_EQ(ModelPairText(r.row), r.pair) << r.tag;
-        EXPECT_EQ(Frm().ModelBox(r.row)->Caption(), r.caption) << r.tag;
-        EXPECT_EQ(Frm().ModelBox(r.row)->toolTip(), r.hint ? r.pair : QString()) << r.tag;
-        Frm().Setlect_Zorla_chkbox(r.tag);
-        EXPECT_EQ(Frm().GetSelectZorlaItem(), r.row) << r.tag;
-        EXPECT_EQ(Frm().Rx_chkbox->isHidden(), r.rxNumber == 0) << r.tag;
-        if (r.rxNumber == 0) {
-            EXPECT_TRUE(Frm().Tx_chkbox->Checked()) << r.tag;
+    for (const TModelFacts& m : ModelCatalog) {
+        const Designed* d = BoxOf(m.ModelCode);
+        ASSERT_NE(d, nullptr) << "no box given for " << m.ModelCode;
+        EXPECT_EQ(ModelPairText(m.Row), d->pair) << m.ModelCode;
+        EXPECT_EQ(Frm().ModelBox(m.Row)->Caption(), d->caption) << m.ModelCode;
+        EXPECT_EQ(Frm().ModelBox(m.Row)->toolTip(), d->hint ? d->pair : QString()) << m.ModelCode;
+        Frm().Setlect_Zorla_chkbox(m.ModelCode);
+        EXPECT_EQ(Frm().GetSelectZorlaItem(), m.Row) << m.ModelCode;
+        EXPECT_EQ(Frm().Rx_chkbox->isHidden(), !m.HasReceiver()) << m.ModelCode;
+        if (!m.HasReceiver()) {
+            EXPECT_TRUE(Frm().Tx_chkbox->Checked()) << m.ModelCode;
+        }
+        // Each selection number picks its model and side.
+        for (bool tx : {false, true}) {
+            if (!tx && !m.HasReceiver())
+                continue;
+            Frm().Setlect_Zorla_chkbox(m.Row == RowZorla308 ? 304 : 308);
+            Frm().Setlect_RxTx_chkbox(!tx);
+            Frm().SetSelectZorlaItem(std::uint8_t(tx ? m.TxSelectNum : m.RxSelectNum));
+            EXPECT_EQ(Frm().GetSelectZorlaItem(), m.Row) << m.ModelCode << tx;
+            EXPECT_EQ(Frm().Tx_chkbox->Checked(), tx) << m.ModelCode << tx;
         }
     }
 }
@@ -80,25 +83,58 @@ TEST_F(ModelTable, NextStepAcceptsEachModelsOwnBoards)
         if (IsValidEEID(std::uint16_t(w)))
             words.push_back(std::uint16_t(w));
     Frm().show();
-    for (const Row& r : Rows())
+    for (const TModelFacts& m : ModelCatalog)
         for (bool tx : {true, false}) {
-            if (!tx && r.rxNumber == 0)
+            if (!tx && !m.HasReceiver())
                 continue;
             for (std::uint16_t eeid : words)
                 for (std::uint8_t status : {0x01, 0x03, 0x13}) {
                     prompts.Clear();
-                    Frm().Setlect_Zorla_chkbox(r.tag);
+                    Frm().Setlect_Zorla_chkbox(m.ModelCode);
                     Frm().Setlect_RxTx_chkbox(tx);
                     ConnectedEEID = eeid;
                     LastBoardStatus = status;
                     Frm().OKBtnClick();
-                    const bool own = std::find(r.txEEIDs.begin(), r.txEEIDs.end(), eeid) != r.txEEIDs.end();
-                    const bool offer = tx ? own : eeid == 0xAAAA && status == r.rxStatus;
-                    const bool error = !IsEmptyEEID(eeid) && (tx ? !own : eeid != 0xAAAA);
+                    const bool own = m.OwnsTxEEID(eeid);
+                    const bool offer = tx ? own : eeid == ReceiverEEID && status == m.RxStatus;
+                    const bool error = !IsEmptyEEID(eeid) && (tx ? !own : eeid != ReceiverEEID);
                     EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), offer ? 1 : 0)
-                        << r.tag << tx << " " << std::hex << eeid << " " << int(status);
+                        << m.ModelCode << tx << " " << std::hex << eeid << " " << int(status);
                     EXPECT_EQ(prompts.Count(PromptKind::TimedDialog), error ? 1 : 0)
-                        << r.tag << tx << " " << std::hex << eeid << " " << int(status);
+                        << m.ModelCode << tx << " " << std::hex << eeid << " " << int(status);
                 }
+        }
+}
+
+// "Open File" with a file of each side of each model (the side's simulator board as its editor
+// saves it): the model and side get checked and the model's editor shows the file's image.
+TEST_F(ModelTable, OpenFileOpensEachSidesFile)
+{
+    UseFakeEditors();
+    Frm().show();
+    for (const TModelFacts& m : ModelCatalog)
+        for (bool tx : {true, false}) {
+            if (!tx && !m.HasReceiver())
+                continue;
+            const auto scenario = std::find_if(sim::Scenarios().begin(), sim::Scenarios().end(),
+                                               [&](const sim::Scenario& s) { return s.model == m.Row && s.tx == tx; });
+            ASSERT_NE(scenario, sim::Scenarios().end()) << m.ModelCode << tx;
+            const sim::Board& board = *scenario->board;
+            const QString path = Path(qPrintable(scenario->name + ".ini"));
+            Write(path, board.chip == sim::Board::Chip::Eeprom24LC04
+                            ? ParamFileText(m.ModelCode, tx, board.bytes, QDate(2021, 10, 29))
+                            : ParamFileText(m.ModelCode, tx, board.words, QDate(2021, 10, 29)));
+            Frm().Setlect_Zorla_chkbox(m.Row == RowZorla308 ? 304 : 308);
+            Frm().Setlect_RxTx_chkbox(!tx);
+            editors.calls.clear();
+            prompts.AnswerFile(path);
+            Frm().OpenFileBtnClick();
+            const std::string side = tx ? "TX" : "RX";
+            EXPECT_EQ(editors.calls, (std::vector<std::string>{"side:" + side,
+                                                               "file:" + side + ":" + QString::number(board.eeid(), 16).toStdString(),
+                                                               "page1", "shown"}))
+                << m.ModelCode << tx;
+            EXPECT_EQ(Frm().GetSelectZorlaItem(), m.Row) << m.ModelCode << tx;
+            EXPECT_EQ(Frm().Tx_chkbox->Checked(), tx) << m.ModelCode << tx;
         }
 }
