@@ -7,6 +7,7 @@
 //
 //     fuzz_seeds fuzz/corpus
 #include "fuzz/FuzzHarness.h"
+#include "fuzz/FuzzModels.h"
 
 #include "device/board/ModelCatalog.h"
 #include "device/link/ApiUSB.h"
@@ -20,30 +21,7 @@
 #include <functional>
 #include <vector>
 
-#ifndef FUZZ_MODELS
-#error "FUZZ_MODELS: the fuzzed models of fuzz/CMakeLists.txt as {name, row, receiver chip},..."
-#endif
-
 namespace {
-
-// The fuzzed models as fuzz/CMakeLists.txt lists them, one for every catalogue row with its
-// receiver chip.
-struct TFuzzModel {
-    const char* name;
-    int row;
-    int rxRom;
-};
-constexpr TFuzzModel FuzzModels[] = {FUZZ_MODELS};
-static_assert(HoldsEveryRowOnce(FuzzModels, [](const TFuzzModel& m) { return m.row; }),
-              "fuzz/CMakeLists.txt: one entry for every model of the catalogue");
-static_assert(
-    [] {
-        for (const TFuzzModel& m : FuzzModels)
-            if (m.row < 0 || m.row >= RowCount || ModelCatalog[size_t(m.row)].RxRom != m.rxRom)
-                return false;
-        return true;
-    }(),
-    "fuzz/CMakeLists.txt: each model's receiver chip as the catalogue has it");
 
 struct TVariant {
     const char* name;
