@@ -14,11 +14,11 @@ struct Side {
 };
 
 constexpr Side Sides[] = {
-    {"308Tx", RowZorla308, true, "308tx"},   {"308Rx", RowZorla308, false, "308rx"},
-    {"312Tx", RowZorla312, true, "312tx"},   {"312Rx", RowZorla312, false, "312rx"},
-    {"304Tx", RowZorla304, true, "304tx"},   {"304Rx", RowZorla304, false, "304rx"},
-    {"307Tx", RowZorla307, true, "307tx"},   {"307Rx", RowZorla307, false, "307rx"},
-    {"VantoTx", RowZorlaVanto, true, "vantotx"}, {"VantoRx", RowZorlaVanto, false, "vantorx"},
+    {"308Tx", RowZorla308, true, "308tx"},         {"308Rx", RowZorla308, false, "308rx"},
+    {"312Tx", RowZorla312, true, "312tx"},         {"312Rx", RowZorla312, false, "312rx"},
+    {"304Tx", RowZorla304, true, "304tx"},         {"304Rx", RowZorla304, false, "304rx"},
+    {"307Tx", RowZorla307, true, "307tx"},         {"307Rx", RowZorla307, false, "307rx"},
+    {"VantoTx", RowZorlaVanto, true, "vantotx"},   {"VantoRx", RowZorlaVanto, false, "vantorx"},
     {"Kovra304Tx", RowZKovra304, true, "kovratx"}, {"1700Tx", RowZorla1700, true, "1700tx"},
 };
 

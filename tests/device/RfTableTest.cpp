@@ -112,7 +112,8 @@ TEST(RfTables, ChannelLimitsAndLists)
         const Columns* row = ValuesOf(limits, m.ModelCode);
         ASSERT_NE(row, nullptr) << "no channel limits given for " << m.ModelCode;
         for (int col = 0; col < 6; ++col)
-            EXPECT_EQ(TZorlaFreqRec::_Get_Default_Band_Max_Ch_Limitch(m.ModelCode, BandCodeTable[col]), (*row)[size_t(col)])
+            EXPECT_EQ(TZorlaFreqRec::_Get_Default_Band_Max_Ch_Limitch(m.ModelCode, BandCodeTable[col]),
+                      (*row)[size_t(col)])
                 << m.ModelCode << " " << col;
     }
     ASSERT_TRUE(RaisesErrorMessage([&] { TZorlaFreqRec::_Get_Default_Band_Max_Ch_Limitch(308, 3); },
@@ -260,7 +261,8 @@ TEST(RfTables, DefaultAndFccTables)
         ASSERT_TRUE(def && f) << "no default or FCC powers given for " << m.ModelCode;
         for (int col = 0; col < 6; ++col) {
             const int band = BandCodeTable[col];
-            EXPECT_EQ(TZorlaFreqRec::_Get_dBm_DefaultValue(m.ModelCode, band), (*def)[size_t(col)]) << m.ModelCode << " " << band;
+            EXPECT_EQ(TZorlaFreqRec::_Get_dBm_DefaultValue(m.ModelCode, band), (*def)[size_t(col)])
+                << m.ModelCode << " " << band;
             EXPECT_EQ(TZorlaFreqRec::GetFccData(m.ModelCode, band), band == 4 ? f->at433 : band == 2 ? f->at301 : N)
                 << m.ModelCode << " " << band;
         }

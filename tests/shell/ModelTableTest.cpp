@@ -4,9 +4,9 @@
 #include "ShellFixture.h"
 
 #include "common/ParamFileFolder.h"
-#include "device/text/CommFunit.h"
 #include "device/board/CommFunitBoard.h"
 #include "device/files/TZ3hFileLibsUnit.h"
+#include "device/text/CommFunit.h"
 
 #include <QDate>
 
@@ -130,9 +130,10 @@ TEST_F(ModelTable, OpenFileOpensEachSidesFile)
             prompts.AnswerFile(path);
             Frm().OpenFileBtnClick();
             const std::string side = tx ? "TX" : "RX";
-            EXPECT_EQ(editors.calls, (std::vector<std::string>{"side:" + side,
-                                                               "file:" + side + ":" + QString::number(board.eeid(), 16).toStdString(),
-                                                               "page1", "shown"}))
+            EXPECT_EQ(editors.calls,
+                      (std::vector<std::string>{"side:" + side,
+                                                "file:" + side + ":" + QString::number(board.eeid(), 16).toStdString(),
+                                                "page1", "shown"}))
                 << m.ModelCode << tx;
             EXPECT_EQ(Frm().GetSelectZorlaItem(), m.Row) << m.ModelCode << tx;
             EXPECT_EQ(Frm().Tx_chkbox->Checked(), tx) << m.ModelCode << tx;
