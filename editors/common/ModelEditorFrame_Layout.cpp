@@ -128,6 +128,9 @@ void TModelEditorFrm::BuildTopPanel(QVBoxLayout* root)
     Receiver_Img->installEventFilter(this);
     TransmitterMenu1 = Named(new TRadioButton(QStringLiteral("Transmitter"), Top_Pnl1), "TransmitterMenu1");
     ReceiverMenu1 = Named(new TRadioButton(QStringLiteral("Receiver"), Top_Pnl1), "ReceiverMenu1");
+    // A side shows only its own button, checked: nothing to choose, no Tab stop.
+    TransmitterMenu1->setFocusPolicy(Qt::NoFocus);
+    ReceiverMenu1->setFocusPolicy(Qt::NoFocus);
     TypeKind_Combo = Named(new QComboBox(Top_Pnl1), "TypeKind_Combo");
     for (QWidget* w : {static_cast<QWidget*>(Open1), static_cast<QWidget*>(Save1), static_cast<QWidget*>(EEPROM_Btn)})
         top->addWidget(w);

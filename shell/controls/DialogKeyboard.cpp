@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QStyleOption>
@@ -96,7 +97,16 @@ void NoDefaultButtons(QWidget* root)
 
 namespace {
 
-bool TakesTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy(); }
+bool TakesTab(const QWidget* w)
+{
+    if (w->focusProxy())
+        return false;
+    if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+        return true;
+    // A radio button of a group: the group's stop when it is checked.
+    const auto* r = qobject_cast<const QRadioButton*>(w);
+    return r && r->autoExclusive() && w->focusPolicy() != Qt::NoFocus;
+}
 
 class ReadingWalk {
 public:

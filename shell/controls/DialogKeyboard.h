@@ -21,7 +21,8 @@ void ScrollToFocus(QScrollArea* box);
 
 // The widgets under `area` that Tab stops at, in the reading order of its layouts: grid rows top
 // to bottom, each row left to right; box layouts in their direction; a widget's own children after
-// it. Focusable widgets that no layout places follow their parent's in creation order.
+// it. Focusable widgets that no layout places follow their parent's in creation order. Every
+// button of a radio group is listed, since the group's stop moves with its checked button.
 QList<QWidget*> ReadingOrder(QWidget* area);
 
 // Chains the widgets for Tab in the given order (Shift+Tab walks it back).

@@ -33,6 +33,7 @@ void TCustomRadioGroup::ButtonClick(TGroupButton* b)
     if (FUpdating)
         return;
     FItemIndex = int(FButtons.indexOf(b));
+    PlaceTabStop();
     emit Click();
 }
 
@@ -84,8 +85,18 @@ void TCustomRadioGroup::UpdateButtons()
         b->SetChecked(i == FItemIndex);
     }
     FUpdating = false;
+    PlaceTabStop();
     ArrangeButtons();
     update();
+}
+
+void TCustomRadioGroup::PlaceTabStop()
+{
+    const int stop = FItemIndex >= 0 && FItemIndex < FButtons.size() ? FItemIndex : 0;
+    for (int i = 0; i < FButtons.size(); ++i) {
+        const Qt::FocusPolicy p = FButtons[i]->focusPolicy();
+        FButtons[i]->setFocusPolicy(i == stop ? Qt::FocusPolicy(p | Qt::TabFocus) : Qt::FocusPolicy(p & ~Qt::TabFocus));
+    }
 }
 
 void TCustomRadioGroup::SetItemIndex(int index)
@@ -102,6 +113,7 @@ void TCustomRadioGroup::SetItemIndex(int index)
     FItemIndex = index;
     if (index >= 0)
         FButtons[index]->SetChecked(true);
+    PlaceTabStop();
 }
 
 void TCustomRadioGroup::SetColumns(int v)

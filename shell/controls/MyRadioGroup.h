@@ -1,7 +1,8 @@
 #pragma once
 // The program's radio group: a group box holding one circular TGroupButton per item. Setting
 // ItemIndex by code checks the item's button, which fires the group's Click() exactly as a user's
-// click does (once, and only when the index changes).
+// click does (once, and only when the index changes). Tab enters the group on its checked button
+// (the first without one); the arrow keys move in it.
 #include "shell/controls/MyGroupBoxUnit.h"
 #include "shell/controls/MyRadioButtonUnit.h"
 
@@ -71,6 +72,7 @@ private:
     void ItemsChanged();
     void UpdateButtons();
     void ArrangeButtons();
+    void PlaceTabStop();
 
     QList<TGroupButton*> FButtons;
     QStringList FItems;

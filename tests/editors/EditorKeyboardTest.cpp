@@ -20,12 +20,15 @@
 
 #include <QKeySequence>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,16 +92,23 @@ protected:
     }
 
     // The Tab stops from the control that has the focus, once round.
-    static QStringList TabWalk()
+    static QList<QWidget*> TabStops()
     {
-        QStringList names;
+        QList<QWidget*> stops;
         QWidget* first = QApplication::focusWidget();
         for (int i = 0; i < 100 && QApplication::focusWidget(); ++i) {
-            names << StopName(QApplication::focusWidget());
+            stops << QApplication::focusWidget();
             PressTab();
             if (QApplication::focusWidget() == first)
                 break;
         }
+        return stops;
+    }
+    static QStringList TabWalk()
+    {
+        QStringList names;
+        for (QWidget* w : TabStops())
+            names << StopName(w);
         return names;
     }
 };
@@ -110,7 +120,7 @@ struct SideCase {
 };
 
 // Every side of every model in the catalogue, and the 304's transmitter with its custom time.
-std::vector<SideCase> AllSides()
+std::vector<SideCase> AllSides(bool withCustomTime = true)
 {
     std::vector<SideCase> sides;
     for (const TModelFacts& m : ModelCatalog) {
@@ -118,7 +128,8 @@ std::vector<SideCase> AllSides()
         if (m.HasReceiver())
             sides.push_back({m.Row, false});
     }
-    sides.push_back({RowZorla304, true, true});
+    if (withCustomTime)
+        sides.push_back({RowZorla304, true, true});
     return sides;
 }
 
@@ -147,15 +158,15 @@ std::string SideName(int row, bool tx) { return std::string(ModelCatalog[size_t(
 
 TEST_F(EditorKeyboard, TabWalksTheSettingsTopToBottomLeftColumnFirstThenTheButtons)
 {
-    const QString buttonsTx = QStringLiteral("Open1 Save1 TransmitterMenu1 EXIT_Button Next_Button1 SendDataBtn ReadDataBtn");
-    const QString buttonsRx = QStringLiteral("Open1 Save1 ReceiverMenu1 EXIT_Button Next_Button1 SendDataBtn ReadDataBtn");
+    // The side button is no stop: each side shows only its own, checked.
+    const QString buttons = QStringLiteral("Open1 Save1 EXIT_Button Next_Button1 SendDataBtn ReadDataBtn");
     struct Case {
         int row;
         bool tx;
         const char* settings;
     };
     const Case cases[] = {
-        {RowZorla304, true, "GID_Combo1 ID_Combo1 Customer_Memo ResetMemoBtn CH_Combo dBm_cbx Mode_RGp[0] "
+        {RowZorla304, true, "GID_Combo1 ID_Combo1 Customer_Memo ResetMemoBtn CH_Combo dBm_cbx Mode_RGp[1] "
                             "POS_Check EMS_Check BtnInterlock_Check Mode1_rechargeable_chk Mode1_Shutdown_Cbx"},
         {RowZorla304, false, "GID_Combo1 Customer_Memo ResetMemoBtn Rx_U2D2_chk Rx_M0_ShutDownTime_cbx DecodeFun_Btn"},
         {RowZorla307, true, "GID_Combo1 ID_Combo1 Customer_Memo ResetMemoBtn CH_Combo dBm_cbx Mode_RGp[0] "
@@ -180,9 +191,6 @@ TEST_F(EditorKeyboard, TabWalksTheSettingsTopToBottomLeftColumnFirstThenTheButto
     for (const Case& c : cases) {
         SCOPED_TRACE(SideName(c.row, c.tx));
         Open(c.row, c.tx);
-        QString buttons = c.tx ? buttonsTx : buttonsRx;
-        if (c.row == RowZorla1700) // no side button
-            buttons.remove(QStringLiteral("TransmitterMenu1 "));
         const QStringList expected = (QString::fromLatin1(c.settings) + QLatin1Char(' ') + buttons).split(QLatin1Char(' '));
         // The window opens on its first setting; Tab walks round; Shift+Tab walks back.
         EXPECT_EQ(TabWalk().join(' ').toStdString(), expected.join(' ').toStdString());
@@ -237,6 +245,76 @@ TEST_F(EditorKeyboard, EveryTabStopShowsWhenItHasTheFocus)
     }
 }
 
+// A radio button is a stop only where it offers a choice: beside another of its group.
+TEST_F(EditorKeyboard, EveryRadioStopHasAnotherItemToChoose)
+{
+    for (const SideCase& c : AllSides()) {
+        SCOPED_TRACE(SideName(c.row, c.tx) + (c.customTime ? " custom time" : ""));
+        Open(c.row, c.tx);
+        for (int page = 0; page < 2; ++page) {
+            for (QWidget* w : TabStops()) {
+                if (!qobject_cast<QRadioButton*>(w))
+                    continue;
+                int choices = 0;
+                for (QRadioButton* r : w->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+                    choices += r->isVisible() && r->isEnabled();
+                EXPECT_GT(choices, 1) << StopName(w).toStdString();
+            }
+            KeyClick(Qt::Key_Tab, QString(), Qt::ControlModifier);
+        }
+    }
+}
+
+// Tab and Shift+Tab enter a radio group on its checked item, wherever the choice moved (by the
+// arrow keys, or by code as ON on one list chooses OFF on the other).
+TEST_F(EditorKeyboard, RadioGroupsTakeTheFocusOnTheirCheckedItem)
+{
+    TBtnSetFrm2 pair;
+    pair.show();
+    Activate(&pair);
+    pair.Right_RGp1->SetItemIndex(2);
+    pair.Left_RGp1->SetItemIndex(1);
+    // Each group once round from "Cancel", on its checked item.
+    auto expectStopsOnChecked = [&pair] {
+        pair.CancelBtn->setFocus(Qt::TabFocusReason);
+        std::set<TRadioGroup*> entered;
+        for (QWidget* w : TabStops()) {
+            auto* group = qobject_cast<TRadioGroup*>(w->parentWidget());
+            if (!group)
+                continue;
+            entered.insert(group);
+            EXPECT_EQ(w, group->Buttons(group->ItemIndex())) << StopName(w).toStdString();
+        }
+        EXPECT_EQ(entered.size(), 2u);
+    };
+    expectStopsOnChecked();
+    // Down from the checked "Toggle controlled by E-stop" chooses ON; the other list takes OFF.
+    pair.Right_RGp1->Buttons(2)->setFocus(Qt::TabFocusReason);
+    KeyClick(Qt::Key_Down);
+    ASSERT_EQ(pair.Right_RGp1->ItemIndex(), 3);
+    ASSERT_EQ(pair.Left_RGp1->ItemIndex(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), pair.Right_RGp1->Buttons(3));
+    PressTab();
+    KeyClick(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), pair.Right_RGp1->Buttons(3));
+    expectStopsOnChecked();
+    // The lists rebuilt by the interlock box stand on their first item, and are entered there.
+    pair.InterlockCbx->SetChecked(true);
+    expectStopsOnChecked();
+    pair.hide();
+
+    // An editor in mode 1: the mode group is entered on "mode 1", in the place of "mode 0".
+    TModelEditorFrm* form = Open(RowZorla308, true);
+    const QStringList mode0 = TabWalk();
+    form->Mode_RGp->SetItemIndex(1);
+    form->GID_Combo1->setFocus(Qt::TabFocusReason);
+    const QStringList mode1 = TabWalk();
+    ASSERT_TRUE(mode0.contains("Mode_RGp[0]"));
+    EXPECT_FALSE(mode1.contains("Mode_RGp[0]"));
+    ASSERT_TRUE(mode1.contains("Mode_RGp[1]"));
+    EXPECT_EQ(mode1[mode1.indexOf("Mode_RGp[1]") - 1], mode0[mode0.indexOf("Mode_RGp[0]") - 1]);
+}
+
 TEST_F(EditorKeyboard, EnterPressesTheFocusedButtonButNothingFromAnEdit)
 {
     for (const TModelFacts& m : ModelCatalog) {
@@ -283,9 +361,7 @@ TEST_F(EditorKeyboard, EnterPressesTheFocusedButtonButNothingFromAnEdit)
 // the focus on the step button that replaces it.
 TEST_F(EditorKeyboard, PageKeysSwitchThePageFromEveryControl)
 {
-    for (const SideCase& c : AllSides()) {
-        if (c.customTime)
-            continue;
+    for (const SideCase& c : AllSides(false)) {
         SCOPED_TRACE(SideName(c.row, c.tx));
         TModelEditorFrm* form = Open(c.row, c.tx);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
