@@ -326,3 +326,28 @@ bool THmsEdits::ClampEdited(Part part)
         SetTime(h, m, s);
     return true;
 }
+
+void TReportGrid::paintEvent(QPaintEvent* e)
+{
+    QTableWidget::paintEvent(e);
+    if (!hasFocus())
+        return;
+    const QModelIndex current = currentIndex();
+    const bool cell = current.isValid();
+    const QRect r = cell ? visualRect(current) : viewport()->rect();
+    const bool selected = cell && selectionModel()->isSelected(current);
+    QPainter p(viewport());
+    DrawFocusMark(p, r.adjusted(1, 1, -1, -1), palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+}
+
+void TReportGrid::focusInEvent(QFocusEvent* e)
+{
+    QTableWidget::focusInEvent(e);
+    viewport()->update();
+}
+
+void TReportGrid::focusOutEvent(QFocusEvent* e)
+{
+    QTableWidget::focusOutEvent(e);
+    viewport()->update();
+}

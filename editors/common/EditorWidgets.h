@@ -1,7 +1,7 @@
 #pragma once
 // Small widgets every model editor uses: the three-panel status bar, the number combo box (its items
 // drawn by Common_ComboBoxDrawItem, stop channels struck through), the hours/minutes/seconds spin
-// edits of a custom shutdown time.
+// edits of a custom shutdown time, the record area's grid.
 #include "device/text/Colors.h"
 #include "shell/controls/MyGdipCanvasUnit.h"
 
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -146,3 +147,16 @@ private:
 
 // The clamping rule of the H:M:S edits applied to the part just edited.
 void ClampHms(THmsEdits::Part part, int& h, int& m, int& s);
+
+// The record area's grid: while it has the focus, the controls' dotted focus mark round its current
+// cell (round the grid without one).
+class TReportGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    TReportGrid(int rows, int columns, QWidget* parent = nullptr) : QTableWidget(rows, columns, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};

@@ -314,7 +314,7 @@ void TModelEditorFrm::BuildRecordPage()
 {
     TabSheet2 = Named(new QWidget, "TabSheet2");
     auto* t2 = new QHBoxLayout(TabSheet2);
-    advsg1 = Named(new QTableWidget(0, 2, TabSheet2), "advsg1");
+    advsg1 = Named(new TReportGrid(0, 2, TabSheet2), "advsg1");
     advsg1->horizontalHeader()->setVisible(false);
     advsg1->verticalHeader()->setVisible(false);
     advsg1->horizontalHeader()->setStretchLastSection(true);

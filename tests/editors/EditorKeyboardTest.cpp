@@ -226,22 +226,36 @@ TEST_F(EditorKeyboard, EveryTabStopShowsWhenItHasTheFocus)
         // The first stop, reached by the keyboard (the window shows focus once the keyboard is used).
         PressTab();
         KeyClick(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+        // Round the stops of the settings page, then of the record page.
         std::map<QWidget*, QImage> focused, unfocused;
-        QWidget* first = QApplication::focusWidget();
-        for (int i = 0; i < 100 && QApplication::focusWidget(); ++i) {
-            QWidget* w = StopOwner(QApplication::focusWidget());
-            focused[w] = w->grab().toImage();
-            PressTab();
-            unfocused[w] = w->grab().toImage();
-            if (QApplication::focusWidget() == first)
-                break;
+        for (int page = 0; page < 2; ++page) {
+            QWidget* first = QApplication::focusWidget();
+            for (int i = 0; i < 100 && QApplication::focusWidget(); ++i) {
+                QWidget* w = StopOwner(QApplication::focusWidget());
+                focused[w] = w->grab().toImage();
+                PressTab();
+                unfocused[w] = w->grab().toImage();
+                if (QApplication::focusWidget() == first)
+                    break;
+            }
+            KeyClick(Qt::Key_Tab, QString(), Qt::ControlModifier);
         }
         ASSERT_GT(focused.size(), 8u);
+        EXPECT_TRUE(focused.count(form->advsg1));
         if (c.customTime) {
             EXPECT_TRUE(focused.count(form->Second_M1_Edt));
         }
-        for (const auto& [w, image] : focused)
-            EXPECT_NE(image, unfocused[w]) << StopName(w).toStdString();
+        // A mark that stands out: pixels that change clearly, not a shade.
+        for (const auto& [w, image] : focused) {
+            const QImage& without = unfocused[w];
+            int marked = 0;
+            for (int y = 0; y < image.height() && y < without.height(); ++y)
+                for (int x = 0; x < image.width() && x < without.width(); ++x) {
+                    const QColor a = image.pixelColor(x, y), b = without.pixelColor(x, y);
+                    marked += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 96;
+                }
+            EXPECT_GT(marked, 20) << StopName(w).toStdString();
+        }
     }
 }
 
