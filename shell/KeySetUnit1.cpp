@@ -160,6 +160,12 @@ TKeySetFrm1::TKeySetFrm1(QWidget* parent) : QDialog(parent)
     SetBtn12 = setBtn("SetBtn12", "U + D ");
     SetBtn34 = setBtn("SetBtn34", "E + W ");
     SetBtn56 = setBtn("SetBtn56", "N + S ");
+    // A scrolled dialog shows a "SET" with the letters, lines and interlock label of its pair.
+    for (QPushButton* set : {SetBtn12, SetBtn34, SetBtn56}) {
+        const int odd = set == SetBtn12 ? 1 : set == SetBtn34 ? 3 : 5;
+        ShowWithFocus(set, {Btn_Lab[odd], Btn_BLab1[odd], Btn_BLab3[odd], InterlockLabel(odd), Btn_Lab[odd + 1],
+                            Btn_BLab1[odd + 1], Btn_BLab3[odd + 1]});
+    }
 
     Switch_Cbx = new TCheckBox("Straight type", this);
     Switch_Cbx->setObjectName("Switch_Cbx");

@@ -94,6 +94,18 @@ TVantoKeySetFrm::TVantoKeySetFrm(QWidget* parent) : QDialog(parent)
     SetBtn12 = setButton("SetBtn12", 1);
     SetBtn34 = setButton("SetBtn34", 2);
     SetBtn56 = setButton("SetBtn56", 3);
+    // A scrolled dialog shows a "SET" with the letters and lines of its pair.
+    for (QPushButton* set : {SetBtn12, SetBtn34, SetBtn56}) {
+        const int odd = set == SetBtn12 ? 1 : set == SetBtn34 ? 3 : 5;
+        QList<QWidget*> pair;
+        for (int n : {odd, odd + 1}) {
+            pair << Btn_Lab[n];
+            for (int line = 1; line <= 3; ++line)
+                if (QLabel* l = Line(n, line))
+                    pair << l;
+        }
+        ShowWithFocus(set, pair);
+    }
 
     KeyBtnMedt = new TMaskEdit(this);
     KeyBtnMedt->setObjectName(QStringLiteral("KeyBtnMedt"));

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyleOption>
 #include <QWidget>
@@ -74,6 +75,58 @@ void InstallApplicationKeyboard()
     QApplication::setStyle(new TFocusMarkStyle(QApplication::style()));
 }
 
+namespace {
+
+// The controls shown with a control that gets the focus; a child of that control.
+class TFocusArea : public QObject {
+public:
+    using QObject::QObject;
+    QList<QPointer<QWidget>> widgets;
+};
+
+TFocusArea* FocusAreaOf(const QWidget* w)
+{
+    for (QObject* o : w->children())
+        if (auto* a = dynamic_cast<TFocusArea*>(o))
+            return a;
+    return nullptr;
+}
+
+// The scroll value that shows lo..hi in a view of `view` pixels scrolled to `value`: unchanged
+// when it is shown, the least move when it fits, its start when it is larger than the view.
+int ShowSpan(int value, int view, int lo, int hi)
+{
+    if (hi - lo > view || lo < value)
+        return lo;
+    if (hi > value + view)
+        return hi - view;
+    return value;
+}
+
+QRect RectIn(const QWidget* w, const QWidget* content) { return QRect(w->mapTo(content, QPoint(0, 0)), w->size()); }
+
+void ScrollTo(QScrollArea* box, QWidget* focused)
+{
+    QWidget* content = box->widget();
+    const int m = 4;
+    const QRect control = RectIn(focused, content).adjusted(-m, -m, m, m);
+    QRect area = control;
+    if (const TFocusArea* a = FocusAreaOf(focused))
+        for (const QPointer<QWidget>& w : a->widgets)
+            if (w && w->isVisibleTo(content))
+                area |= RectIn(w, content).adjusted(-m, -m, m, m);
+    const QSize view = box->viewport()->size();
+    QScrollBar* h = box->horizontalScrollBar();
+    QScrollBar* v = box->verticalScrollBar();
+    // The area where it fits, then the control itself.
+    int x = ShowSpan(h->value(), view.width(), area.left(), area.right() + 1);
+    int y = ShowSpan(v->value(), view.height(), area.top(), area.bottom() + 1);
+    h->setValue(ShowSpan(x, view.width(), control.left(), control.right() + 1));
+    v->setValue(ShowSpan(y, view.height(), control.top(), control.bottom() + 1));
+}
+
+} // namespace
+
 void ScrollToFocus(QScrollArea* box)
 {
     if (!box)
@@ -81,8 +134,20 @@ void ScrollToFocus(QScrollArea* box)
     box->setFocusPolicy(Qt::NoFocus);
     QObject::connect(qApp, &QApplication::focusChanged, box, [box](QWidget*, QWidget* now) {
         if (now && box->widget() && box->widget()->isAncestorOf(now))
-            box->ensureWidgetVisible(now, 4, 4);
+            ScrollTo(box, now);
     });
+}
+
+void ShowWithFocus(QWidget* w, const QList<QWidget*>& area)
+{
+    if (!w)
+        return;
+    TFocusArea* a = FocusAreaOf(w);
+    if (!a)
+        a = new TFocusArea(w);
+    a->widgets.clear();
+    for (QWidget* x : area)
+        a->widgets << x;
 }
 
 void NoDefaultButtons(QWidget* root)

@@ -16,8 +16,13 @@ void InstallApplicationKeyboard();
 void NoDefaultButtons(QWidget* root);
 
 // The scroll box is no Tab stop of its own, and scrolls to the control inside it that gets the
-// focus.
+// focus: the control with the controls shown with it (ShowWithFocus) where they fit, else the
+// control; a control larger than the box shows its top-left corner (a grid its labels).
 void ScrollToFocus(QScrollArea* box);
+
+// The controls a scroll box shows with `w` when it gets the focus (the letters and function lines
+// of a pair beside its "SET" button).
+void ShowWithFocus(QWidget* w, const QList<QWidget*>& area);
 
 // The widgets under `area` that Tab stops at, in the reading order of its layouts: grid rows top
 // to bottom, each row left to right; box layouts in their direction; a widget's own children after

@@ -231,15 +231,24 @@ void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QR
     rowTop = qMax(0, rowTop);
     const int rowHeight = design.height() - rowTop;
 
+    // The two parts are in the dialog before the controls move into them: a control that stays in
+    // its window keeps its place in the Tab order, and the dialog its first stop.
+    const QList<QWidget*> controls = dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* scroll = new QScrollArea(dialog);
+    scroll->setObjectName(QStringLiteral("FitScrollBox"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("FitBody"));
     body->resize(design.width(), rowTop);
+    scroll->setWidget(body);
+    ScrollToFocus(scroll);
     auto* row = new QWidget(dialog);
     row->setObjectName(QStringLiteral("FitButtonRow"));
     auto* rowInner = new QWidget(row);
     rowInner->resize(design.width(), rowHeight);
-    for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w == row || w->isWindow())
+    for (QWidget* w : controls) {
+        if (w->isWindow())
             continue;
         const bool hidden = w->isHidden();
         const QPoint at = w->pos();
@@ -254,13 +263,6 @@ void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QR
     }
     for (QWidget* w : {body, rowInner})
         w->setAutoFillBackground(dialog->autoFillBackground());
-
-    auto* scroll = new QScrollArea(dialog);
-    scroll->setObjectName(QStringLiteral("FitScrollBox"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    scroll->setWidget(body);
-    ScrollToFocus(scroll);
 
     const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
     int w = design.width(), h = design.height();

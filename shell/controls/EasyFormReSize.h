@@ -95,8 +95,8 @@ constexpr int TitleBarAllowance = 30;
 // bar's allowance is kept free). A dialog that is larger keeps its design layout: everything above
 // the row of `buttons` scrolls (to the control that gets the focus; the scroll box is no Tab stop),
 // and that row, with whatever stands beside it, stays at the bottom in view (sideways it follows
-// the body, and scrolls to a button of it that gets the focus). A dialog that fits is left as it
-// is; a dialog is fitted once.
+// the body, and scrolls to a button of it that gets the focus). The Tab order, and so the first
+// stop, stays the design's. A dialog that fits is left as it is; a dialog is fitted once.
 void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QRect& avail);
 // Fits the dialog to the available area of `screen` and centres it there with its title bar.
 void FitAndCentreOnScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QScreen* screen);

@@ -329,6 +329,31 @@ TEST_F(EditorKeyboard, RadioGroupsTakeTheFocusOnTheirCheckedItem)
     EXPECT_EQ(mode1[mode1.indexOf("Mode_RGp[1]") - 1], mode0[mode0.indexOf("Mode_RGp[0]") - 1]);
 }
 
+// With long texts the settings page can be wider than the editor's box, which then scrolls
+// sideways; the record grid that gets the focus shows its left edge with the labels, whichever way
+// the box was scrolled.
+TEST_F(EditorKeyboard, TheRecordGridShowsItsLabelsWhenItGetsTheFocus)
+{
+    for (const SideCase& c : AllSides(false)) {
+        SCOPED_TRACE(SideName(c.row, c.tx));
+        TModelEditorFrm* form = Open(c.row, c.tx);
+        form->resize(1024, 600 - TitleBarAllowance);
+        form->TabSheet1->setMinimumWidth(1600);
+        QApplication::processEvents();
+        QScrollBar* sideways = form->MainBox->horizontalScrollBar();
+        ASSERT_GT(sideways->maximum(), 0);
+        for (bool scrolled : {false, true}) {
+            SCOPED_TRACE(scrolled ? "box scrolled to the right" : "box at the left");
+            sideways->setValue(scrolled ? sideways->maximum() : 0);
+            KeyClick(Qt::Key_Tab, QString(), Qt::ControlModifier);
+            ASSERT_EQ(QApplication::focusWidget(), form->advsg1);
+            ASSERT_GT(form->advsg1->width(), form->MainBox->viewport()->width() / 2);
+            EXPECT_GE(form->advsg1->mapTo(form->MainBox->viewport(), QPoint(0, 0)).x(), 0);
+            KeyClick(Qt::Key_Tab, QString(), Qt::ControlModifier);
+        }
+    }
+}
+
 TEST_F(EditorKeyboard, EnterPressesTheFocusedButtonButNothingFromAnEdit)
 {
     for (const TModelFacts& m : ModelCatalog) {
@@ -496,35 +521,74 @@ TEST_F(EditorKeyboard, EnterInThePushbuttonDialogsPressesTheFocusedButton)
     EXPECT_FALSE(vanto._KeySet_Result);
 }
 
-// Fitted to a small screen, the dialogs' Tab stops are their controls (no stop on the scroll box),
-// and each one is scrolled into view when it gets the focus.
+// The letters, function lines and interlock label of the pair a "SET" button sets; none for
+// another control.
+QList<QWidget*> PairLabels(QDialog* dialog, const QWidget* stop)
+{
+    static const std::map<QString, const char*> interlock = {{"SetBtn12", "Btns_UD"}, {"SetBtn34", "Btns_EW"},
+                                                             {"SetBtn56", "Btns_NS"}};
+    const QString name = stop->objectName();
+    if (!name.startsWith(QStringLiteral("SetBtn")))
+        return {};
+    QStringList names = {QString::fromLatin1(interlock.at(name))};
+    for (QChar n : name.mid(6))
+        names << QStringLiteral("Btn_Lab%1").arg(n) << QStringLiteral("Btn%1_BLab1").arg(n)
+              << QStringLiteral("Btn%1_BLab2").arg(n) << QStringLiteral("Btn%1_BLab3").arg(n);
+    QList<QWidget*> labels;
+    for (const QString& n : names)
+        if (auto* w = dialog->findChild<QWidget*>(n); w && w->isVisibleTo(dialog))
+            labels << w;
+    return labels;
+}
+
+// Fitted to a small screen, the dialogs keep the Tab stops of their full size, from the same first
+// stop, none on the scroll box; each one is scrolled into view when it gets the focus, a "SET" with
+// the letters and lines of its pair.
 TEST_F(EditorKeyboard, DialogsFittedToASmallScreenTabThroughTheirControlsInView)
 {
-    PushbuttonDialogs dialogs;
-    dialogs.keySet.ShowSixButtons(true);
+    PushbuttonDialogs full;
+    full.keySet.ShowSixButtons(true);
+    std::vector<QStringList> design;
+    for (const PushbuttonDialogs::Dialog& d : full.All()) {
+        d.dialog->show();
+        Activate(d.dialog);
+        design.push_back(TabWalk());
+        d.dialog->hide();
+    }
+    struct Case {
+        size_t dialog;
+        QRect screen;
+        bool straight = false;
+    };
     // The pair dialog fits 1024 x 600; a smaller screen makes it scroll both ways.
-    const QRect screens[] = {QRect(0, 0, 1024, 600), QRect(0, 0, 600, 300), QRect(0, 0, 1024, 600)};
-    for (size_t i = 0; i < dialogs.All().size(); ++i) {
-        const PushbuttonDialogs::Dialog c = dialogs.All()[i];
-        SCOPED_TRACE(c.dialog->metaObject()->className());
-        FitDialogToScreen(c.dialog, {c.ok, c.cancel}, screens[i]);
-        ASSERT_NE(c.dialog->findChild<QScrollArea*>("FitScrollBox"), nullptr);
-        c.dialog->show();
-        Activate(c.dialog);
-        c.ok->setFocus(Qt::TabFocusReason);
+    const Case cases[] = {{0, QRect(0, 0, 1024, 600)}, {0, QRect(0, 0, 1024, 600), true}, {1, QRect(0, 0, 600, 300)},
+                          {2, QRect(0, 0, 1024, 600)}};
+    for (const Case& c : cases) {
+        PushbuttonDialogs dialogs;
+        dialogs.keySet.ShowSixButtons(true);
+        if (c.straight)
+            dialogs.keySet.KeyLabelsStraightLayout();
+        const PushbuttonDialogs::Dialog d = dialogs.All()[c.dialog];
+        SCOPED_TRACE(std::string(d.dialog->metaObject()->className()) + (c.straight ? " straight" : ""));
+        FitDialogToScreen(d.dialog, {d.ok, d.cancel}, c.screen);
+        ASSERT_NE(d.dialog->findChild<QScrollArea*>("FitScrollBox"), nullptr);
+        d.dialog->show();
+        Activate(d.dialog);
+        QWidget* first = QApplication::focusWidget();
         QStringList stops;
-        for (int n = 0; n < 40; ++n) {
-            PressTab();
+        for (int n = 0; n < 40 && QApplication::focusWidget(); ++n) {
             QWidget* w = QApplication::focusWidget();
-            ASSERT_NE(w, nullptr);
             stops << StopName(w);
             EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(w), nullptr) << StopName(w).toStdString();
-            EXPECT_EQ(w->visibleRegion().boundingRect(), w->rect()) << StopName(w).toStdString();
-            if (w == c.ok)
+            for (QWidget* shown : QList<QWidget*>{w} + PairLabels(d.dialog, w))
+                EXPECT_EQ(shown->visibleRegion().boundingRect(), shown->rect())
+                    << StopName(w).toStdString() << ": " << shown->objectName().toStdString();
+            PressTab();
+            if (QApplication::focusWidget() == first)
                 break;
         }
-        EXPECT_TRUE(stops.contains("CancelBtn")) << stops.join(' ').toStdString();
-        c.dialog->hide();
+        EXPECT_EQ(stops.join(' ').toStdString(), design[c.dialog].join(' ').toStdString());
+        d.dialog->hide();
     }
 }
 
