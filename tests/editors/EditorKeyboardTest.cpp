@@ -270,7 +270,8 @@ TEST_F(EditorKeyboard, EveryRadioStopHasAnotherItemToChoose)
                 if (!qobject_cast<QRadioButton*>(w))
                     continue;
                 int choices = 0;
-                for (QRadioButton* r : w->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+                for (QRadioButton* r :
+                     w->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
                     choices += r->isVisible() && r->isEnabled();
                 EXPECT_GT(choices, 1) << StopName(w).toStdString();
             }
@@ -525,8 +526,8 @@ TEST_F(EditorKeyboard, EnterInThePushbuttonDialogsPressesTheFocusedButton)
 // another control.
 QList<QWidget*> PairLabels(QDialog* dialog, const QWidget* stop)
 {
-    static const std::map<QString, const char*> interlock = {{"SetBtn12", "Btns_UD"}, {"SetBtn34", "Btns_EW"},
-                                                             {"SetBtn56", "Btns_NS"}};
+    static const std::map<QString, const char*> interlock = {
+        {"SetBtn12", "Btns_UD"}, {"SetBtn34", "Btns_EW"}, {"SetBtn56", "Btns_NS"}};
     const QString name = stop->objectName();
     if (!name.startsWith(QStringLiteral("SetBtn")))
         return {};
@@ -561,7 +562,9 @@ TEST_F(EditorKeyboard, DialogsFittedToASmallScreenTabThroughTheirControlsInView)
         bool straight = false;
     };
     // The pair dialog fits 1024 x 600; a smaller screen makes it scroll both ways.
-    const Case cases[] = {{0, QRect(0, 0, 1024, 600)}, {0, QRect(0, 0, 1024, 600), true}, {1, QRect(0, 0, 600, 300)},
+    const Case cases[] = {{0, QRect(0, 0, 1024, 600)},
+                          {0, QRect(0, 0, 1024, 600), true},
+                          {1, QRect(0, 0, 600, 300)},
                           {2, QRect(0, 0, 1024, 600)}};
     for (const Case& c : cases) {
         PushbuttonDialogs dialogs;
