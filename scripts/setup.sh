@@ -18,6 +18,11 @@ zorla_install() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Jobs at a time: $CMAKE_BUILD_PARALLEL_LEVEL for building, $CTEST_PARALLEL_LEVEL for testing,
+# every core where unset.
+zorla_build_jobs() { echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; }
+zorla_test_jobs() { echo "${CTEST_PARALLEL_LEVEL:-$(nproc)}"; }
+
 # RelWithDebInfo unless the options say otherwise; through ccache where it is installed.
 zorla_build() { # build_dir [cmake options...] [-- targets...]
     local dir=$1; shift
@@ -30,8 +35,8 @@ zorla_build() { # build_dir [cmake options...] [-- targets...]
     targets=("$@")
     cmake -S "$ZORLA_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
     if [ ${#targets[@]} -eq 0 ]; then
-        cmake --build "$dir" -j "$(nproc)"
+        cmake --build "$dir" -j "$(zorla_build_jobs)"
     else
-        cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
+        cmake --build "$dir" -j "$(zorla_build_jobs)" --target "${targets[@]}"
     fi
 }
