@@ -1,5 +1,7 @@
 #include "shell/Platform.h"
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -8,6 +10,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+#ifndef Q_OS_WIN
+#include <sys/un.h>
+#endif
 
 namespace Platform {
 
@@ -31,13 +36,10 @@ QString RuntimeFolder()
     return dir;
 }
 
-QString SocketName(const QString& key)
+// How a socket name shows in messages ("@name" for an abstract one, as ss prints it).
+QString Shown(const TInstanceAddress& address)
 {
-#ifdef Q_OS_WIN
-    return key; // a named pipe; UserAccessOption limits it to this user
-#else
-    return RuntimeFolder() + QLatin1Char('/') + key + QStringLiteral(".sock");
-#endif
+    return address.abstract ? QLatin1Char('@') + address.name : QDir::toNativeSeparators(address.name);
 }
 
 const QByteArray kActivate = "activate\n";
@@ -51,6 +53,29 @@ std::optional<QStringList>& TestProcessList()
 
 } // namespace
 
+TInstanceAddress InstanceAddress(const QString& key)
+{
+#ifdef Q_OS_WIN
+    return {key, false}; // a named pipe; UserAccessOption limits it to this user
+#else
+    const QString path = RuntimeFolder() + QLatin1Char('/') + key + QStringLiteral(".sock");
+    if (QFile::encodeName(path).size() < static_cast<qsizetype>(sizeof(sockaddr_un::sun_path)))
+        return {path, false};
+#ifdef Q_OS_LINUX
+    // Too long for a socket file: an abstract name made from the path, so that copies sharing the
+    // lock file share the socket too. The key's ASCII characters keep it readable.
+    QString readable;
+    for (const QChar c : key)
+        if (c.unicode() < 0x80 && (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')))
+            readable += c;
+    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256).toHex().left(16);
+    return {readable.left(64) + QLatin1Char('-') + QString::fromLatin1(hash), true};
+#else
+    return {};
+#endif
+#endif
+}
+
 QString DefaultInstanceKey()
 {
     QString user = UserName();
@@ -63,7 +88,8 @@ QString DefaultInstanceKey()
 
 TSingleInstance::TSingleInstance(QString key, QObject* parent) : QObject(parent), m_key(std::move(key))
 {
-    m_lock = std::make_unique<QLockFile>(RuntimeFolder() + QLatin1Char('/') + m_key + QStringLiteral(".lock"));
+    m_lockPath = RuntimeFolder() + QLatin1Char('/') + m_key + QStringLiteral(".lock");
+    m_lock = std::make_unique<QLockFile>(m_lockPath);
     m_lock->setStaleLockTime(0); // stale only when its holder no longer runs
 }
 
@@ -113,19 +139,49 @@ void TSingleInstance::KeepClaiming(int intervalMs)
     m_retry->start(intervalMs);
 }
 
-bool TSingleInstance::Listen()
+QString TSingleInstance::LockError() const
 {
-    const QString name = SocketName(m_key);
-    QLocalServer::removeServer(name); // only the lock holder gets here: whatever is there is stale
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &TSingleInstance::OnNewConnection);
-    return m_server->listen(name);
+    const QLockFile::LockError error = m_lock->error();
+    if (error == QLockFile::NoError || error == QLockFile::LockFailedError)
+        return {};
+    return QStringLiteral("the lock file %1 cannot be made").arg(QDir::toNativeSeparators(m_lockPath));
+}
+
+void TSingleInstance::Listen()
+{
+    m_listenError.clear();
+    const TInstanceAddress address = InstanceAddress(m_key);
+    if (address.name.isEmpty()) {
+        m_listenError = QStringLiteral("no local socket name fits in %1").arg(QDir::toNativeSeparators(RuntimeFolder()));
+    } else {
+        m_server = new QLocalServer(this);
+        if (address.abstract) {
+            m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+        } else {
+            QLocalServer::removeServer(address.name); // only the lock holder gets here: what is there is stale
+#ifndef Q_OS_LINUX
+            m_server->setSocketOptions(QLocalServer::UserAccessOption); // Linux checks each peer instead
+#endif
+        }
+        connect(m_server, &QLocalServer::newConnection, this, &TSingleInstance::OnNewConnection);
+        if (!m_server->listen(address.name)) {
+            m_listenError = QStringLiteral("the local socket %1 cannot be made: %2").arg(Shown(address), m_server->errorString());
+            delete m_server;
+            m_server = nullptr;
+        }
+    }
+    if (!m_listenError.isEmpty())
+        qWarning("%s", qPrintable(m_listenError));
 }
 
 void TSingleInstance::OnNewConnection()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!PeerIsThisUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             while (socket->canReadLine()) {
@@ -143,10 +199,23 @@ void TSingleInstance::OnNewConnection()
 
 bool TSingleInstance::Send(const QByteArray& word, int timeoutMs) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(SocketName(m_key));
-    if (!socket.waitForConnected(timeoutMs))
+    const TInstanceAddress address = InstanceAddress(m_key);
+    if (address.name.isEmpty())
         return false;
+    QLocalSocket socket;
+    if (address.abstract)
+        socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    // A copy that took the key a moment ago may not listen yet: try again until the time is up.
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        socket.connectToServer(address.name);
+        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
+            break;
+        socket.abort();
+        if (deadline.remainingTime() <= 50)
+            return false;
+        QThread::msleep(50);
+    }
     socket.write(word);
     const bool ok = socket.waitForBytesWritten(timeoutMs);
     socket.disconnectFromServer();

@@ -15,16 +15,27 @@ namespace Platform {
 // The key every copy of this user shares; it names the main window class and the user.
 QString DefaultInstanceKey();
 
+// Where the owner of a key listens: a socket file in the user's runtime folder where its path fits
+// the system's limit for socket names, otherwise (Linux) an abstract socket name made from that
+// path. `name` is empty where neither is possible.
+struct TInstanceAddress {
+    QString name;
+    bool abstract = false;
+};
+TInstanceAddress InstanceAddress(const QString& key);
+
 // One running copy per key. Claim() is atomic (a lock file in the user's private runtime folder,
-// freed by the system when the holder dies); the holder listens on a local socket of the same key
-// and reports the requests that later copies send.
+// freed by the system when the holder dies); the holder listens on the key's local socket and
+// reports the requests that later copies send. Only processes of the same user are heard.
 class TSingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit TSingleInstance(QString key = DefaultInstanceKey(), QObject* parent = nullptr);
     ~TSingleInstance() override;
 
-    // True when this process now owns the key (and listens for requests).
+    // True when this process now owns the key. It then listens for requests, unless ListenError()
+    // says why it cannot. False when another copy holds the key, or LockError() says why the key
+    // cannot be held at all.
     bool Claim();
     // Waits up to timeoutMs for the running copy to end, then claims; false when it did not end.
     bool ClaimAfterExit(int timeoutMs);
@@ -33,6 +44,10 @@ public:
     void KeepClaiming(int intervalMs = 200);
     bool IsOwner() const { return m_owner; }
     const QString& Key() const { return m_key; }
+    // Empty, or why the lock file cannot be made (not: another copy holds it).
+    QString LockError() const;
+    // Empty, or why the owner takes no requests (its socket cannot be made).
+    const QString& ListenError() const { return m_listenError; }
 
     // From a copy that does not own the key: ask the owner to come to the front or to close.
     bool SendActivate(int timeoutMs = 2000) const;
@@ -44,15 +59,20 @@ signals:
 
 private:
     bool Send(const QByteArray& word, int timeoutMs) const;
-    bool Listen();
+    void Listen();
     void OnNewConnection();
 
     QString m_key;
+    QString m_lockPath;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
     QTimer* m_retry = nullptr;
     bool m_owner = false;
+    QString m_listenError;
 };
+
+// True when the process at the other end of a connected local socket runs as this user.
+bool PeerIsThisUser(qintptr socketDescriptor);
 
 // Sibling programs: true when a running process's executable name (file name or full path) equals
 // one of the names, case-insensitive, ".exe" added to a name that has none.

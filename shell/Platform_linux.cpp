@@ -1,4 +1,5 @@
-// Linux side of the platform layer: the process table under /proc and the nice value.
+// Linux side of the platform layer: the process table under /proc, the nice value, the peer of a
+// local socket.
 #include "shell/Platform.h"
 
 #ifndef Q_OS_WIN
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace Platform {
 
@@ -40,6 +43,22 @@ QStringList RunningExecutables()
         }
     }
     return result;
+}
+
+bool PeerIsThisUser(qintptr socketDescriptor)
+{
+#ifdef Q_OS_LINUX
+    // An abstract socket name has no file permissions: any user could connect to it.
+    ucred peer {};
+    socklen_t size = sizeof(peer);
+    if (getsockopt(static_cast<int>(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+        return false;
+    return peer.uid == geteuid();
+#else
+    uid_t uid = 0;
+    gid_t gid = 0;
+    return getpeereid(static_cast<int>(socketDescriptor), &uid, &gid) == 0 && uid == geteuid();
+#endif
 }
 
 void RaiseProcessPriority()

@@ -21,6 +21,9 @@ QStringList RunningExecutables()
     return result;
 }
 
+// The pipe's UserAccessOption already keeps other users out.
+bool PeerIsThisUser(qintptr) { return true; }
+
 void RaiseProcessPriority()
 {
     // The high class; the real-time class could starve the system's own input handling.

@@ -71,6 +71,14 @@ void ApplyHintSettings()
     InstallHintWindow(500, 120000, 0x663300);
 }
 
+// A start-up problem of the single-instance rule: a warning box, and a line on stderr.
+void ReportSingleInstanceProblem(const QString& text, const QString& detail = {})
+{
+    const QString message = detail.isEmpty() ? text : text.arg(detail);
+    qWarning("%s", qPrintable(message));
+    Prompts().WarningBox(ApplicationTitle(), message);
+}
+
 } // namespace
 
 int RunProgramBlock(const TProgramBlockOptions& options)
@@ -80,18 +88,31 @@ int RunProgramBlock(const TProgramBlockOptions& options)
     auto instance = std::make_unique<Platform::TSingleInstance>(key);
     const bool closeSwitch = options.arguments.size() > 1 && options.arguments[1] == QStringLiteral("-close");
     bool oldCopyStays = false;
-    if (!instance->Claim()) {
-        if (!closeSwitch) {
-            instance->SendActivate();
+    const bool claimed = instance->Claim();
+    if (!claimed && !instance->LockError().isEmpty()) {
+        // Nothing to ask: this copy runs without the key.
+        ReportSingleInstanceProblem(Translate(QStringLiteral("This copy of the program cannot check for another running copy (%1).")),
+                                    instance->LockError());
+    } else if (!claimed && !closeSwitch) {
+        if (instance->SendActivate())
             return 0;
-        }
+        ReportSingleInstanceProblem(
+            Translate(QStringLiteral("A copy of the program is already running but does not answer. Close it, then start the program again.")));
+        return 1;
+    } else if (!claimed) {
         instance->SendClose();
         // The new copy talks to the programmer only once the old one has let it go.
         oldCopyStays = !instance->ClaimAfterExit(options.closeWaitMs);
         // When the old copy ends later, this one takes the key, so that later starts reach it.
-        if (oldCopyStays)
+        if (oldCopyStays) {
+            qWarning("the running copy did not end within %d ms", options.closeWaitMs);
             instance->KeepClaiming();
+        }
     }
+    if (instance->IsOwner() && !instance->ListenError().isEmpty())
+        ReportSingleInstanceProblem(
+            Translate(QStringLiteral("Later starts of the program cannot reach this copy (%1): they cannot bring it to the front or close it.")),
+            instance->ListenError());
 
     // Requests of later copies count from now on, also while a start-up box is open: before the
     // main window exists a close request ends the box and the start, an activation raises the box.

@@ -12,9 +12,9 @@ inline int RunAllTests(int argc, char** argv, void (*started)() = nullptr)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    // Temporary files and folders go to a folder of this process under $ZORLA_TEST_TMP (default
-    // <build>/test-tmp), never to the system's; ctest runs test processes side by side. The
-    // single-instance lock and socket follow when the path leaves room for a socket name.
+    // Temporary files and folders, the single-instance lock and socket go to a folder of this
+    // process under $ZORLA_TEST_TMP (default <build>/test-tmp), never to the system's; ctest runs
+    // test processes side by side.
     const QString base = qEnvironmentVariable("ZORLA_TEST_TMP", QStringLiteral(ZORLA_BUILD_DIR "/test-tmp"));
     QDir().mkpath(base);
     QTemporaryDir runDir(base + QStringLiteral("/run-XXXXXX"));
@@ -25,9 +25,7 @@ inline int RunAllTests(int argc, char** argv, void (*started)() = nullptr)
     const QByteArray path = QFile::encodeName(runDir.path());
     for (const char* name : {"TMPDIR", "TMP", "TEMP"})
         qputenv(name, path);
-    constexpr int SocketNameRoom = 48; // "/ZorlaTest-<32 hex digits>.sock"
-    if (path.size() + SocketNameRoom < 104)
-        qputenv("XDG_RUNTIME_DIR", path);
+    qputenv("XDG_RUNTIME_DIR", path);
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,7 @@
 #include "shell/Platform.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -47,6 +48,35 @@ TEST(StartupSingleInstance, SecondCopyCannotClaimAndItsRequestsReachTheFirst)
     DeliverUntil([&] { return closes == 1; });
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(activates, 1);
+}
+
+// The owner listens and is reached whether or not a socket file's path fits in the runtime folder.
+TEST(StartupSingleInstance, RequestsReachTheOwnerWhateverTheRuntimeFolderLength)
+{
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    for (const int length : {1, 40, 120}) {
+        const QString folder = QDir::tempPath() + QStringLiteral("/rt-") + QString(length, QLatin1Char('r'));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+
+        const QString key = TestKey();
+        Platform::TSingleInstance first(key);
+        ASSERT_TRUE(first.Claim()) << length;
+        EXPECT_EQ(first.ListenError(), QString()) << length;
+        int activates = 0, closes = 0;
+        QObject::connect(&first, &Platform::TSingleInstance::activateRequested, [&] { ++activates; });
+        QObject::connect(&first, &Platform::TSingleInstance::closeRequested, [&] { ++closes; });
+        Platform::TSingleInstance second(key);
+        EXPECT_FALSE(second.Claim()) << length;
+        EXPECT_EQ(second.LockError(), QString()) << length;
+        EXPECT_TRUE(second.SendActivate()) << length;
+        EXPECT_TRUE(second.SendClose()) << length;
+        DeliverUntil([&] { return activates == 1 && closes == 1; });
+        EXPECT_EQ(activates, 1) << length;
+        EXPECT_EQ(closes, 1) << length;
+    }
+    qputenv("XDG_RUNTIME_DIR", saved);
 }
 
 TEST(StartupSingleInstance, ClaimAfterExitWaitsBoundedAndTakesOverOnceTheOwnerIsGone)

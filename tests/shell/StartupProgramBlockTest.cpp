@@ -9,7 +9,9 @@
 #include "shell/ZorlaApplication.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QProcess>
 #include <QThread>
 #include <QUuid>
@@ -43,6 +45,31 @@ protected:
     }
 };
 
+// Holds the address where the key's owner would listen, so that it cannot listen there.
+class SocketAddressTaken {
+public:
+    explicit SocketAddressTaken(const QString& key) : m_address(Platform::InstanceAddress(key))
+    {
+        if (m_address.abstract) {
+            m_squatter.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+            EXPECT_TRUE(m_squatter.listen(m_address.name));
+        } else {
+            EXPECT_TRUE(QDir().mkpath(m_address.name)); // a folder in the socket file's place
+        }
+    }
+    ~SocketAddressTaken()
+    {
+        if (!m_address.abstract)
+            QDir().rmdir(m_address.name);
+    }
+    // The address as the messages name it.
+    QString Shown() const { return m_address.abstract ? QLatin1Char('@') + m_address.name : m_address.name; }
+
+private:
+    Platform::TInstanceAddress m_address;
+    QLocalServer m_squatter;
+};
+
 // Real copies of the program sharing one key, against the simulated programmer without a board.
 class ProgramCopies {
 public:
@@ -58,11 +85,12 @@ public:
     static QString Program() { return QStringLiteral(ZORLA_BUILD_DIR "/ZorlaTools"); }
     // How long a "-close" start waits for the running copy to end.
     void SetCloseWaitMs(int ms) { m_env.insert("ZORLA_CLOSE_WAIT_MS", QString::number(ms)); }
-    std::unique_ptr<QProcess> Start(const QStringList& args) const
+    // `readErrors`: the copy's stderr is kept for the test to read instead of passed on.
+    std::unique_ptr<QProcess> Start(const QStringList& args, bool readErrors = false) const
     {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(m_env);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setProcessChannelMode(readErrors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedErrorChannel);
         p->start(Program(), args);
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
@@ -244,6 +272,43 @@ TEST_F(Startup, SecondStartRaisesTheFirstAndEndsWithoutAWindow)
     EXPECT_EQ(activates, 1);
 }
 
+// A first copy whose socket cannot be made says so and runs; a later start that cannot reach it
+// says so and ends.
+TEST_F(Startup, ASocketThatCannotBeMadeIsReportedByTheFirstCopyAndTheNext)
+{
+    const QString key = Key();
+    {
+        const SocketAddressTaken taken(key);
+        TProgramBlockOptions options = Options({}, key);
+        bool loopRan = false;
+        options.messageLoop = [&] { loopRan = true; return 0; };
+        EXPECT_EQ(RunProgramBlock(options), 0);
+        EXPECT_TRUE(loopRan);
+        ASSERT_EQ(prompts.Count(PromptKind::WarningBox), 1);
+        const PromptRecord* box = prompts.Last(PromptKind::WarningBox);
+        EXPECT_EQ(box->title, ApplicationTitle());
+        EXPECT_TRUE(box->text.startsWith("Later starts of the program cannot reach this copy (the local socket " + taken.Shown() +
+                                         " cannot be made: "))
+            << box->text.toStdString();
+        EXPECT_TRUE(box->text.endsWith("): they cannot bring it to the front or close it.")) << box->text.toStdString();
+    }
+    prompts.log.clear();
+    {
+        const SocketAddressTaken taken(key);
+        Platform::TSingleInstance first(key);
+        ASSERT_TRUE(first.Claim());
+        ASSERT_FALSE(first.ListenError().isEmpty());
+        TProgramBlockOptions options = Options({}, key);
+        bool loopRan = false;
+        options.messageLoop = [&] { loopRan = true; return 0; };
+        EXPECT_EQ(RunProgramBlock(options), 1);
+        EXPECT_FALSE(loopRan);
+        ASSERT_EQ(prompts.Count(PromptKind::WarningBox), 1);
+        EXPECT_EQ(prompts.Last(PromptKind::WarningBox)->text,
+                  "A copy of the program is already running but does not answer. Close it, then start the program again.");
+    }
+}
+
 TEST_F(Startup, ErrorMessagesReachTheApplicationsErrorBox)
 {
     EXPECT_FALSE(DeliverShowingErrors([]() -> bool { throw ErrorMessage("Error Message: Channel limit error!!"); }));
@@ -325,12 +390,19 @@ TEST_F(Startup, CloseSwitchTakesTheKeyWhenTheRunningCopyEndsLate)
 
     ProgramCopies copies(key);
     copies.SetCloseWaitMs(0); // gives up as soon as it has asked
-    auto newer = copies.Start({QStringLiteral("-close")});
+    auto newer = copies.Start({QStringLiteral("-close")}, true);
     QDeadlineTimer asked(20000);
     while (!closeAsked && !asked.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(closeAsked);
-    QThread::msleep(500); // the new copy is past its wait, in the warning box
+    // The new copy says when it has given up waiting; only then does the running copy end.
+    QByteArray errors;
+    QDeadlineTimer gaveUp(20000);
+    while (!errors.contains("the running copy did not end") && !gaveUp.hasExpired()) {
+        newer->waitForReadyRead(20);
+        errors += newer->readAllStandardError();
+    }
+    ASSERT_TRUE(errors.contains("the running copy did not end")) << errors.toStdString();
     old.reset();
 
     ASSERT_TRUE(copies.WaitListening()); // the new copy took the key
