@@ -10,6 +10,10 @@
 #ifndef Q_OS_WIN
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -24,6 +28,22 @@ void DeliverUntil(const std::function<bool()>& done)
     while (!done() && t.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
+
+// XDG_RUNTIME_DIR is a private folder of this name under the test's temporary folder while it lives.
+class RuntimeFolderScope {
+public:
+    explicit RuntimeFolderScope(const QString& name) : m_saved(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        const QString folder = QDir::tempPath() + QLatin1Char('/') + name;
+        EXPECT_TRUE(QDir().mkpath(folder));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+    }
+    ~RuntimeFolderScope() { qputenv("XDG_RUNTIME_DIR", m_saved); }
+
+private:
+    QByteArray m_saved;
+};
 
 } // namespace
 
@@ -53,13 +73,8 @@ TEST(StartupSingleInstance, SecondCopyCannotClaimAndItsRequestsReachTheFirst)
 // The owner listens and is reached whether or not a socket file's path fits in the runtime folder.
 TEST(StartupSingleInstance, RequestsReachTheOwnerWhateverTheRuntimeFolderLength)
 {
-    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
     for (const int length : {1, 40, 120}) {
-        const QString folder = QDir::tempPath() + QStringLiteral("/rt-") + QString(length, QLatin1Char('r'));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
-
+        const RuntimeFolderScope folder(QStringLiteral("rt-") + QString(length, QLatin1Char('r')));
         const QString key = TestKey();
         Platform::TSingleInstance first(key);
         ASSERT_TRUE(first.Claim()) << length;
@@ -76,8 +91,55 @@ TEST(StartupSingleInstance, RequestsReachTheOwnerWhateverTheRuntimeFolderLength)
         EXPECT_EQ(activates, 1) << length;
         EXPECT_EQ(closes, 1) << length;
     }
-    qputenv("XDG_RUNTIME_DIR", saved);
 }
+
+#ifdef Q_OS_LINUX
+// Anyone may connect to an abstract socket name: the owner hears only its own user. (Run as root,
+// the other user is "nobody".)
+TEST(StartupSingleInstance, AnAbstractSocketTakesNoRequestsFromAnotherUser)
+{
+    const RuntimeFolderScope folder(QStringLiteral("rt-") + QString(120, QLatin1Char('r')));
+    const QString key = TestKey();
+    const Platform::TInstanceAddress address = Platform::InstanceAddress(key);
+    ASSERT_TRUE(address.abstract);
+    Platform::TSingleInstance owner(key);
+    ASSERT_TRUE(owner.Claim());
+    int closes = 0;
+    QObject::connect(&owner, &Platform::TSingleInstance::closeRequested, [&] { ++closes; });
+
+    // A process that sends "close" as `uid` (the same user where it is -1).
+    const auto sendCloseAs = [&](int uid) {
+        const QByteArray name = QFile::encodeName(address.name);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (uid >= 0 && setuid(static_cast<uid_t>(uid)) != 0)
+                _exit(2);
+            sockaddr_un addr {};
+            addr.sun_family = AF_UNIX;
+            memcpy(addr.sun_path + 1, name.constData(), static_cast<size_t>(name.size()));
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+            if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&addr), size) != 0 || write(fd, "close\n", 6) != 6)
+                _exit(3);
+            _exit(0);
+        }
+        int status = -1;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    if (geteuid() == 0) {
+        ASSERT_EQ(sendCloseAs(65534), 0); // connected and written
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(closes, 0);
+    }
+    ASSERT_EQ(sendCloseAs(-1), 0);
+    DeliverUntil([&] { return closes == 1; });
+    EXPECT_EQ(closes, 1);
+}
+#endif
 
 TEST(StartupSingleInstance, ClaimAfterExitWaitsBoundedAndTakesOverOnceTheOwnerIsGone)
 {
