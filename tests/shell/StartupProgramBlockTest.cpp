@@ -43,6 +43,13 @@ protected:
         options.instanceKey = key;
         return options;
     }
+    // Runs the program block with a message loop that only notes that it ran.
+    static int RunNotingTheLoop(TProgramBlockOptions options, bool& loopRan)
+    {
+        loopRan = false;
+        options.messageLoop = [&loopRan] { loopRan = true; return 0; };
+        return RunProgramBlock(options);
+    }
 };
 
 // Holds the address where the key's owner would listen, so that it cannot listen there.
@@ -218,10 +225,8 @@ TEST_F(Startup, CloseRequestWhileTheWarningShowsEndsTheStartWithoutAWindow)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_EQ(terminated, 1);
     };
-    TProgramBlockOptions options = Options({}, key);
     bool loopRan = false;
-    options.messageLoop = [&] { loopRan = true; return 0; };
-    EXPECT_EQ(RunProgramBlock(options), 0);
+    EXPECT_EQ(RunNotingTheLoop(Options({}, key), loopRan), 0);
     EXPECT_FALSE(loopRan);
     EXPECT_EQ(prompts.Count(PromptKind::WarningBox), 1);
     Platform::TSingleInstance next(key);
@@ -262,10 +267,8 @@ TEST_F(Startup, SecondStartRaisesTheFirstAndEndsWithoutAWindow)
     ASSERT_TRUE(first.Claim());
     int activates = 0;
     QObject::connect(&first, &Platform::TSingleInstance::activateRequested, [&] { ++activates; });
-    TProgramBlockOptions options = Options({QStringLiteral("-CLOSE")}, key); // no switch
     bool loopRan = false;
-    options.messageLoop = [&] { loopRan = true; return 0; };
-    EXPECT_EQ(RunProgramBlock(options), 0);
+    EXPECT_EQ(RunNotingTheLoop(Options({QStringLiteral("-CLOSE")}, key), loopRan), 0); // no switch
     EXPECT_FALSE(loopRan);
     for (int i = 0; i < 100 && activates == 0; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -279,10 +282,8 @@ TEST_F(Startup, ASocketThatCannotBeMadeIsReportedByTheFirstCopyAndTheNext)
     const QString key = Key();
     {
         const SocketAddressTaken taken(key);
-        TProgramBlockOptions options = Options({}, key);
         bool loopRan = false;
-        options.messageLoop = [&] { loopRan = true; return 0; };
-        EXPECT_EQ(RunProgramBlock(options), 0);
+        EXPECT_EQ(RunNotingTheLoop(Options({}, key), loopRan), 0);
         EXPECT_TRUE(loopRan);
         ASSERT_EQ(prompts.Count(PromptKind::WarningBox), 1);
         const PromptRecord* box = prompts.Last(PromptKind::WarningBox);
@@ -298,10 +299,8 @@ TEST_F(Startup, ASocketThatCannotBeMadeIsReportedByTheFirstCopyAndTheNext)
         Platform::TSingleInstance first(key);
         ASSERT_TRUE(first.Claim());
         ASSERT_FALSE(first.ListenError().isEmpty());
-        TProgramBlockOptions options = Options({}, key);
         bool loopRan = false;
-        options.messageLoop = [&] { loopRan = true; return 0; };
-        EXPECT_EQ(RunProgramBlock(options), 1);
+        EXPECT_EQ(RunNotingTheLoop(Options({}, key), loopRan), 1);
         EXPECT_FALSE(loopRan);
         ASSERT_EQ(prompts.Count(PromptKind::WarningBox), 1);
         EXPECT_EQ(prompts.Last(PromptKind::WarningBox)->text,
