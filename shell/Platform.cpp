@@ -209,8 +209,11 @@ bool TSingleInstance::Send(const QByteArray& word, int timeoutMs) const
     QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         socket.connectToServer(address.name);
-        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
-            break;
+        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+            if (PeerIsThisUser(socket.socketDescriptor()))
+                break;
+            return false; // another user's socket under this name
+        }
         socket.abort();
         if (deadline.remainingTime() <= 50)
             return false;

@@ -1,3 +1,4 @@
+#include "InstanceTestSupport.h"
 #include "shell/Platform.h"
 
 #include <QCoreApplication>
@@ -10,9 +11,8 @@
 #ifndef Q_OS_WIN
 #include <sched.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -28,22 +28,6 @@ void DeliverUntil(const std::function<bool()>& done)
     while (!done() && t.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
-
-// XDG_RUNTIME_DIR is a private folder of this name under the test's temporary folder while it lives.
-class RuntimeFolderScope {
-public:
-    explicit RuntimeFolderScope(const QString& name) : m_saved(qgetenv("XDG_RUNTIME_DIR"))
-    {
-        const QString folder = QDir::tempPath() + QLatin1Char('/') + name;
-        EXPECT_TRUE(QDir().mkpath(folder));
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
-    }
-    ~RuntimeFolderScope() { qputenv("XDG_RUNTIME_DIR", m_saved); }
-
-private:
-    QByteArray m_saved;
-};
 
 } // namespace
 
@@ -94,50 +78,83 @@ TEST(StartupSingleInstance, RequestsReachTheOwnerWhateverTheRuntimeFolderLength)
 }
 
 #ifdef Q_OS_LINUX
-// Anyone may connect to an abstract socket name: the owner hears only its own user. (Run as root,
-// the other user is "nobody".)
-TEST(StartupSingleInstance, AnAbstractSocketTakesNoRequestsFromAnotherUser)
-{
-    const RuntimeFolderScope folder(QStringLiteral("rt-") + QString(120, QLatin1Char('r')));
-    const QString key = TestKey();
-    const Platform::TInstanceAddress address = Platform::InstanceAddress(key);
-    ASSERT_TRUE(address.abstract);
-    Platform::TSingleInstance owner(key);
-    ASSERT_TRUE(owner.Claim());
-    int closes = 0;
-    QObject::connect(&owner, &Platform::TSingleInstance::closeRequested, [&] { ++closes; });
+namespace {
 
-    // A process that sends "close" as `uid` (the same user where it is -1).
-    const auto sendCloseAs = [&](int uid) {
-        const QByteArray name = QFile::encodeName(address.name);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (uid >= 0 && setuid(static_cast<uid_t>(uid)) != 0)
-                _exit(2);
-            sockaddr_un addr {};
-            addr.sun_family = AF_UNIX;
-            memcpy(addr.sun_path + 1, name.constData(), static_cast<size_t>(name.size()));
+// A child process that runs `body` (system calls only) as `uid`, -1 for this user; its exit code
+// is what `body` returns.
+pid_t RunAs(int uid, const std::function<int()>& body)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(uid >= 0 && setuid(static_cast<uid_t>(uid)) != 0 ? 2 : body());
+    return pid;
+}
+
+int ExitCode(pid_t pid)
+{
+    int status = -1;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+// Anyone may use an abstract socket name: the owner hears only its own user, and a request goes
+// only to a listener of its own user. (As root; the other user is "nobody".)
+TEST(StartupSingleInstance, AnAbstractSocketTalksToThisUserOnly)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs root";
+    constexpr int Nobody = 65534;
+    const RuntimeFolderScope folder(LongRuntimeFolderName());
+    {
+        const QString key = TestKey();
+        ASSERT_TRUE(Platform::InstanceAddress(key).abstract);
+        const AbstractSocketAddress address(Platform::InstanceAddress(key).name);
+        Platform::TSingleInstance owner(key);
+        ASSERT_TRUE(owner.Claim());
+        int closes = 0;
+        QObject::connect(&owner, &Platform::TSingleInstance::closeRequested, [&] { ++closes; });
+        const auto sendClose = [&] {
             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-            const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-            if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&addr), size) != 0 || write(fd, "close\n", 6) != 6)
-                _exit(3);
-            _exit(0);
-        }
-        int status = -1;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
-    if (geteuid() == 0) {
-        ASSERT_EQ(sendCloseAs(65534), 0); // connected and written
+            return fd >= 0 && connect(fd, address.get(), address.size) == 0 && write(fd, "close\n", 6) == 6 ? 0 : 3;
+        };
+        EXPECT_EQ(ExitCode(RunAs(Nobody, sendClose)), 0); // connected and written
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 300)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_EQ(closes, 0);
+        EXPECT_EQ(ExitCode(RunAs(-1, sendClose)), 0);
+        DeliverUntil([&] { return closes == 1; });
+        EXPECT_EQ(closes, 1);
     }
-    ASSERT_EQ(sendCloseAs(-1), 0);
-    DeliverUntil([&] { return closes == 1; });
-    EXPECT_EQ(closes, 1);
+    {
+        // Another user listens on the name first: the owner cannot listen there and says so, and a
+        // later copy's request reaches no one.
+        const QString key = TestKey();
+        const AbstractSocketAddress address(Platform::InstanceAddress(key).name);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t squatter = RunAs(Nobody, [&] {
+            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            if (fd < 0 || bind(fd, address.get(), address.size) != 0 || listen(fd, 4) != 0 || write(ready[1], "x", 1) != 1)
+                return 3;
+            pause();
+            return 0;
+        });
+        close(ready[1]);
+        char c = 0;
+        ASSERT_EQ(read(ready[0], &c, 1), 1);
+        close(ready[0]);
+        Platform::TSingleInstance owner(key);
+        EXPECT_TRUE(owner.Claim());
+        EXPECT_NE(owner.ListenError(), QString());
+        Platform::TSingleInstance later(key);
+        EXPECT_FALSE(later.SendActivate(300));
+        kill(squatter, SIGKILL);
+        ExitCode(squatter);
+    }
 }
 #endif
 

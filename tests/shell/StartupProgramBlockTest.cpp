@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "InstanceTestSupport.h"
+
 #include "device/board/CommFunitBoard.h"
 #include "device/text/Errors.h"
 #include "device/lang/gnugettext_Packages.h"
@@ -11,10 +13,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QProcess>
 #include <QThread>
 #include <QUuid>
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -52,20 +56,27 @@ protected:
     }
 };
 
-// Holds the address where the key's owner would listen, so that it cannot listen there.
+// Holds the address where the key's owner would listen, so that it cannot listen there and no
+// request reaches anyone there.
 class SocketAddressTaken {
 public:
     explicit SocketAddressTaken(const QString& key) : m_address(Platform::InstanceAddress(key))
     {
         if (m_address.abstract) {
-            m_squatter.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-            EXPECT_TRUE(m_squatter.listen(m_address.name));
+#ifdef Q_OS_LINUX
+            // Bound, never listening.
+            const AbstractSocketAddress address(m_address.name);
+            m_fd = socket(AF_UNIX, SOCK_STREAM, 0);
+            EXPECT_EQ(bind(m_fd, address.get(), address.size), 0);
+#endif
         } else {
             EXPECT_TRUE(QDir().mkpath(m_address.name)); // a folder in the socket file's place
         }
     }
     ~SocketAddressTaken()
     {
+        if (m_fd >= 0)
+            close(m_fd);
         if (!m_address.abstract)
             QDir().rmdir(m_address.name);
     }
@@ -74,7 +85,7 @@ public:
 
 private:
     Platform::TInstanceAddress m_address;
-    QLocalServer m_squatter;
+    int m_fd = -1;
 };
 
 // Real copies of the program sharing one key, against the simulated programmer without a board.
@@ -276,30 +287,32 @@ TEST_F(Startup, SecondStartRaisesTheFirstAndEndsWithoutAWindow)
 }
 
 // A first copy whose socket cannot be made says so and runs; a later start that cannot reach it
-// says so and ends.
+// says so and ends. In the test's own runtime folder and in one too long for a socket file.
 TEST_F(Startup, ASocketThatCannotBeMadeIsReportedByTheFirstCopyAndTheNext)
 {
-    const QString key = Key();
-    {
+    std::unique_ptr<RuntimeFolderScope> longFolder;
+    for (const bool longName : {false, true}) {
+        SCOPED_TRACE(longName ? "long runtime folder" : "the test's runtime folder");
+        if (longName)
+            longFolder = std::make_unique<RuntimeFolderScope>(LongRuntimeFolderName());
+        const QString key = Key();
         const SocketAddressTaken taken(key);
+        prompts.log.clear();
         bool loopRan = false;
         EXPECT_EQ(RunNotingTheLoop(Options({}, key), loopRan), 0);
         EXPECT_TRUE(loopRan);
         ASSERT_EQ(prompts.Count(PromptKind::WarningBox), 1);
         const PromptRecord* box = prompts.Last(PromptKind::WarningBox);
         EXPECT_EQ(box->title, ApplicationTitle());
-        EXPECT_TRUE(box->text.startsWith("Later starts of the program cannot reach this copy (the local socket " + taken.Shown() +
-                                         " cannot be made: "))
+        EXPECT_TRUE(box->text.startsWith("Later starts of the program cannot reach this copy (the local socket " +
+                                         taken.Shown() + " cannot be made: "))
             << box->text.toStdString();
         EXPECT_TRUE(box->text.endsWith("): they cannot bring it to the front or close it.")) << box->text.toStdString();
-    }
-    prompts.log.clear();
-    {
-        const SocketAddressTaken taken(key);
+
+        prompts.log.clear();
         Platform::TSingleInstance first(key);
         ASSERT_TRUE(first.Claim());
         ASSERT_FALSE(first.ListenError().isEmpty());
-        bool loopRan = false;
         EXPECT_EQ(RunNotingTheLoop(Options({}, key), loopRan), 1);
         EXPECT_FALSE(loopRan);
         ASSERT_EQ(prompts.Count(PromptKind::WarningBox), 1);
