@@ -321,6 +321,20 @@ TEST_F(Startup, ASocketThatCannotBeMadeIsReportedByTheFirstCopyAndTheNext)
     }
 }
 
+// No lock file, no way to tell whether another copy runs: said, and this copy runs.
+TEST_F(Startup, ALockFileThatCannotBeMadeIsReportedAndTheCopyRuns)
+{
+    const QString key = QStringLiteral("no-such-folder/") + Key();
+    bool loopRan = false;
+    EXPECT_EQ(RunNotingTheLoop(Options({}, key), loopRan), 0);
+    EXPECT_TRUE(loopRan);
+    ASSERT_EQ(prompts.Count(PromptKind::WarningBox), 1);
+    const PromptRecord* box = prompts.Last(PromptKind::WarningBox);
+    EXPECT_EQ(box->title, ApplicationTitle());
+    EXPECT_EQ(box->text, "This copy of the program cannot check for another running copy (the lock file " +
+                             qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + key + ".lock cannot be made).");
+}
+
 TEST_F(Startup, ErrorMessagesReachTheApplicationsErrorBox)
 {
     EXPECT_FALSE(DeliverShowingErrors([]() -> bool { throw ErrorMessage("Error Message: Channel limit error!!"); }));
