@@ -54,6 +54,19 @@ protected:
         options.messageLoop = [&loopRan] { loopRan = true; return 0; };
         return RunProgramBlock(options);
     }
+    // A plain start under `key` that reaches its message loop; the warning box it showed (the only
+    // one), titled with the application's title.
+    const PromptRecord* RunWithOneWarning(const QString& key)
+    {
+        bool loopRan = false;
+        EXPECT_EQ(RunNotingTheLoop(Options({}, key), loopRan), 0);
+        EXPECT_TRUE(loopRan);
+        EXPECT_EQ(prompts.Count(PromptKind::WarningBox), 1);
+        const PromptRecord* box = prompts.Last(PromptKind::WarningBox);
+        if (box)
+            EXPECT_EQ(box->title, ApplicationTitle());
+        return box;
+    }
 };
 
 // Holds the address where the key's owner would listen, so that it cannot listen there and no
@@ -298,12 +311,8 @@ TEST_F(Startup, ASocketThatCannotBeMadeIsReportedByTheFirstCopyAndTheNext)
         const QString key = Key();
         const SocketAddressTaken taken(key);
         prompts.log.clear();
-        bool loopRan = false;
-        EXPECT_EQ(RunNotingTheLoop(Options({}, key), loopRan), 0);
-        EXPECT_TRUE(loopRan);
-        ASSERT_EQ(prompts.Count(PromptKind::WarningBox), 1);
-        const PromptRecord* box = prompts.Last(PromptKind::WarningBox);
-        EXPECT_EQ(box->title, ApplicationTitle());
+        const PromptRecord* box = RunWithOneWarning(key);
+        ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->text.startsWith("Later starts of the program cannot reach this copy (the local socket " +
                                          taken.Shown() + " cannot be made: "))
             << box->text.toStdString();
@@ -313,6 +322,7 @@ TEST_F(Startup, ASocketThatCannotBeMadeIsReportedByTheFirstCopyAndTheNext)
         Platform::TSingleInstance first(key);
         ASSERT_TRUE(first.Claim());
         ASSERT_FALSE(first.ListenError().isEmpty());
+        bool loopRan = false;
         EXPECT_EQ(RunNotingTheLoop(Options({}, key), loopRan), 1);
         EXPECT_FALSE(loopRan);
         ASSERT_EQ(prompts.Count(PromptKind::WarningBox), 1);
@@ -325,12 +335,8 @@ TEST_F(Startup, ASocketThatCannotBeMadeIsReportedByTheFirstCopyAndTheNext)
 TEST_F(Startup, ALockFileThatCannotBeMadeIsReportedAndTheCopyRuns)
 {
     const QString key = QStringLiteral("no-such-folder/") + Key();
-    bool loopRan = false;
-    EXPECT_EQ(RunNotingTheLoop(Options({}, key), loopRan), 0);
-    EXPECT_TRUE(loopRan);
-    ASSERT_EQ(prompts.Count(PromptKind::WarningBox), 1);
-    const PromptRecord* box = prompts.Last(PromptKind::WarningBox);
-    EXPECT_EQ(box->title, ApplicationTitle());
+    const PromptRecord* box = RunWithOneWarning(key);
+    ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text, "This copy of the program cannot check for another running copy (the lock file " +
                              qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + key + ".lock cannot be made).");
 }
