@@ -2,6 +2,7 @@
 
 #include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "shell/controls/MyGroupBoxUnit.h"
+#include "shell/controls/ElidingCaption.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -28,7 +29,7 @@ TStatusBar::TStatusBar(QWidget* parent) : QWidget(parent)
     lay->setContentsMargins(2, 1, 2, 1);
     lay->setSpacing(2);
     for (size_t i = 0; i < m_panels.size(); ++i) {
-        m_panels[i] = new QLabel(this);
+        m_panels[i] = new TElidingLabel(this);
         m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         m_panels[i]->setFrameShape(QFrame::Panel);
         m_panels[i]->setFrameShadow(QFrame::Sunken);
@@ -207,10 +208,10 @@ THmsEdits::THmsEdits(const QString& prefix, const QString& suffix, QWidget* pare
         return s;
     };
     Hour = make(QStringLiteral("Hour_") + prefix + suffix, -1, 19, 18);
-    m_colons[0] = new QLabel(QStringLiteral(":"), this);
+    m_colons[0] = new TElidingLabel(QStringLiteral(":"), this);
     lay->addWidget(m_colons[0]);
     Minute = make(QStringLiteral("Minute_") + prefix + suffix, -1, 60, 59);
-    m_colons[1] = new QLabel(QStringLiteral(":"), this);
+    m_colons[1] = new TElidingLabel(QStringLiteral(":"), this);
     lay->addWidget(m_colons[1]);
     Second = make(QStringLiteral("Second_") + prefix + suffix, -1, 60, 59);
     lay->addStretch(1);
@@ -230,7 +231,7 @@ void THmsEdits::ShowUnitCaptions(const QString& hours, const QString& minutes, c
     m_colons = {};
     const std::pair<QSpinBox*, QString> parts[] = {{Hour, hours}, {Minute, minutes}, {Second, seconds}};
     for (const auto& [box, text] : parts) {
-        auto* label = new QLabel(text, this);
+        auto* label = new TElidingLabel(text, this);
         label->setObjectName(box->objectName().section(u'_', 0, 0) + QStringLiteral("_Lab"));
         lay->insertWidget(lay->indexOf(box) + 1, label);
     }

@@ -8,6 +8,7 @@
 #include "shell/controls/DialogKeyboard.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
+#include "shell/controls/ElidingCaption.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,7 +53,7 @@ QPixmap SvgPixmap(const QString& path, QSize size)
 
 QLabel* Label(QWidget* parent, const QString& text, const char* name = nullptr)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new TElidingLabel(text, parent);
     if (name)
         l->setObjectName(QString::fromLatin1(name));
     return l;
@@ -319,6 +320,7 @@ void TModelEditorFrm::BuildRecordPage()
     advsg1->verticalHeader()->setVisible(false);
     advsg1->horizontalHeader()->setStretchLastSection(true);
     advsg1->setColumnWidth(0, 320);
+    advsg1->setWordWrap(false); // a cell shows one line, cut short with an ellipsis when it is longer
     advsg1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     advsg1->setTabKeyNavigation(false); // Tab leaves the grid; the arrow keys move in it
     t2->addWidget(advsg1, 3);

@@ -7,6 +7,7 @@
 #include "shell/KeySetUnit1.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
+#include "shell/controls/ElidingCaption.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -24,13 +25,13 @@ void TRxRelayAreas::BuildRxRelayAreas(QWidget* group)
                         "Rx_U2D2_cbx");
     Rx_StartLV_cbx = named(new TCheckBox(QStringLiteral("Start LV"), group), "Rx_StartLV_cbx");
     Rx_StopLV_cbx = named(new TCheckBox(QStringLiteral("Stop LV"), group), "Rx_StopLV_cbx");
-    Rx_M0_ShutDownTime_Lab = named(new QLabel(QStringLiteral("Shutdown Time"), group), "Rx_M0_ShutDownTime_Lab");
+    Rx_M0_ShutDownTime_Lab = named(new TElidingLabel(QStringLiteral("Shutdown Time"), group), "Rx_M0_ShutDownTime_Lab");
     Rx_M0_ShutDownTime_cbx = named(new TNumberComboBox(group), "Rx_M0_ShutDownTime_cbx");
     Rx_M0_ShutDownTime_cbx->addItems(RxMap::Mode0Items());
     Rx13849_Act_Label = named(
-        new QLabel(QStringLiteral("For the transmitter with 13849-1 version, the suggested receiver shutdown time is 0 seconds."), group),
+        new TElidingLabel(QStringLiteral("For the transmitter with 13849-1 version, the suggested receiver shutdown time is 0 seconds."), group),
         "Rx13849_Act_Label");
-    DecodeFun_Lab = named(new QLabel(QStringLiteral("Function code"), group), "DecodeFun_Lab");
+    DecodeFun_Lab = named(new TElidingLabel(QStringLiteral("Function code"), group), "DecodeFun_Lab");
     DecodeFun_Edit1 = named(new TMaskEdit(group), "DecodeFun_Edit1");
     DecodeFun_Edit1->setMaxLength(6);
     DecodeFun_Btn = named(new QPushButton(QStringLiteral("SET"), group), "DecodeFun_Btn");

@@ -15,6 +15,7 @@
 #include "editors/vanto_kovra_1700/Z1700CommFunit.h"
 #include "editors/vanto_kovra_1700/Z1700MemoryMap.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
+#include "shell/controls/ElidingCaption.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -48,7 +49,7 @@ TZorla1700Frm::TZorla1700Frm(QWidget* parent) : TModelEditorFrm(parent)
     auto* typeRow = Named(new QWidget(TX_RF_Gpx), "Type_Pnl");
     auto* typeLay = new QHBoxLayout(typeRow);
     typeLay->setContentsMargins(0, 0, 0, 0);
-    Type_Lab = Named(new QLabel(QStringLiteral("Type"), typeRow), "Type_Lab");
+    Type_Lab = Named(new TElidingLabel(QStringLiteral("Type"), typeRow), "Type_Lab");
     Type_Combo = Named(new TNumberComboBox(typeRow), "Type_Combo");
     Type_Combo->addItems({QStringLiteral("Z1700(S, T, A)"), QStringLiteral("Z1700E"), QStringLiteral("Z2200(S, T, A)")});
     typeLay->addWidget(Type_Lab);
@@ -61,7 +62,7 @@ TZorla1700Frm::TZorla1700Frm(QWidget* parent) : TModelEditorFrm(parent)
     auto* options = Named(new QWidget(Pnl_Body), "Options_Pnl");
     auto* opt = new QGridLayout(options);
     opt->setContentsMargins(0, 0, 0, 0);
-    BtnInterlock_Lab = Named(new QLabel(QStringLiteral("PushButton Interlock"), options), "BtnInterlock_Lab");
+    BtnInterlock_Lab = Named(new TElidingLabel(QStringLiteral("PushButton Interlock"), options), "BtnInterlock_Lab");
     BtnInterlock_Cbx = Named(new TNumberComboBox(options), "BtnInterlock_Cbx");
     BtnInterlock_Cbx->addItems(
         {QStringLiteral("Not in use"), QStringLiteral("Only 6 pushbuttons(U,D,E,W,N,S)"), QStringLiteral("All pushButton")});
@@ -69,7 +70,7 @@ TZorla1700Frm::TZorla1700Frm(QWidget* parent) : TModelEditorFrm(parent)
     opt->addWidget(BtnInterlock_Cbx, 1, 0);
     Speed_2nd_Gpx = Named(new TGroupBox(QStringLiteral("double speed function"), options), "Speed_2nd_Gpx");
     auto* speed = new QVBoxLayout(Speed_2nd_Gpx);
-    Speed_Note_Lab = Named(new QLabel(QStringLiteral("use button 7 to be double speed function"), Speed_2nd_Gpx), "Speed_Note_Lab");
+    Speed_Note_Lab = Named(new TElidingLabel(QStringLiteral("use button 7 to be double speed function"), Speed_2nd_Gpx), "Speed_Note_Lab");
     QPalette red = Speed_Note_Lab->palette();
     red.setColor(QPalette::WindowText, ToQColor(clRed));
     Speed_Note_Lab->setPalette(red);

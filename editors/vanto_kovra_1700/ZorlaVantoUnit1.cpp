@@ -19,6 +19,7 @@
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
+#include "shell/controls/ElidingCaption.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent), TShut
         SW_Step[size_t(i)]->addItems({QStringLiteral("I"), QStringLiteral("I+II"), QStringLiteral("II")});
     }
     // The number of steps beside its label, the steps' boxes under it.
-    auto* stepsLabel = Named(new QLabel(QStringLiteral("Selector total step：    "), Selector_Gpx), "SW_total_lab");
+    auto* stepsLabel = Named(new TElidingLabel(QStringLiteral("Selector total step：    "), Selector_Gpx), "SW_total_lab");
     auto* selectorGrid = static_cast<QGridLayout*>(Selector_Gpx->layout());
     selectorGrid->removeWidget(SelectorSW);
     selectorGrid->addWidget(stepsLabel, 0, 0);
@@ -61,8 +62,8 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent), TShut
 
     // Receiver group.
     auto* rx = new QGridLayout(Rx_Gpx01);
-    KeySetLab = Named(new QLabel(QStringLiteral("*pushbutton function setting:     "), Rx_Gpx01), "KeySetLab");
-    DecodeFun_Label = Named(new QLabel(QStringLiteral("Function Code: "), Rx_Gpx01), "DecodeFun_Label");
+    KeySetLab = Named(new TElidingLabel(QStringLiteral("*pushbutton function setting:     "), Rx_Gpx01), "KeySetLab");
+    DecodeFun_Label = Named(new TElidingLabel(QStringLiteral("Function Code: "), Rx_Gpx01), "DecodeFun_Label");
     auto* code = Named(new TMaskEdit(Rx_Gpx01), "DecodeFun_Edit1");
     code->setMaxLength(6);
     code->SetUpperCase(true);
@@ -86,7 +87,7 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent), TShut
         *b.box = Named(new TCheckBox(QString::fromUtf8(b.caption), Rx_Gpx01), b.name);
         rx->addWidget(*b.box, row++, 0, 1, 3);
     }
-    ShutDown_Lab = Named(new QLabel(QStringLiteral("M0 Shut Down Timer"), Rx_Gpx01), "ShutDown_Lab");
+    ShutDown_Lab = Named(new TElidingLabel(QStringLiteral("M0 Shut Down Timer"), Rx_Gpx01), "ShutDown_Lab");
     Rx_M0_ShutDownTime_cbx = Named(new TNumberComboBox(Rx_Gpx01), "Rx_M0_ShutDownTime_cbx");
     Rx_M0_ShutDownTime_cbx->addItems(RxMap::Mode0Items());
     Rx_M0_ShutDownTime_cbx->setCurrentIndex(RxMap::Mode0DefaultIndex);

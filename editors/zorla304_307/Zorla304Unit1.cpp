@@ -16,6 +16,7 @@
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
+#include "shell/controls/ElidingCaption.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -56,12 +57,12 @@ TZorla304Frm::TZorla304Frm(QWidget* parent)
     auto* rx = new QGridLayout(Rx_Gpx01);
     Rx_U2D2_chk = Named(new TCheckBox(QStringLiteral("(Up, Down mode) 1st relay is not activated when it's on 2nd speed"), Rx_Gpx01),
                         "Rx_U2D2_chk");
-    ShutDown_Lab = Named(new QLabel(QStringLiteral("M0 Shut Down Timer"), Rx_Gpx01), "ShutDown_Lab");
+    ShutDown_Lab = Named(new TElidingLabel(QStringLiteral("M0 Shut Down Timer"), Rx_Gpx01), "ShutDown_Lab");
     Rx_M0_ShutDownTime_cbx = Named(new TNumberComboBox(Rx_Gpx01), "Rx_M0_ShutDownTime_cbx");
     Rx_M0_ShutDownTime_cbx->addItems(RxMap::Mode0Items());
-    Rx13849_Act_Label = Named(new QLabel(Rx_Gpx01), "Rx13849_Act_Label");
-    KeySetLab = Named(new QLabel(QStringLiteral("*pushbutton function setting:     "), Rx_Gpx01), "KeySetLab");
-    DecodeFun_Label = Named(new QLabel(QStringLiteral("Function Code: "), Rx_Gpx01), "DecodeFun_Label");
+    Rx13849_Act_Label = Named(new TElidingLabel(Rx_Gpx01), "Rx13849_Act_Label");
+    KeySetLab = Named(new TElidingLabel(QStringLiteral("*pushbutton function setting:     "), Rx_Gpx01), "KeySetLab");
+    DecodeFun_Label = Named(new TElidingLabel(QStringLiteral("Function Code: "), Rx_Gpx01), "DecodeFun_Label");
     DecodeFun_Edit1 = Named(new TMaskEdit(Rx_Gpx01), "DecodeFun_Edit1");
     DecodeFun_Edit1->setMaxLength(6);
     DecodeFun_Btn = Named(new QPushButton(QStringLiteral("SET"), Rx_Gpx01), "DecodeFun_Btn");

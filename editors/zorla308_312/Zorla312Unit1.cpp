@@ -11,6 +11,7 @@
 #include "editors/common/TxMemoryMap.h"
 #include "editors/zorla308_312/Z312CommFunit.h"
 #include "shell/controls/MyRadioGroup.h"
+#include "shell/controls/ElidingCaption.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -76,7 +77,7 @@ TZorla312Frm::TZorla312Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
 
     // Receiver group.
     auto* rx = new QGridLayout(Rx_Gpx01);
-    ShutDown_Lab = new QLabel(QStringLiteral("Shutdown Time"), Rx_Gpx01);
+    ShutDown_Lab = new TElidingLabel(QStringLiteral("Shutdown Time"), Rx_Gpx01);
     ShutDown_Lab->setObjectName(QStringLiteral("ShutDown_Lab"));
     ShutDown_Lab->setToolTip(QStringLiteral("receiver MAIN relay shutdown time"));
     Rx_M0_ShutDownTime_cbx = new TNumberComboBox(Rx_Gpx01);
@@ -85,7 +86,7 @@ TZorla312Frm::TZorla312Frm(QWidget* parent) : TTxFamilyEditorFrm(parent, QString
     Rx_M0_ShutDownTime_cbx->setCurrentIndex(Rx312Map::Mode0DefaultIndex);
     Rx_M0_ShutDownTime_cbx->setToolTip(
         QStringLiteral("Mode 0 = receiver setting per customer's request (setting range 40 seconds ~ 30 minutes)\r\nMode 1 = invalided"));
-    Rx13849_Act_Label = new QLabel(
+    Rx13849_Act_Label = new TElidingLabel(
         QStringLiteral("For the transmitter with 13849-1 version, the suggested receiver shutdown time is 0 seconds."), Rx_Gpx01);
     Rx13849_Act_Label->setObjectName(QStringLiteral("Rx13849_Act_Label"));
     Rx13849_Act_Label->hide();

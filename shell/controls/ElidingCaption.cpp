@@ -1,5 +1,7 @@
 #include "shell/controls/ElidingCaption.h"
 
+#include "device/text/DesignFont.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
@@ -81,16 +83,58 @@ QString TElidingLabel::ShownText() const
     return ElidedCaption(fontMetrics(), t, room.width());
 }
 
+bool TElidingLabel::OneLine(const QString& shown) const
+{
+    if (shown.isEmpty() || !pixmap().isNull() || shown.contains(u'\n') || shown.contains(u'\r'))
+        return false;
+    if (textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown)))
+        return false;
+    return !wordWrap() || fontMetrics().horizontalAdvance(shown) <= TextRect().width();
+}
+
+QSize TElidingLabel::WithInkRoom(QSize s) const
+{
+    if (wordWrap() || !OneLine(text()))
+        return s;
+    const int more = TextInk(fontMetrics(), text()).Height() - fontMetrics().height();
+    if (more > 0)
+        s.rheight() += more;
+    return s;
+}
+
+QSize TElidingLabel::sizeHint() const { return WithInkRoom(QLabel::sizeHint()); }
+
+QSize TElidingLabel::minimumSizeHint() const { return WithInkRoom(QLabel::minimumSizeHint()); }
+
 void TElidingLabel::paintEvent(QPaintEvent* e)
 {
     const QString shown = ShownText();
-    if (shown == text()) {
+    if (!OneLine(shown)) {
         QLabel::paintEvent(e);
         return;
     }
     QPainter p(this);
     drawFrame(&p);
+    const QRect r = TextRect();
+    const QFontMetrics fm = fontMetrics();
+    const TTextInk ink = TextInk(fm, shown);
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-    style()->drawItemText(&p, TextRect(), int(align) | Qt::TextSingleLine, palette(), isEnabled(), shown,
-                          foregroundRole());
+    // The baseline where the alignment puts the font's height, moved to keep the ink inside.
+    int base = r.top() + (r.height() - fm.height()) / 2 + fm.ascent();
+    if (align & Qt::AlignTop)
+        base = r.top() + fm.ascent();
+    else if (align & Qt::AlignBottom)
+        base = r.bottom() + 1 - fm.descent();
+    if (r.height() >= ink.Height())
+        base = qBound(r.top() + ink.ascent, base, r.bottom() + 1 - ink.descent);
+    else
+        base = r.top() + (r.height() - ink.Height()) / 2 + ink.ascent;
+    const int width = fm.horizontalAdvance(shown);
+    int x = r.left();
+    if (align & Qt::AlignRight)
+        x = r.right() + 1 - width;
+    else if (align & Qt::AlignHCenter)
+        x = r.left() + (r.width() - width) / 2;
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(QPoint(x, base), shown);
 }

@@ -26,7 +26,9 @@ private:
 };
 
 // A label whose text, when it does not fit the label (wrapped, for a word-wrapping label), is
-// shown on one line cut short.
+// shown on one line cut short. A line of text sits where the label's alignment puts it, lowered or
+// raised as far as needed to keep the ink of its glyphs inside the label (capitals with marks rise
+// above the font's ascent); the label asks for that much height.
 class TElidingLabel : public QLabel {
     Q_OBJECT
 public:
@@ -35,7 +37,14 @@ public:
     QString ShownText() const;
     // Where the label draws its text: the contents less the margin and the indent.
     QRect TextRect() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    // The label shows plain text on one line.
+    bool OneLine(const QString& shown) const;
+    QSize WithInkRoom(QSize s) const;
 };

@@ -1,5 +1,7 @@
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 
+#include "device/text/DesignFont.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -89,58 +91,82 @@ void TMarkButtonBase::SetWordWrap(bool v)
 TMarkButtonBase::CaptionLayout TMarkButtonBase::LayoutCaption(bool boxed) const
 {
     CaptionLayout l;
-    l.text = FSelf->text();
     l.font = FSelf->font();
     if (!FSelf->isEnabled())
         l.font.setBold(false);
+    const QString t = FSelf->text();
     const QFontMetrics fm(l.font);
+    // A line is as high as the ink of its glyphs (capitals with marks rise above the ascent).
+    const TTextInk ink = TextInk(fm, t);
+    l.ascent = ink.ascent;
     if (boxed) {
-        l.height = fm.height() + 6;
+        l.height = ink.Height() + 6;
     } else {
         QFont f = l.font;
         if (f.pointSizeF() > 0 && f.pointSizeF() < 4)
             f.setPointSizeF(4);
-        l.height = qMax(kBand, QFontMetrics(f).height());
+        l.height = qMax(kBand, TextInk(QFontMetrics(f), t).Height());
     }
-    const int width = FSelf->width() - kCaptionX;
-    const int lineStep = fm.height() - 1;
-    const QString& t = l.text;
-    const auto isBreak = [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; };
-    // Width of the word that starts at `from`, up to the next blank or line break.
-    const auto wordWidth = [&](qsizetype from) {
-        int w = -1;
-        for (qsizetype k = from; k < t.size() && !isBreak(t[k]); ++k)
-            w += CharWidth(fm, t[k]) + 1;
-        return w;
-    };
+    const int right = FSelf->width() - kCaptionX - 1; // the last column a character may reach
+    const int lineStep = ink.Height() - 1;
     int x = 0, y = 0;
-    qsizetype lineStart = 0, wordStart = 0; // first character of the line, of the current word
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        const int w = CharWidth(fm, c);
-        const bool overflow = x > 0 && x + w > width - 1;
-        if (FWordWrap && (c == u'\r' || overflow)) {
-            x = 0;
-            y += lineStep;
-            l.height = qMax(l.height, y + fm.height());
-            // A word that fits on a line of its own moves there whole; a longer one is broken.
-            if (c != u'\r' && c != u' ' && wordStart > lineStart && wordWidth(wordStart) <= width - 1) {
-                for (qsizetype k = wordStart; k < i; ++k) {
-                    l.pos[k] = QPoint(x, y);
-                    x += CharWidth(fm, t[k]) + 1;
-                }
-                lineStart = wordStart;
-            } else {
-                lineStart = wordStart = i;
-            }
-        }
+    const auto put = [&](QChar c, bool takesRoom) {
+        l.text += c;
         l.pos.append(QPoint(x, y));
-        if (isBreak(c))
-            wordStart = i + 1;
-        // Line breaks, and a blank that ends a line, take no room.
-        if (c == u'\r' || c == u'\n' || (c == u' ' && FWordWrap && x == 0 && i == lineStart && i > 0))
+        if (takesRoom)
+            x += CharWidth(fm, c) + 1;
+    };
+    const auto newLine = [&] {
+        x = 0;
+        y += lineStep;
+        l.height = qMax(l.height, y + ink.Height());
+    };
+    const auto isBreak = [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; };
+    bool wrapped = false; // the line was started by the width, not by a line break
+    for (qsizetype i = 0; i < t.size();) {
+        const QChar c = t[i];
+        if (!FWordWrap || c == u'\n') {
+            put(c, c != u'\r' && c != u'\n'); // line breaks take no room
+            ++i;
             continue;
-        x += w + 1;
+        }
+        if (c == u'\r') {
+            put(c, false);
+            newLine();
+            wrapped = false;
+            ++i;
+            continue;
+        }
+        if (c == u' ') {
+            if (x > 0 && x + CharWidth(fm, c) > right) {
+                newLine();
+                wrapped = true;
+            }
+            put(c, !(x == 0 && wrapped)); // a blank that ends a line takes no room
+            ++i;
+            continue;
+        }
+        // A word: on this line when it fits, else on the next; a word longer than a whole line is
+        // cut short after a whole character with an ellipsis.
+        qsizetype end = i;
+        int w = -1;
+        while (end < t.size() && !isBreak(t[end]))
+            w += CharWidth(fm, t[end++]) + 1;
+        if (x > 0 && x + w > right) {
+            newLine();
+            wrapped = true;
+        }
+        if (x + w <= right) {
+            for (; i < end; ++i)
+                put(t[i], true);
+            continue;
+        }
+        const QChar ellipsis(0x2026);
+        const int ellipsisWidth = CharWidth(fm, ellipsis);
+        for (; i < end && x + CharWidth(fm, t[i]) + 1 + ellipsisWidth <= right; ++i)
+            put(t[i], true);
+        put(ellipsis, true);
+        i = end;
     }
     return l;
 }
@@ -236,7 +262,7 @@ void TMarkButtonBase::PaintMark(QPainter& p, bool boxed, bool radio)
         const QChar c = l.text.at(i);
         if (c == u'\r' || c == u'\n')
             continue;
-        p.drawText(QPoint(kCaptionX + l.pos[i].x(), top + l.pos[i].y() + fm.ascent()), QString(c));
+        p.drawText(QPoint(kCaptionX + l.pos[i].x(), top + l.pos[i].y() + l.ascent), QString(c));
     }
     p.restore();
 

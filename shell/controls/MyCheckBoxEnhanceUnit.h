@@ -40,12 +40,15 @@ public:
 
     TGpCanvas FCanvas;
 
-    // Caption laid out character by character into a strip of the given width; returns the strip
-    // height and fills the character positions (top-left corners).
+    // Caption laid out character by character into a strip as wide as the control less the mark
+    // band: the text shown (a word-wrapped caption cuts a word longer than a line short with an
+    // ellipsis), the position of each of its characters (top-left corners of their lines), the
+    // baseline's distance from a line's top, and the strip's height.
     struct CaptionLayout {
         QList<QPoint> pos;
         QString text;
         QFont font;
+        int ascent = 0;
         int height = 0;
     };
     CaptionLayout LayoutCaption(bool boxed) const;

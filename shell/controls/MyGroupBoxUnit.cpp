@@ -1,9 +1,12 @@
 #include "shell/controls/MyGroupBoxUnit.h"
 
+#include "device/text/DesignFont.h"
 #include "shell/controls/MyGdipCanvasUnit.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <cmath>
 
 TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) { Init(); }
@@ -94,10 +97,10 @@ void GroupBoxGradient(QPainter& p, const QRect& client, TColor start, TColor end
     }
 }
 
-void TGroupBox::paintEvent(QPaintEvent* e)
+void TGroupBox::paintEvent(QPaintEvent*)
 {
     if (!FIsDrawPaint) {
-        QGroupBox::paintEvent(e);
+        PaintSystemLook();
         if (OnPaint) {
             QPainter p(this);
             OnPaint(this, p);
@@ -116,7 +119,8 @@ void TGroupBox::paintEvent(QPaintEvent* e)
         f.setPointSizeF(cap.pointSizeF());
     p.setFont(f);
     const QFontMetrics fm(f);
-    const int t = fm.height();
+    const TTextInk ink = TextInk(fm, title());
+    const int t = ink.Height();
     const QColor capColor = enabled ? ColorToGpColor(FCaptionColor) : ColorToGpColor(clGray);
     const QString text = title();
     // 2. Background.
@@ -133,7 +137,7 @@ void TGroupBox::paintEvent(QPaintEvent* e)
         if (opaque)
             p.fillRect(r, BoxColor());
         p.setPen(capColor);
-        p.drawText(QPoint(x, y + fm.ascent()), text);
+        p.drawText(QPoint(x, y + ink.ascent), text);
     };
     if (FNoFrameLine) {
         // 3. Plain caption at the top-left corner.
@@ -168,6 +172,30 @@ void TGroupBox::paintEvent(QPaintEvent* e)
     // 5. The form's own painting.
     if (OnPaint)
         OnPaint(this, p);
+}
+
+// The style's group box, its title lowered where the ink of its glyphs rises above the font's
+// ascent (the style gives the title the font's height from the top).
+void TGroupBox::PaintSystemLook()
+{
+    QStylePainter p(this);
+    QStyleOptionGroupBox opt;
+    initStyleOption(&opt);
+    const int lower = TextInk(fontMetrics(), opt.text).ascent - fontMetrics().ascent();
+    if (opt.text.isEmpty() || lower <= 0 || !(opt.subControls & QStyle::SC_GroupBoxLabel)) {
+        p.drawComplexControl(QStyle::CC_GroupBox, opt);
+        return;
+    }
+    QStyleOptionGroupBox frame = opt;
+    frame.subControls &= ~QStyle::SC_GroupBoxLabel;
+    p.drawComplexControl(QStyle::CC_GroupBox, frame);
+    const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+    int align = int(opt.textAlignment) | Qt::AlignLeft | Qt::TextShowMnemonic | Qt::TextDontClip;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
+        align |= Qt::TextHideMnemonic;
+    p.setPen(QPen(opt.palette.windowText(), 1));
+    style()->drawItemText(&p, label.translated(0, lower), align, opt.palette, opt.state & QStyle::State_Enabled, opt.text,
+                          QPalette::NoRole);
 }
 
 void TGroupBox::changeEvent(QEvent* e)

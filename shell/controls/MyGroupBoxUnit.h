@@ -53,6 +53,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void PaintSystemLook();
     void changeEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

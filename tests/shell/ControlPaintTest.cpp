@@ -71,6 +71,7 @@ TEST(ControlPaint, WordWrapKeepsWordsWhole)
     QFont f;
     f.setPixelSize(14);
     f.setBold(true);
+    const QFontMetrics fm(f);
     const QString toggle = QStringLiteral("Toggle controlled by E-stop");
     const QString off = QStringLiteral("OFF  ") + QString(40, u'-');
     // The right end of character i when nothing wraps.
@@ -79,27 +80,37 @@ TEST(ControlPaint, WordWrapKeepsWordsWhole)
         wide.setFont(f);
         wide.resize(2000, 40);
         const TMarkButtonBase::CaptionLayout l = wide.LayoutCaption(true);
-        return l.pos[i].x() + QFontMetrics(f).horizontalAdvance(text[i]);
+        return l.pos[i].x() + fm.horizontalAdvance(text[i]);
     };
-    const qsizetype e = toggle.indexOf(u'E');
-    const qsizetype dash = off.indexOf(u'-');
-    struct Case { QString text; int lineWidth; qsizetype firstOnLine2; qsizetype lastOnLine1; };
-    const Case cases[] = {
-        {toggle, unwrappedEnd(toggle, e + 1) + 2, e, e - 2},  // would have split "E-stop" after the dash
-        {off, unwrappedEnd(off, dash + 9) + 2, dash + 10, dash + 9}, // longer than a line: broken
-    };
-    for (const Case& c : cases) {
-        TRadioButton r(c.text);
+    const auto layout = [&](const QString& text, int lineWidth) {
+        TRadioButton r(text);
         r.setFont(f);
         r.SetWordWrap(true);
-        r.resize(25 + c.lineWidth + 1, 40);
-        const TMarkButtonBase::CaptionLayout l = r.LayoutCaption(true);
-        const int line1 = l.pos[0].y();
-        EXPECT_EQ(l.pos[c.lastOnLine1].y(), line1) << c.text.toStdString();
-        EXPECT_GT(l.pos[c.firstOnLine2].y(), line1) << c.text.toStdString();
-        EXPECT_EQ(l.pos[c.firstOnLine2].x(), 0) << c.text.toStdString();
-        EXPECT_EQ(l.pos[c.firstOnLine2 + 1].y(), l.pos[c.firstOnLine2].y()) << c.text.toStdString();
-    }
+        r.resize(25 + lineWidth + 1, 40);
+        return r.LayoutCaption(true);
+    };
+    // "E-stop" would have been split after the dash: it moves to the next line whole.
+    const qsizetype e = toggle.indexOf(u'E');
+    TMarkButtonBase::CaptionLayout l = layout(toggle, unwrappedEnd(toggle, e + 1) + 2);
+    EXPECT_EQ(l.text, toggle);
+    EXPECT_EQ(l.pos[e - 2].y(), l.pos[0].y());
+    EXPECT_GT(l.pos[e].y(), l.pos[0].y());
+    EXPECT_EQ(l.pos[e].x(), 0);
+    EXPECT_EQ(l.pos[e + 5].y(), l.pos[e].y());
+
+    // A word longer than a line starts a line of its own and is cut short after a whole character
+    // with an ellipsis that ends inside the line; it is never broken across lines.
+    const qsizetype dash = off.indexOf(u'-');
+    const int lineWidth = unwrappedEnd(off, dash + 9) + 2;
+    l = layout(off, lineWidth);
+    ASSERT_TRUE(l.text.endsWith(QChar(0x2026))) << l.text.toStdString();
+    EXPECT_TRUE(off.startsWith(l.text.chopped(1))) << l.text.toStdString();
+    EXPECT_GT(l.pos[dash].y(), l.pos[0].y());
+    EXPECT_EQ(l.pos[dash].x(), 0);
+    const qsizetype last = l.text.size() - 1;
+    EXPECT_EQ(l.pos[last].y(), l.pos[dash].y());
+    EXPECT_LE(l.pos[last].x() + fm.horizontalAdvance(l.text[last]), lineWidth);
+    EXPECT_GT(l.pos[last].x() + fm.horizontalAdvance(l.text[last]) + fm.horizontalAdvance(u'-') + 1, lineWidth);
 }
 
 TEST(ControlPaint, BoxedCircularCheckBoxRingAndDot)

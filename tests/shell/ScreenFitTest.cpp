@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "common/LongCatalogue.h"
+#include "common/PairDialogChoices.h"
 #include "common/TestCatalogue.h"
 #include "common/WidgetTexts.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
@@ -19,8 +20,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <functional>
-#include <string>
 
 namespace {
 
@@ -58,24 +57,6 @@ void SetEveryDigit(TKeySetFrm1& keys, int digit)
     for (int n = 1; n <= 6; ++n) {
         CurrentKeyBtn = n;
         keys.BtnImgSet(digit);
-    }
-}
-
-// The pair dialog shown with its list labels; `check` runs for either interlock state at every
-// position of the even pushbutton's list (OFF and Safe-OFF carry the dashed trailer).
-void ForEveryPairChoice(TBtnSetFrm2& pair, const std::function<void()>& check)
-{
-    pair.Right_RGp1_Lab->setText(KeyFuncText[12] + " U");
-    pair.Left_RGp1_Lab->setText(KeyFuncText[12] + " D");
-    pair.show();
-    for (bool interlock : {false, true}) {
-        pair.InterlockCbx->SetChecked(interlock);
-        for (int p = 0; p < pair.Left_RGp1->Items().size(); ++p) {
-            SCOPED_TRACE(std::string(interlock ? "interlock, " : "") + "position " + std::to_string(p));
-            pair.Left_RGp1->SetItemIndex(p);
-            QApplication::processEvents();
-            check();
-        }
     }
 }
 
@@ -265,8 +246,15 @@ TEST_F(ScreenFit, LongCatalogueCaptionsOfThePushbuttonDialogsWrapOrEndInAnEllips
     TranslateCodeDialog(&pair);
     ForEveryPairChoice(pair, [&pair] { EXPECT_EQ(CutCaptionProblems(&pair), QStringList()); });
     EXPECT_TRUE(CutShort(pair.Right_RGp1_Lab));
-    // "InterLock" wraps inside the frame.
-    EXPECT_GT(pair.InterlockCbx->height(), 28);
+    // "InterLock" in one word longer than the frame is wide: cut short after a whole character with
+    // an ellipsis on one line, never broken inside the word.
+    const TMarkButtonBase::CaptionLayout interlock = pair.InterlockCbx->LayoutCaption(true);
+    ASSERT_TRUE(interlock.text.endsWith(QChar(0x2026))) << interlock.text.toStdString();
+    EXPECT_TRUE(QStringLiteral("Verriegelung").startsWith(interlock.text.chopped(1))) << interlock.text.toStdString();
+    EXPECT_GT(interlock.text.size(), 2);
+    for (const QPoint& at : interlock.pos)
+        EXPECT_EQ(at.y(), 0);
+    EXPECT_EQ(pair.InterlockCbx->height(), 28);
     EXPECT_LE(pair.InterlockCbx->geometry().bottom(), pair.Shape2->geometry().bottom());
 }
 
