@@ -1,8 +1,8 @@
 #include "editors/common/EditorWidgets.h"
 
 #include "device/tables/TTxMode1ShutdwonTimeUnit.h"
-#include "shell/controls/MyGroupBoxUnit.h"
 #include "shell/controls/ElidingCaption.h"
+#include "shell/controls/MyGroupBoxUnit.h"
 
 #include <QAbstractButton>
 #include <QEvent>

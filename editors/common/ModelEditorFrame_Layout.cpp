@@ -6,9 +6,9 @@
 #include "device/tables/RF_dBm_Lib1.h"
 #include "editors/common/EditorWidgets.h"
 #include "shell/controls/DialogKeyboard.h"
+#include "shell/controls/ElidingCaption.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
-#include "shell/controls/ElidingCaption.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

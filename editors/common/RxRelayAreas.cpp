@@ -5,9 +5,9 @@
 #include "editors/common/EditorWidgets.h"
 #include "editors/common/RxMemoryMap.h"
 #include "shell/KeySetUnit1.h"
+#include "shell/controls/ElidingCaption.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
-#include "shell/controls/ElidingCaption.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -72,7 +72,8 @@ void TTxOptionAreas::Build(QWidget* parent, QVBoxLayout* layout, const QString& 
     Mode1_rechargeable_chk = check("Mode1_rechargeable_chk", QStringLiteral("Mode1 transmitting rechargeable"));
     Straight_cbx = check("Straight_cbx", QStringLiteral("pushbuttons allocated in straight line"));
     DeadMan_Chk = check("DeadMan_Chk", QStringLiteral("Deadman function"));
-    BtnInterlock_Lab = Named(new TElidingLabel(QStringLiteral("Pushbutton interlocked"), Options_Pnl), QStringLiteral("BtnInterlock_Lab"));
+    BtnInterlock_Lab = Named(new TElidingLabel(QStringLiteral("Pushbutton interlocked"), Options_Pnl),
+                             QStringLiteral("BtnInterlock_Lab"));
     BtnInterlock_Cbx = Named(new TNumberComboBox(Options_Pnl), QStringLiteral("BtnInterlock_Cbx"));
     BtnInterlock_Cbx->addItems({QStringLiteral("Not in use"), QStringLiteral("PBs 1~6 only (U,D,E,W,N,S)"),
                                 QStringLiteral("All PBs"), QStringLiteral("PBs 1~6,one pb can operate at a time")});
@@ -116,7 +117,8 @@ void TTxOptionAreas::Build(QWidget* parent, QVBoxLayout* layout, const QString& 
     se->addWidget(SelectorSW, 0, 0, 1, 2);
     se->addWidget(SelectorResetBtn, 0, 2);
     for (int i = 0; i < 4; ++i) {
-        SW_StepLab[size_t(i)] = Named(new TElidingLabel(QStringLiteral("Step%1 ").arg(i + 1), Selector_Gpx), QStringLiteral("SW_StepLab%1").arg(i + 1));
+        SW_StepLab[size_t(i)] = Named(new TElidingLabel(QStringLiteral("Step%1 ").arg(i + 1), Selector_Gpx),
+                                      QStringLiteral("SW_StepLab%1").arg(i + 1));
         SW_Step[size_t(i)] = Named(new TNumberComboBox(Selector_Gpx), QStringLiteral("SW_Step%1").arg(i + 1));
         SW_Step[size_t(i)]->addItems({QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("I+II"), QStringLiteral("None")});
         se->addWidget(SW_StepLab[size_t(i)], i + 1, 0);

@@ -14,8 +14,8 @@
 #include "editors/common/EditorWidgets.h"
 #include "editors/vanto_kovra_1700/Z1700CommFunit.h"
 #include "editors/vanto_kovra_1700/Z1700MemoryMap.h"
-#include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/ElidingCaption.h"
+#include "shell/controls/MyCheckBoxEnhanceUnit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -70,7 +70,8 @@ TZorla1700Frm::TZorla1700Frm(QWidget* parent) : TModelEditorFrm(parent)
     opt->addWidget(BtnInterlock_Cbx, 1, 0);
     Speed_2nd_Gpx = Named(new TGroupBox(QStringLiteral("double speed function"), options), "Speed_2nd_Gpx");
     auto* speed = new QVBoxLayout(Speed_2nd_Gpx);
-    Speed_Note_Lab = Named(new TElidingLabel(QStringLiteral("use button 7 to be double speed function"), Speed_2nd_Gpx), "Speed_Note_Lab");
+    Speed_Note_Lab = Named(new TElidingLabel(QStringLiteral("use button 7 to be double speed function"), Speed_2nd_Gpx),
+                           "Speed_Note_Lab");
     QPalette red = Speed_Note_Lab->palette();
     red.setColor(QPalette::WindowText, ToQColor(clRed));
     Speed_Note_Lab->setPalette(red);

@@ -16,10 +16,10 @@
 #include "editors/common/TxMemoryMap.h"
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"
 #include "editors/vanto_kovra_1700/ZorlaVantoCommFunit.h"
+#include "shell/controls/ElidingCaption.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
-#include "shell/controls/ElidingCaption.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -53,7 +53,8 @@ TZorlaVantoFrm::TZorlaVantoFrm(QWidget* parent) : TModelEditorFrm(parent), TShut
         SW_Step[size_t(i)]->addItems({QStringLiteral("I"), QStringLiteral("I+II"), QStringLiteral("II")});
     }
     // The number of steps beside its label, the steps' boxes under it.
-    auto* stepsLabel = Named(new TElidingLabel(QStringLiteral("Selector total step：    "), Selector_Gpx), "SW_total_lab");
+    auto* stepsLabel =
+        Named(new TElidingLabel(QStringLiteral("Selector total step：    "), Selector_Gpx), "SW_total_lab");
     auto* selectorGrid = static_cast<QGridLayout*>(Selector_Gpx->layout());
     selectorGrid->removeWidget(SelectorSW);
     selectorGrid->addWidget(stepsLabel, 0, 0);

@@ -13,10 +13,10 @@
 #include "editors/common/TxMemoryMap.h"
 #include "editors/zorla304_307/Z304CommFunit.h"
 #include "shell/KeySetUnit1.h"
+#include "shell/controls/ElidingCaption.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"
-#include "shell/controls/ElidingCaption.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -10,8 +10,8 @@
 #include "editors/common/RxMemoryMap.h"
 #include "editors/common/TxMemoryMap.h"
 #include "editors/zorla308_312/Z312CommFunit.h"
-#include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/ElidingCaption.h"
+#include "shell/controls/MyRadioGroup.h"
 
 #include <QEvent>
 #include <QGridLayout>

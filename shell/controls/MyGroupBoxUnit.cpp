@@ -194,8 +194,8 @@ void TGroupBox::PaintSystemLook()
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &opt, this))
         align |= Qt::TextHideMnemonic;
     p.setPen(QPen(opt.palette.windowText(), 1));
-    style()->drawItemText(&p, label.translated(0, lower), align, opt.palette, opt.state & QStyle::State_Enabled, opt.text,
-                          QPalette::NoRole);
+    style()->drawItemText(&p, label.translated(0, lower), align, opt.palette, opt.state & QStyle::State_Enabled,
+                          opt.text, QPalette::NoRole);
 }
 
 void TGroupBox::changeEvent(QEvent* e)

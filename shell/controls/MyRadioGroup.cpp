@@ -1,5 +1,7 @@
 #include "shell/controls/MyRadioGroup.h"
 
+#include "device/text/DesignFont.h"
+
 #include <QKeyEvent>
 
 TGroupButton::TGroupButton(TCustomRadioGroup* group) : TRadioButton(group), FGroup(group)
@@ -171,8 +173,10 @@ void TCustomRadioGroup::ArrangeButtons()
 {
     if (FReading || FButtons.isEmpty())
         return;
-    const QList<QRect> rs = ArrangeRects(int(FButtons.size()), FColumns, width(), height(), fontMetrics().height(),
-                                         layoutDirection() == Qt::RightToLeft);
+    // The text height as the title takes it, marks of capitals included.
+    const QList<QRect> rs =
+        ArrangeRects(int(FButtons.size()), FColumns, width(), height(), TextInk(fontMetrics(), title()).Height(),
+                     layoutDirection() == Qt::RightToLeft);
     for (int i = 0; i < FButtons.size(); ++i) {
         FButtons[i]->setGeometry(rs[i]);
         FButtons[i]->show();

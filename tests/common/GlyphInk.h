@@ -164,7 +164,7 @@ inline QStringList GlyphInkProblems(QWidget* w)
                     out << QStringLiteral("%1 \"%2\": '%3' cut %4 px at the %5")
                                .arg(w->objectName(), d.text, QString(c))
                                .arg(s.lost)
-                               .arg(QLatin1String(s.side)) + (qEnvironmentVariableIsSet("INKDBG") ? QStringLiteral(" ink %1..%2 visible %3..%4 clip %5..%6 room %7..%8 asc %9 px %10 h %11").arg(ink.top()).arg(ink.bottom()).arg(visible.top()).arg(visible.bottom()).arg(d.clip.top()).arg(d.clip.bottom()).arg(room.top()).arg(room.bottom()).arg(fm.ascent()).arg(QFontInfo(d.font).pixelSize()).arg(fm.height()) : QString());
+                               .arg(QLatin1String(s.side));
                     break;
                 }
         }

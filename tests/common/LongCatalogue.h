@@ -21,7 +21,10 @@ class LongCatalogueScope {
 public:
     enum Texts { German, EveryTemplateText };
     // The translation of a template text in the template catalogue.
-    static QString LongText(const QString& english) { return QString::fromUtf8("Ü") + english + QString::fromUtf8("äöüß"); }
+    static QString LongText(const QString& english)
+    {
+        return QString::fromUtf8("Ü") + english + QString::fromUtf8("äöüß");
+    }
 
     explicit LongCatalogueScope(Texts texts = German)
     {
@@ -68,7 +71,8 @@ private:
         ASSERT_TRUE(QDir().mkpath(lc));
         const QString en = m_dir.filePath("en.po"), de = m_dir.filePath("de.po");
         ASSERT_EQ(RunTool("msgen", {"-o", en, pot}), 0);
-        ASSERT_EQ(RunTool("msgfilter", {"--keep-header", "-i", en, "-o", de, "sed", "-e", "1s/^/Ü/", "-e", "$s/$/äöüß/"}), 0);
+        ASSERT_EQ(
+            RunTool("msgfilter", {"--keep-header", "-i", en, "-o", de, "sed", "-e", "1s/^/Ü/", "-e", "$s/$/äöüß/"}), 0);
         ASSERT_EQ(RunTool("msgfmt", {"-o", lc + "/default.mo", de}), 0);
         m_catalogue = MoCatalogue::load(lc + "/default.mo");
         ASSERT_TRUE(m_catalogue.has_value());

@@ -175,7 +175,8 @@ TEST_F(LongTranslation, EveryGlyphOfThePushbuttonDialogsShowsWhole)
         for (bool straight : {false, true}) {
             straight ? keys.KeyLabelsStraightLayout() : keys.KeyLabelsCrossLayout();
             QApplication::processEvents();
-            EXPECT_EQ(Listed(WindowGlyphInkProblems(&keys)), "") << "digit " << digit << (straight ? " straight" : " cross");
+            EXPECT_EQ(Listed(WindowGlyphInkProblems(&keys)), "")
+                << "digit " << digit << (straight ? " straight" : " cross");
         }
     }
 
