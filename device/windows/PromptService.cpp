@@ -2,12 +2,15 @@
 
 #include "device/windows/DialogMsgUnit.h"
 #include "device/lang/gnugettext_Packages.h"
+#include "device/text/DesignFont.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cmath>
 
 namespace {
 
@@ -65,6 +68,16 @@ QMessageBox* NewBox(QWidget* parent, const QString& caption, const QString& text
                     const QList<BoxButton>& buttons)
 {
     auto* box = new QMessageBox(BoxIcon(flags), caption, text, QMessageBox::NoButton, parent);
+    // The text's lines are laid out at the font's height, and the ink of capitals with marks rises
+    // above it: room above the first line and below the last. The text is drawn as plain text (as a
+    // selectable document it is clipped at its first line's top); Ctrl+C still copies it.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QFontMetricsF fm(label->font());
+        const TTextInk ink = TextInk(label->fontMetrics(), text);
+        const int above = int(std::ceil(ink.ascent - fm.ascent())), below = int(std::ceil(ink.descent - fm.descent()));
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        label->setContentsMargins(label->contentsMargins() + QMargins(0, qMax(0, above), 0, qMax(0, below)));
+    }
     for (const BoxButton& b : buttons)
         box->addButton(b.button);
     const int def = int((flags & MB_DEFMASK) >> 8);

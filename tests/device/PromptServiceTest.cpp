@@ -1,4 +1,5 @@
 // The prompt service: the Qt boxes' buttons and answers, the file filter, and the recording fake.
+#include "common/GlyphInk.h"
 #include "common/RecordingPrompts.h"
 #include "device/windows/PromptService.h"
 
@@ -69,6 +70,28 @@ TEST(QtPrompts, MessageBoxButtonsAndAnswers)
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(presser.buttons, expected);
         EXPECT_EQ(presser.defaultButton, c.defaultButton);
+    }
+}
+
+// Capitals with marks rise above the font's ascent: a box shows their marks whole, and the
+// descenders of its last line.
+TEST(QtPrompts, BoxTextShowsEveryGlyphWhole)
+{
+    QtPromptService qt;
+    for (const char* text : {"ÜRead back data from Zorla 308/208 Transmitter?", "Ünot connected\r\nÅgain, Śpy"}) {
+        SCOPED_TRACE(text);
+        QStringList problems;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = true;
+            problems = WindowGlyphInkProblems(box);
+            box->close();
+        });
+        qt.MessageBox(QString::fromUtf8(text), "caption", MB_OKCANCEL);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(problems.join(u'\n').toStdString(), "");
     }
 }
 
