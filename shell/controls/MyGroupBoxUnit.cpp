@@ -111,12 +111,7 @@ void TGroupBox::paintEvent(QPaintEvent*)
     const bool enabled = isEnabled();
     const QRect client = rect();
     // 1. Canvas font.
-    const QFont cap = CaptionFont();
-    QFont f = font();
-    if (cap.bold())
-        f.setBold(true);
-    if (cap.pointSizeF() > f.pointSizeF())
-        f.setPointSizeF(cap.pointSizeF());
+    const QFont f = CaptionPaintFont();
     p.setFont(f);
     const QFontMetrics fm(f);
     const TTextInk ink = TextInk(fm, title());
@@ -172,6 +167,34 @@ void TGroupBox::paintEvent(QPaintEvent*)
     // 5. The form's own painting.
     if (OnPaint)
         OnPaint(this, p);
+}
+
+QFont TGroupBox::CaptionPaintFont() const
+{
+    const QFont cap = CaptionFont();
+    QFont f = font();
+    if (cap.bold())
+        f.setBold(true);
+    if (cap.pointSizeF() > f.pointSizeF())
+        f.setPointSizeF(cap.pointSizeF());
+    return f;
+}
+
+int TGroupBox::CaptionBottom() const
+{
+    const QString text = title();
+    if (FIsDrawPaint) {
+        const int t = TextInk(QFontMetrics(CaptionPaintFont()), text).Height();
+        return !text.isEmpty() && !FNoFrameLine && FUseCaptiontFrame ? 1 + t + 9 : t;
+    }
+    const QFontMetrics fm = fontMetrics();
+    const TTextInk ink = TextInk(fm, text);
+    if (text.isEmpty())
+        return ink.Height();
+    QStyleOptionGroupBox opt;
+    initStyleOption(&opt);
+    const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+    return label.top() + qMax(ink.ascent, fm.ascent()) + ink.descent;
 }
 
 // The style's group box, its title lowered where the ink of its glyphs rises above the font's

@@ -31,6 +31,8 @@ public:
     // A copy of the box's font with bold added, until set; it follows the box's font size (so the
     // form resizer scales it with the box).
     QFont CaptionFont() const;
+    // How far down the caption's ink reaches, in the box's own painting or in the style's.
+    int CaptionBottom() const;
     void SetCaptionFont(const QFont& f);
     bool UseCaptiontFrame() const { return FUseCaptiontFrame; }
     void SetUseCaptiontFrame(bool v);
@@ -54,6 +56,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void PaintSystemLook();
+    // The font the box's own painting writes its caption in.
+    QFont CaptionPaintFont() const;
     void changeEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

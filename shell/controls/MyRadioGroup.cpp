@@ -1,7 +1,5 @@
 #include "shell/controls/MyRadioGroup.h"
 
-#include "device/text/DesignFont.h"
-
 #include <QKeyEvent>
 
 TGroupButton::TGroupButton(TCustomRadioGroup* group) : TRadioButton(group), FGroup(group)
@@ -173,10 +171,9 @@ void TCustomRadioGroup::ArrangeButtons()
 {
     if (FReading || FButtons.isEmpty())
         return;
-    // The text height as the title takes it, marks of capitals included.
-    const QList<QRect> rs =
-        ArrangeRects(int(FButtons.size()), FColumns, width(), height(), TextInk(fontMetrics(), title()).Height(),
-                     layoutDirection() == Qt::RightToLeft);
+    // The text height: down to the ink of the title.
+    const QList<QRect> rs = ArrangeRects(int(FButtons.size()), FColumns, width(), height(), CaptionBottom(),
+                                         layoutDirection() == Qt::RightToLeft);
     for (int i = 0; i < FButtons.size(); ++i) {
         FButtons[i]->setGeometry(rs[i]);
         FButtons[i]->show();

@@ -159,12 +159,22 @@ inline QStringList GlyphInkProblems(QWidget* w)
                 const char* side;
             } sides[] = {{int(std::ceil(visible.top())) - top, "top"},
                          {bottom - int(std::floor(visible.bottom())), "bottom"}};
+            bool cut = false;
             for (const auto& s : sides)
                 if (s.lost > 0) {
                     out << QStringLiteral("%1 \"%2\": '%3' cut %4 px at the %5")
                                .arg(w->objectName(), d.text, QString(c))
                                .arg(s.lost)
                                .arg(QLatin1String(s.side));
+                    cut = true;
+                    break;
+                }
+            // A control in front of the text hides what it covers.
+            const QRect rows(int(std::floor(ink.left() + 0.01)), top, int(std::ceil(ink.width())), bottom - top);
+            for (const QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!cut && child->isVisibleTo(w) && child->geometry().intersects(rows & visible.toAlignedRect())) {
+                    out << QStringLiteral("%1 \"%2\": '%3' under %4")
+                               .arg(w->objectName(), d.text, QString(c), child->objectName());
                     break;
                 }
         }

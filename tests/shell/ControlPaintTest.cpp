@@ -1,4 +1,5 @@
 // Painting: each control grabbed offscreen in its states; a few pixels checked.
+#include "common/GlyphInk.h"
 #include "common/Pixels.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyGroupBoxUnit.h"
@@ -111,6 +112,28 @@ TEST(ControlPaint, WordWrapKeepsWordsWhole)
     EXPECT_EQ(l.pos[last].y(), l.pos[dash].y());
     EXPECT_LE(l.pos[last].x() + fm.horizontalAdvance(l.text[last]), lineWidth);
     EXPECT_GT(l.pos[last].x() + fm.horizontalAdvance(l.text[last]) + fm.horizontalAdvance(u'-') + 1, lineWidth);
+}
+
+// Capitals with marks rise above the font's ascent: a radio group's title shows them whole, and its
+// descenders clear of the buttons below it, in the style's look and in its own.
+TEST(ControlPaint, RadioGroupTitleShowsWhole)
+{
+    QWidget form;
+    form.resize(300, 100);
+    TRadioGroup group(&form);
+    group.setTitle(QString::fromUtf8("Übergangsweg"));
+    group.SetItems({QString::fromUtf8("Ästhetik"), QString::fromUtf8("Ölpumpe")});
+    group.SetColumns(2);
+    group.setGeometry(10, 10, 280, 48);
+    form.show();
+    for (bool own : {false, true}) {
+        group.SetIsDrawPaint(own);
+        QApplication::processEvents();
+        QStringList problems = GlyphInkProblems(&group);
+        for (int i = 0; i < group.ButtonCount(); ++i)
+            problems << GlyphInkProblems(group.Buttons(i));
+        EXPECT_EQ(problems.join(u'\n').toStdString(), "") << (own ? "own look" : "style's look");
+    }
 }
 
 TEST(ControlPaint, BoxedCircularCheckBoxRingAndDot)
