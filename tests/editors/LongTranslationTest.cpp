@@ -105,8 +105,8 @@ std::string Listed(const QStringList& problems) { return problems.join(u'\n').to
 } // namespace
 
 // Lists filled in code, when the editor opens, when it shows a board and when the technician picks
-// an item of any list (lists that follow another are filled again), show translated items; texts
-// that are no catalogue key (numbers, "Table01", "433 MHz") stay as they are.
+// an item of any list (lists that follow another are filled again), show no catalogue key
+// untranslated; the pair dialog's lists too.
 TEST_F(LongTranslation, EveryListItemOfEveryEditorIsTranslated)
 {
     ForEveryEditorState([&](TModelEditorFrm& form, const std::string& state) {
