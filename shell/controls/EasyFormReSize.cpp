@@ -44,11 +44,23 @@ bool IsAtomic(const QWidget* w)
 
 bool IsInternalName(const QWidget* w) { return w->objectName().startsWith(QLatin1String("qt_")); }
 
-// Placed by its parent's layout (the counterpart of a control aligned to fill its parent).
+// Whether `l` or a layout nested in it holds `w`.
+bool LayoutHolds(const QLayout* l, const QWidget* w)
+{
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (item->widget() == w || (item->layout() && LayoutHolds(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
+// Placed by its parent's layout, nested layouts included (the counterpart of a control aligned to
+// fill its parent).
 bool IsLayoutManaged(const QWidget* w)
 {
     const QWidget* p = w->parentWidget();
-    return p && p->layout() && p->layout()->indexOf(const_cast<QWidget*>(w)) >= 0;
+    return p && p->layout() && LayoutHolds(p->layout(), w);
 }
 
 void Collect(QWidget* node, std::vector<QWidget*>& out)

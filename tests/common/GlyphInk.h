@@ -1,7 +1,8 @@
 #pragma once
 // Whether the texts a window draws show their glyphs whole: each control is painted into a device
 // that records every text it draws (the font, the baseline and the clip in force), and the ink of
-// each glyph, by the font's metrics, must lie inside the part of the control that is on view.
+// each glyph, by the font's metrics, must lie inside the part of the control that is on view, clear
+// of the controls in front of it.
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -136,7 +137,8 @@ inline QRect OnViewRect(const QWidget* w)
 }
 
 // The glyphs of `w`'s texts whose ink runs outside the part of `w` on view, or outside the clip
-// the control draws it in, as "name \"text\": 'c' cut n px at the top" (or bottom).
+// the control draws it in, as "name \"text\": 'c' cut n px at the top" (or bottom), and those that
+// a control in front of it covers, as "name \"text\": 'c' under other".
 inline QStringList GlyphInkProblems(QWidget* w)
 {
     QStringList out;
@@ -169,14 +171,26 @@ inline QStringList GlyphInkProblems(QWidget* w)
                     cut = true;
                     break;
                 }
-            // A control in front of the text hides what it covers.
+            // A control in front of the text hides what it covers: a child, or a sibling stacked
+            // above the control.
             const QRect rows(int(std::floor(ink.left() + 0.01)), top, int(std::ceil(ink.width())), bottom - top);
+            const QRect shown = rows & visible.toAlignedRect();
+            const QWidget* front = nullptr;
             for (const QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!cut && child->isVisibleTo(w) && child->geometry().intersects(rows & visible.toAlignedRect())) {
-                    out << QStringLiteral("%1 \"%2\": '%3' under %4")
-                               .arg(w->objectName(), d.text, QString(c), child->objectName());
-                    break;
+                if (!front && child->isVisibleTo(w) && child->geometry().intersects(shown))
+                    front = child;
+            if (const QWidget* parent = w->isWindow() ? nullptr : w->parentWidget()) {
+                const QObjectList& stack = parent->children();
+                for (qsizetype i = stack.indexOf(w) + 1; !front && i > 0 && i < stack.size(); ++i) {
+                    const auto* sibling = qobject_cast<const QWidget*>(stack[i]);
+                    if (sibling && !sibling->isWindow() && sibling->isVisibleTo(parent) &&
+                        sibling->geometry().intersects(shown.translated(w->pos())))
+                        front = sibling;
                 }
+            }
+            if (!cut && front)
+                out << QStringLiteral("%1 \"%2\": '%3' under %4")
+                           .arg(w->objectName(), d.text, QString(c), front->objectName());
         }
     }
     return out;

@@ -3,6 +3,7 @@
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -81,6 +82,10 @@ TEST(Resizer, RecordsOwnControlsOnlyAndSkipsLayouts)
     auto* lay = new QVBoxLayout(managed);
     auto* laidOut = new QLabel("l", managed);
     lay->addWidget(laidOut);
+    auto* row = new QHBoxLayout;
+    lay->addLayout(row);
+    auto* nested = new QLabel("n", managed);
+    row->addWidget(nested);
     QFont f = laidOut->font();
     f.setPointSize(8);
     laidOut->setFont(f);
@@ -91,13 +96,14 @@ TEST(Resizer, RecordsOwnControlsOnlyAndSkipsLayouts)
     EXPECT_NE(r.Find(inner), nullptr);
     for (const auto& e : r.ResizerList())
         EXPECT_TRUE(TFormResizer::IsOwnControl(e->Component())) << e->Component()->metaObject()->className();
-    EXPECT_EQ(r.ResizerList().size(), 5u);  // combo, panel, check box, managed, its label
+    EXPECT_EQ(r.ResizerList().size(), 6u);  // combo, panel, check box, managed, its labels
 
-    const QRect laidOutBefore = laidOut->geometry();
+    const QRect laidOutBefore = laidOut->geometry(), nestedBefore = nested->geometry();
     form.resize(600, 400);
     r.ResizeAll();
     EXPECT_EQ(inner->geometry(), QRect(10, 10, 100, 40));
     EXPECT_EQ(laidOut->geometry(), laidOutBefore);  // the layout places it, not the resizer
+    EXPECT_EQ(nested->geometry(), nestedBefore);    // also in a layout nested in the parent's
     EXPECT_EQ(laidOut->font().pointSize(), 16);      // but its font scales
     EXPECT_GE(combo->property("ItemHeight").toInt(), QFontMetrics(combo->font()).height());
 }
