@@ -118,6 +118,7 @@ void TSelectEditorFrm::BuildControls()
         box->SetFontColor(clNavy);
         box->setGeometry(d.x, d.y, 200, 35);
         box->SetWordWrap(true);
+        box->SetKeepHeight(true); // the rows are close: a long caption is cut short, not grown into the next
         connect(box, &TCheckBox::Click, this, [this, box] { SelectZorlaFuncionButton(box); });
         connect(box, &QAbstractButton::clicked, this, [this, box] { ClickedWithoutFocus(box); });
         this->*d.box = box;

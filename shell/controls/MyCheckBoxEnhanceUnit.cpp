@@ -88,6 +88,15 @@ void TMarkButtonBase::SetWordWrap(bool v)
     }
 }
 
+void TMarkButtonBase::SetKeepHeight(bool v)
+{
+    if (FKeepHeight != v) {
+        FKeepHeight = v;
+        FSelf->updateGeometry();
+        Changed();
+    }
+}
+
 TMarkButtonBase::CaptionLayout TMarkButtonBase::LayoutCaption(bool boxed) const
 {
     CaptionLayout l;
@@ -109,7 +118,9 @@ TMarkButtonBase::CaptionLayout TMarkButtonBase::LayoutCaption(bool boxed) const
     }
     const int right = FSelf->width() - kCaptionX - 1; // the last column a character may reach
     const int lineStep = ink.Height() - 1;
-    int x = 0, y = 0;
+    // A kept height takes the lines whose ink fits it, at least one.
+    const int lines = FKeepHeight ? qMax(1, (FSelf->height() - ink.Height()) / qMax(1, lineStep) + 1) : INT_MAX;
+    int x = 0, y = 0, line = 0;
     const auto put = [&](QChar c, bool takesRoom) {
         l.text += c;
         l.pos.append(QPoint(x, y));
@@ -119,11 +130,48 @@ TMarkButtonBase::CaptionLayout TMarkButtonBase::LayoutCaption(bool boxed) const
     const auto newLine = [&] {
         x = 0;
         y += lineStep;
+        ++line;
         l.height = qMax(l.height, y + ink.Height());
     };
-    const auto isBreak = [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; };
+    const auto isLineBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    const auto isBreak = [&](QChar c) { return c == u' ' || isLineBreak(c); };
+    const QChar ellipsis(0x2026);
+    const int ellipsisWidth = CharWidth(fm, ellipsis);
     bool wrapped = false; // the line was started by the width, not by a line break
+    // The last line a kept height leaves: the rest of the caption when it fits, else as much as
+    // fits with an ellipsis, cut after a whole character and before trailing blanks.
+    const auto lastLine = [&](qsizetype i) {
+        for (; i < t.size() && (t[i] == u'\n' || (x == 0 && wrapped && t[i] == u' ')); ++i)
+            put(t[i], false);
+        qsizetype end = t.size();
+        while (end > i && t[end - 1] == u' ')
+            --end;
+        int w = -1;
+        bool fits = true;
+        for (qsizetype k = i; k < end && fits; ++k) {
+            fits = !isLineBreak(t[k]);
+            w += CharWidth(fm, t[k]) + 1;
+        }
+        if (fits && x + w <= right) {
+            for (; i < t.size(); ++i)
+                put(t[i], true);
+            return;
+        }
+        const qsizetype first = l.text.size();
+        for (; i < end && !isLineBreak(t[i]) && x + CharWidth(fm, t[i]) + 1 + ellipsisWidth <= right; ++i)
+            put(t[i], true);
+        while (l.text.size() > first && l.text.back() == u' ') {
+            x = l.pos.back().x();
+            l.text.chop(1);
+            l.pos.removeLast();
+        }
+        put(ellipsis, true);
+    };
     for (qsizetype i = 0; i < t.size();) {
+        if (FWordWrap && line == lines - 1) {
+            lastLine(i);
+            break;
+        }
         const QChar c = t[i];
         if (!FWordWrap || c == u'\n') {
             put(c, c != u'\r' && c != u'\n'); // line breaks take no room
@@ -141,6 +189,7 @@ TMarkButtonBase::CaptionLayout TMarkButtonBase::LayoutCaption(bool boxed) const
             if (x > 0 && x + CharWidth(fm, c) > right) {
                 newLine();
                 wrapped = true;
+                continue;
             }
             put(c, !(x == 0 && wrapped)); // a blank that ends a line takes no room
             ++i;
@@ -155,19 +204,22 @@ TMarkButtonBase::CaptionLayout TMarkButtonBase::LayoutCaption(bool boxed) const
         if (x > 0 && x + w > right) {
             newLine();
             wrapped = true;
+            if (line == lines - 1)
+                continue;
         }
         if (x + w <= right) {
             for (; i < end; ++i)
                 put(t[i], true);
             continue;
         }
-        const QChar ellipsis(0x2026);
-        const int ellipsisWidth = CharWidth(fm, ellipsis);
         for (; i < end && x + CharWidth(fm, t[i]) + 1 + ellipsisWidth <= right; ++i)
             put(t[i], true);
         put(ellipsis, true);
         i = end;
     }
+    // Kept: the caption strip no taller than the control where its lines fit.
+    if (FKeepHeight)
+        l.height = qMin(l.height, qMax(FSelf->height(), y + ink.Height()));
     return l;
 }
 

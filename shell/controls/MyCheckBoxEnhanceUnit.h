@@ -37,12 +37,16 @@ public:
     void SetFontColor(TColor v);
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool v);
+    // The control keeps the height it is given instead of growing for its caption: a word-wrapped
+    // caption takes the lines that fit, the last one cut short with an ellipsis when text is left.
+    bool KeepHeight() const { return FKeepHeight; }
+    void SetKeepHeight(bool v);
 
     TGpCanvas FCanvas;
 
     // Caption laid out character by character into a strip as wide as the control less the mark
     // band: the text shown (a word-wrapped caption cuts a word longer than a line short with an
-    // ellipsis), the position of each of its characters (top-left corners of their lines), the
+    // ellipsis, and one that keeps its height its last line), the position of each of its characters (top-left corners of their lines), the
     // baseline's distance from a line's top, and the strip's height.
     struct CaptionLayout {
         QList<QPoint> pos;
@@ -87,6 +91,7 @@ protected:
     TColor FFontColor = clBlack;
     bool FFontColorSet = false;
     bool FWordWrap = false;
+    bool FKeepHeight = false;
 };
 
 class TCheckBox : public QCheckBox, public TMarkButtonBase {

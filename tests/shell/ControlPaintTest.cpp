@@ -1,6 +1,7 @@
 // Painting: each control grabbed offscreen in its states; a few pixels checked.
 #include "common/GlyphInk.h"
 #include "common/Pixels.h"
+#include "device/text/DesignFont.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyGroupBoxUnit.h"
 #include "shell/controls/MyRadioButtonUnit.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -63,6 +65,58 @@ TEST(ControlPaint, CheckBoxGrowsToTwentyAndTheCaptionHeight)
     EXPECT_EQ(a.height(), 20);
     EXPECT_GT(b.height(), 20);
     EXPECT_EQ(b.height(), b.RequiredHeight(false));
+}
+
+// A check box that keeps its height shows its caption on the lines that fit it: the text left over
+// is cut after a whole character (and before blanks) with an ellipsis inside the line, and every
+// glyph shows whole.
+TEST(ControlPaint, CheckBoxThatKeepsItsHeightCutsItsCaptionShort)
+{
+    const QString twoWords = QString::fromUtf8("Übertragung 304/204 Sendegerät");
+    const struct {
+        const char* name;
+        QString caption;
+        int lines;     // the control's height in lines of the caption
+        int shownLines;
+        bool whole;
+    } cases[] = {
+        {"fits one line", QStringLiteral("VANTO"), 1, 1, true},
+        {"one line", twoWords, 1, 1, false},
+        {"two lines", twoWords + twoWords, 2, 2, false},
+        {"two lines, fits", QString::fromUtf8("Übertragung Sendegerät"), 2, 2, true},
+        {"line break on the last line", QString::fromUtf8("Äußere\r\nWerte"), 1, 1, false},
+        {"blank before the cut", QStringLiteral("W") + QString(30, u' ') + QStringLiteral("X"), 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget form;
+        TCheckBox box(c.caption, &form);
+        box.setFont(DesignFont(19, true));
+        box.SetCustomerStyle(1);
+        box.SetWordWrap(true);
+        box.SetKeepHeight(true);
+        const TTextInk ink = TextInk(box.fontMetrics(), c.caption);
+        const int height = ink.Height() + 6 + (c.lines - 1) * (ink.Height() - 1);
+        box.setGeometry(0, 0, 200, height);
+        form.resize(200, height);
+        form.show();
+        QApplication::processEvents();
+        EXPECT_EQ(box.height(), height);
+        const TMarkButtonBase::CaptionLayout l = box.LayoutCaption(true);
+        QSet<int> rows;
+        for (const QPoint& at : l.pos)
+            rows.insert(at.y());
+        EXPECT_EQ(rows.size(), c.shownLines) << l.text.toStdString();
+        if (c.whole) {
+            EXPECT_EQ(l.text, c.caption);
+        } else {
+            ASSERT_TRUE(l.text.endsWith(QChar(0x2026))) << l.text.toStdString();
+            EXPECT_TRUE(c.caption.startsWith(l.text.chopped(1))) << l.text.toStdString();
+            EXPECT_FALSE(l.text.chopped(1).back().isSpace()) << l.text.toStdString();
+            EXPECT_LE(25 + l.pos.back().x() + box.fontMetrics().horizontalAdvance(QChar(0x2026)), box.width());
+        }
+        EXPECT_EQ(GlyphInkProblems(&box).join(u'\n').toStdString(), "");
+    }
 }
 
 // Word wrap breaks at blanks: a word that fits on a line moves there whole, a longer one is broken
