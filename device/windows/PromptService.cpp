@@ -64,20 +64,25 @@ QList<BoxButton> BoxButtons(unsigned flags)
     }
 }
 
-QMessageBox* NewBox(QWidget* parent, const QString& caption, const QString& text, unsigned flags,
-                    const QList<BoxButton>& buttons)
+// The text's lines are laid out at the font's height, and the ink of capitals with marks rises
+// above it: room above the first line and below the last. The text is drawn as plain text (as a
+// selectable document it is clipped at its first line's top); Ctrl+C still copies it.
+void GiveTextInkRoom(QMessageBox& box, const QString& text)
 {
-    auto* box = new QMessageBox(BoxIcon(flags), caption, text, QMessageBox::NoButton, parent);
-    // The text's lines are laid out at the font's height, and the ink of capitals with marks rises
-    // above it: room above the first line and below the last. The text is drawn as plain text (as a
-    // selectable document it is clipped at its first line's top); Ctrl+C still copies it.
-    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         const QFontMetricsF fm(label->font());
         const TTextInk ink = TextInk(label->fontMetrics(), text);
         const int above = int(std::ceil(ink.ascent - fm.ascent())), below = int(std::ceil(ink.descent - fm.descent()));
         label->setTextInteractionFlags(Qt::NoTextInteraction);
         label->setContentsMargins(label->contentsMargins() + QMargins(0, qMax(0, above), 0, qMax(0, below)));
     }
+}
+
+QMessageBox* NewBox(QWidget* parent, const QString& caption, const QString& text, unsigned flags,
+                    const QList<BoxButton>& buttons)
+{
+    auto* box = new QMessageBox(BoxIcon(flags), caption, text, QMessageBox::NoButton, parent);
+    GiveTextInkRoom(*box, text);
     for (const BoxButton& b : buttons)
         box->addButton(b.button);
     const int def = int((flags & MB_DEFMASK) >> 8);
@@ -158,6 +163,7 @@ int QtPromptService::MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgBu
     case mtCustom: caption = AppTitle(); break;
     }
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, BoxParent());
+    GiveTextInkRoom(box, text);
     QList<BoxButton> shown;
     for (const auto& o : order) {
         if ((buttons & o.btn) && !(o.btn == mbAll && (buttons & mbYesToAll))) {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,24 +76,40 @@ TEST(QtPrompts, MessageBoxButtonsAndAnswers)
 
 // Capitals with marks rise above the font's ascent: a box shows their marks whole, and the
 // descenders of its last line.
+// The plain box, the standard message dialog and the box that does not wait.
 TEST(QtPrompts, BoxTextShowsEveryGlyphWhole)
 {
     QtPromptService qt;
-    for (const char* text : {"ÜRead back data from Zorla 308/208 Transmitter?", "Ünot connected\r\nÅgain, Śpy"}) {
-        SCOPED_TRACE(text);
-        QStringList problems;
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            shown = true;
-            problems = WindowGlyphInkProblems(box);
-            box->close();
-        });
-        qt.MessageBox(QString::fromUtf8(text), "caption", MB_OKCANCEL);
-        EXPECT_TRUE(shown);
-        EXPECT_EQ(problems.join(u'\n').toStdString(), "");
-    }
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> show;
+    } kinds[] = {
+        {"MessageBox", [&qt](const QString& t) { qt.MessageBox(t, "caption", MB_OKCANCEL); }},
+        {"MessageDlg", [&qt](const QString& t) { qt.MessageDlg(t, mtInformation, mbOKCancel, 0); }},
+        {"ShowMessage", [&qt](const QString& t) { qt.ShowMessage("caption", t, MB_OK); }},
+    };
+    for (const auto& kind : kinds)
+        for (const char* text : {"ÜRead back data from Zorla 308/208 Transmitter?", "Ünot connected\r\nÅgain, Śpy"}) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + text);
+            QStringList problems;
+            bool shown = false;
+            const auto check = [&] {
+                QMessageBox* box = nullptr;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+                        box = b;
+                ASSERT_NE(box, nullptr);
+                shown = true;
+                problems = WindowGlyphInkProblems(box);
+                box->close();
+            };
+            QTimer::singleShot(0, check);
+            kind.show(QString::fromUtf8(text));
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the box that did not wait
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(problems.join(u'\n').toStdString(), "");
+        }
 }
 
 TEST(QtPrompts, MessageDlgTitlesAndResults)
