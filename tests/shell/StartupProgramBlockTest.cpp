@@ -63,8 +63,9 @@ protected:
         EXPECT_TRUE(loopRan);
         EXPECT_EQ(prompts.Count(PromptKind::WarningBox), 1);
         const PromptRecord* box = prompts.Last(PromptKind::WarningBox);
-        if (box)
+        if (box) {
             EXPECT_EQ(box->title, ApplicationTitle());
+        }
         return box;
     }
 };
