@@ -509,11 +509,16 @@ bool ParseIniInteger(const QString& text, int& value)
     return true;
 }
 
+QString CannotWriteText(const QString& path, const QString& reason)
+{
+    return Format(Translate("Cannot write the file \"%s\": %s"), {path, reason});
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error)
 {
     const auto fail = [&](const QString& reason) {
         if (error)
-            *error = Format(Translate("Cannot write the file \"%s\": %s"), {path, reason});
+            *error = CannotWriteText(path, reason);
         return false;
     };
     // Only a regular file (or a link to one, whose file is written) is replaced: a FIFO, a device or

@@ -93,6 +93,8 @@ bool ParseHexDigits(const QString& text, std::uint64_t& value);
 // file (a FIFO, a device, a folder) is refused and left alone; through a link to a regular file the
 // file it points to is replaced. False with *error (when given) on any failure.
 bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+// The text of a failed write of path: "Cannot write the file ..." with the reason.
+QString CannotWriteText(const QString& path, const QString& reason);
 // Reads a regular file of at most maxSize bytes without blocking on special files (FIFOs,
 // devices) and without following it when it is a directory. False with *error on failure.
 bool ReadRegularFile(const QString& path, qint64 maxSize, QByteArray& data, QString* error = nullptr);

@@ -97,8 +97,7 @@ bool writeIniValue(const QString& path, const QString& section, const QString& k
         return false; // there but unreadable: do not replace what we cannot see
     const std::optional<QByteArray> text = IniFile::SetValueInText(old, section, key, value);
     if (!text) {
-        *error = Format(Translate("Cannot write the file \"%s\": %s"),
-                        {path, Translate("its character set cannot hold the language code")});
+        *error = CannotWriteText(path, Translate("its character set cannot hold the language code"));
         return false;
     }
     return WriteFileAtomically(path, *text, error);
@@ -275,12 +274,19 @@ const QStringList& TLanguagePack::KnownLangCodes()
 }
 
 namespace {
+// The shared catalogue folder of an installed program; empty otherwise.
+QString sharedLocaleFolder()
+{
+    const QString data = InstalledDataFolder();
+    return data.isEmpty() ? QString() : data + QStringLiteral("/locale");
+}
+
 QStringList cataloguePaths(const QString& code)
 {
     QStringList paths{ProgramPath(QStringLiteral("locale/%1/LC_MESSAGES/default.mo").arg(code))};
-    const QString data = InstalledDataFolder();
-    if (!data.isEmpty())
-        paths << QStringLiteral("%1/locale/%2/LC_MESSAGES/%3.mo").arg(data, code, QLatin1String(InstalledName));
+    const QString shared = sharedLocaleFolder();
+    if (!shared.isEmpty())
+        paths << QStringLiteral("%1/%2/LC_MESSAGES/%3.mo").arg(shared, code, QLatin1String(InstalledName));
     return paths;
 }
 } // namespace
@@ -321,9 +327,8 @@ bool TLanguagePack::HasLangLocaleDir() const
 {
     if (!QDir(ProgramFolder()).exists())
         return false;
-    const QString data = InstalledDataFolder();
-    return QDir(ProgramPath(QStringLiteral("locale"))).exists()
-        || (!data.isEmpty() && QDir(data + QStringLiteral("/locale")).exists());
+    const QString shared = sharedLocaleFolder();
+    return QDir(ProgramPath(QStringLiteral("locale"))).exists() || (!shared.isEmpty() && QDir(shared).exists());
 }
 
 quint32 TLanguagePack::Get_LangID(const QString& aLangCode)
@@ -459,9 +464,7 @@ bool TLanguagePack::Set_LangIdx_By_LangIni(int aIdx, QString* error)
     FLangID = Get_LangID(code);
     m_sessionCode = code;
     const QString path = comsetWritePath();
-    const auto fail = [&](const QString& reason) {
-        err = Format(Translate("Cannot write the file \"%s\": %s"), {path, reason});
-    };
+    const auto fail = [&](const QString& reason) { err = CannotWriteText(path, reason); };
     bool written = false;
     if (!QDir(ProgramFolder()).exists())
         fail(Translate("its folder does not exist"));
