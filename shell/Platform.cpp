@@ -36,6 +36,12 @@ QString RuntimeFolder()
     return dir;
 }
 
+// The key's file of the given kind (".lock", ".sock") in the runtime folder.
+QString RuntimePath(const QString& key, const char* suffix)
+{
+    return RuntimeFolder() + QLatin1Char('/') + key + QLatin1String(suffix);
+}
+
 // How a socket name shows in messages ("@name" for an abstract one, as ss prints it).
 QString Shown(const TInstanceAddress& address)
 {
@@ -58,7 +64,7 @@ TInstanceAddress InstanceAddress(const QString& key)
 #ifdef Q_OS_WIN
     return {key, false}; // a named pipe; UserAccessOption limits it to this user
 #else
-    const QString path = RuntimeFolder() + QLatin1Char('/') + key + QStringLiteral(".sock");
+    const QString path = RuntimePath(key, ".sock");
     if (QFile::encodeName(path).size() < static_cast<qsizetype>(sizeof(sockaddr_un::sun_path)))
         return {path, false};
 #ifdef Q_OS_LINUX
@@ -88,7 +94,7 @@ QString DefaultInstanceKey()
 
 TSingleInstance::TSingleInstance(QString key, QObject* parent) : QObject(parent), m_key(std::move(key))
 {
-    m_lockPath = RuntimeFolder() + QLatin1Char('/') + m_key + QStringLiteral(".lock");
+    m_lockPath = RuntimePath(m_key, ".lock");
     m_lock = std::make_unique<QLockFile>(m_lockPath);
     m_lock->setStaleLockTime(0); // stale only when its holder no longer runs
 }
@@ -132,6 +138,9 @@ void TSingleInstance::KeepClaiming(int intervalMs)
     connect(m_retry, &QTimer::timeout, this, [this] {
         if (!Claim())
             return;
+        // Taken late, with no start-up box to say so.
+        if (!m_listenError.isEmpty())
+            qWarning("%s", qPrintable(m_listenError));
         m_retry->stop();
         m_retry->deleteLater();
         m_retry = nullptr;
@@ -170,8 +179,6 @@ void TSingleInstance::Listen()
             m_server = nullptr;
         }
     }
-    if (!m_listenError.isEmpty())
-        qWarning("%s", qPrintable(m_listenError));
 }
 
 void TSingleInstance::OnNewConnection()
