@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +27,7 @@ TDialogMsgFrm* DialogMsgFrm = nullptr;
 namespace {
 
 int gTickInterval = 500;
+int gKeyGuardTime = 1000;
 
 // The picture list, in index order: information, error, warning, question, busy, success.
 const char* const kPictures[] = {
@@ -82,6 +84,43 @@ private:
     QColor mColor;
 };
 
+// Keeps key presses (their releases and shortcuts too) from every control for a while: a dialog
+// that closed itself leaves the focus on what lies under it, and a key meant for the dialog's
+// Close button must not press that. Ends itself when the time is over.
+class KeyGuard : public QObject {
+public:
+    static void Start(int ms)
+    {
+        static QPointer<KeyGuard> current;
+        if (ms <= 0 || !qApp)
+            return;
+        if (!current) {
+            current = new KeyGuard(qApp);
+            qApp->installEventFilter(current);
+        }
+        current->mUntil.setRemainingTime(ms);
+        QTimer::singleShot(ms, current, [guard = current.data()] {
+            if (guard->mUntil.hasExpired())
+                guard->deleteLater();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
+            return false;
+        if (mUntil.hasExpired())
+            return false;
+        e->accept(); // an accepted shortcut override: no shortcut fires either
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+    QDeadlineTimer mUntil;
+};
+
 } // namespace
 
 QWidget* ModalParent()
@@ -100,6 +139,13 @@ int TDialogMsgFrm::SetTickInterval(int ms)
 }
 
 int TDialogMsgFrm::TickInterval() { return gTickInterval; }
+
+int TDialogMsgFrm::SetKeyGuardTime(int ms)
+{
+    const int old = gKeyGuardTime;
+    gKeyGuardTime = ms;
+    return old;
+}
 
 int TDialogMsgFrm::PictureCount() { return int(std::size(kPictures)); }
 
@@ -248,6 +294,7 @@ void TDialogMsgFrm::Tick()
         }
         if (mTickCount >= mTimeout) {
             Timer1->stop();
+            KeyGuard::Start(gKeyGuardTime);
             close();
             return;
         }

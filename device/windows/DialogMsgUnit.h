@@ -60,6 +60,10 @@ public:
     // The tick length of every dialog in milliseconds (500); returns the previous one. Tests shorten it.
     static int SetTickInterval(int ms);
     static int TickInterval();
+    // How long after a dialog closed itself (its countdown ran out) key presses reach no control
+    // of the application, in milliseconds (1000; 0: not at all): a key meant for the dialog does
+    // not press what lies under it. Returns the previous value. Tests turn it off.
+    static int SetKeyGuardTime(int ms);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,7 +2,10 @@
 // Key presses as the keyboard delivers them: to the widget with the input focus (or the one
 // given), press then release, through the application's event delivery.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QString>
 #include <QWidget>
 
@@ -32,3 +35,14 @@ inline void TypeText(const QString& text)
 
 inline void PressTab() { KeyClick(Qt::Key_Tab); }
 inline void PressEnter() { KeyClick(Qt::Key_Return, QStringLiteral("\r")); }
+
+// Real time passes, events handled, until `ms` after `since`: for a key pressed at a given moment.
+inline void WaitUntil(const QElapsedTimer& since, int ms)
+{
+    const qint64 left = ms - since.elapsed();
+    if (left <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(int(left), &loop, &QEventLoop::quit);
+    loop.exec();
+}

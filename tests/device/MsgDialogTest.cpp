@@ -1,4 +1,5 @@
 // The real timed message dialog, with a short tick.
+#include "common/KeyInput.h"
 #include "device/windows/CommFunitMsg.h"
 #include "device/windows/DialogMsgUnit.h"
 #include "sim/SimProgrammer.h"
@@ -25,9 +26,11 @@ protected:
     {
         ResetPrompts();
         oldInterval = TDialogMsgFrm::SetTickInterval(1);
+        guardTime = TDialogMsgFrm::SetKeyGuardTime(0); // no test leaves the keyboard held for the next
     }
     void TearDown() override
     {
+        TDialogMsgFrm::SetKeyGuardTime(guardTime);
         TDialogMsgFrm::SetTickInterval(oldInterval);
         EXPECT_EQ(DialogMsgFrm, nullptr);
     }
@@ -43,6 +46,7 @@ protected:
     }
 
     int oldInterval = 500;
+    int guardTime = 1000; // the program's
 };
 
 QColor TextColor(QWidget* w, QPalette::ColorRole role) { return w->palette().color(role); }
@@ -201,6 +205,44 @@ TEST_F(MsgDialog, LooksAsSpecified)
         EXPECT_EQ(img.pixelColor(pic), k.pictureColor);
         dlg.close();
     }
+}
+
+// A key pressed just after a dialog closed itself was meant for the dialog, not for the button under
+// it: for about a second after the countdown ran out, keys reach no control. A dialog the user
+// closed leaves the keyboard at once.
+TEST_F(MsgDialog, KeysJustAfterTheDialogClosedItselfReachNothing)
+{
+    auto s = installSimulator();
+    TDialogMsgFrm::SetKeyGuardTime(guardTime);
+    EXPECT_EQ(guardTime, 1000);
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Writing-in"), &window);
+    button->setAutoDefault(true); // Return presses it, as every push button of the program
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    window.show();
+    const auto pressReturnAndSpace = [&] {
+        QApplication::setActiveWindow(&window);
+        button->setFocus();
+        KeyClick(Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier, button);
+        KeyClick(Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier, button);
+    };
+
+    WatchNextDialog([](TDialogMsgFrm* dlg) { dlg->ExitBtn->click(); });
+    EXPECT_EQ(ShowSuccessMsg("Zorla 308", "write-in data successfully", 999), 1);
+    pressReturnAndSpace();
+    EXPECT_EQ(clicks, 2) << "closed by the user";
+
+    clicks = 0;
+    EXPECT_EQ(ShowSuccessMsg("Zorla 308", "write-in data successfully", 0), 1); // closes on its first tick
+    QElapsedTimer closed;
+    closed.start();
+    WaitUntil(closed, 300);
+    pressReturnAndSpace();
+    EXPECT_EQ(clicks, 0) << "0.3 s after it closed itself";
+    WaitUntil(closed, guardTime + 200);
+    pressReturnAndSpace();
+    EXPECT_EQ(clicks, 2) << "after the guard time";
 }
 
 TEST_F(MsgDialog, ShowMsgReturnsBeforeItsBoxIsClosed)
