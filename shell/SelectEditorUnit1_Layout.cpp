@@ -4,6 +4,7 @@
 #include "device/text/Colors.h"
 #include "device/text/DesignFont.h"
 #include "shell/StatusBarUnit.h"
+#include "shell/controls/DialogKeyboard.h"
 #include "shell/controls/EasyFormReSize.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 
@@ -145,6 +146,8 @@ void TSelectEditorFrm::BuildControls()
         connect(side, &TCheckBox::Click, this, [this, side] { Select_TxRx_RdoBtnClick(side); });
         connect(side, &QAbstractButton::clicked, this, [this, side] { ClickedWithoutFocus(side); });
     }
+    // One choice at the keyboard: one Tab stop, on the checked side; an arrow checks the other.
+    ChoiceCheckBoxes({Tx_chkbox, Rx_chkbox});
 
     ButtomPanel = MakePanel(this, "ButtomPanel", 0xBBD8BF, QFrame::Sunken);
     ButtomPanel->setGeometry(0, bottomTop, DesignWidth, bottomH);

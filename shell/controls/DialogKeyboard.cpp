@@ -2,6 +2,7 @@
 
 #include "shell/controls/MyGdipCanvasUnit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -240,4 +241,79 @@ void SetTabChain(const QList<QWidget*>& order)
 {
     for (int i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void PlaceChoiceTabStop(const QList<QAbstractButton*>& buttons)
+{
+    QAbstractButton* stop = buttons.value(0);
+    for (QAbstractButton* b : buttons)
+        if (b->isChecked()) {
+            stop = b;
+            break;
+        }
+    for (QAbstractButton* b : buttons) {
+        const Qt::FocusPolicy p = b->focusPolicy();
+        b->setFocusPolicy(b == stop ? Qt::FocusPolicy(p | Qt::TabFocus) : Qt::FocusPolicy(p & ~Qt::TabFocus));
+    }
+}
+
+namespace {
+
+// The arrow keys of check boxes that stand for one choice.
+class TChoiceArrows : public QObject {
+public:
+    TChoiceArrows(const QList<QAbstractButton*>& boxes, QObject* parent) : QObject(parent)
+    {
+        for (QAbstractButton* b : boxes)
+            m_boxes << b;
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        int step = 0;
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            step = -1;
+            break;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            step = 1;
+            break;
+        default:
+            return false;
+        }
+        int i = 0;
+        while (i < m_boxes.size() && m_boxes[i] != o)
+            ++i;
+        for (i += step; i >= 0 && i < m_boxes.size(); i += step) {
+            QAbstractButton* b = m_boxes[i];
+            if (b && b->isVisible() && b->isEnabled()) {
+                b->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+                if (!b->isChecked())
+                    b->click();
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    QList<QPointer<QAbstractButton>> m_boxes;
+};
+
+} // namespace
+
+void ChoiceCheckBoxes(const QList<QAbstractButton*>& boxes)
+{
+    if (boxes.isEmpty())
+        return;
+    auto* arrows = new TChoiceArrows(boxes, boxes.first());
+    for (QAbstractButton* b : boxes) {
+        b->installEventFilter(arrows);
+        QObject::connect(b, &QAbstractButton::toggled, arrows, [boxes] { PlaceChoiceTabStop(boxes); });
+    }
+    PlaceChoiceTabStop(boxes);
 }

@@ -4,6 +4,7 @@
 // window's areas in reading order, and a scrolled area follows the focus.
 #include <QList>
 
+class QAbstractButton;
 class QScrollArea;
 class QWidget;
 
@@ -32,3 +33,14 @@ QList<QWidget*> ReadingOrder(QWidget* area);
 
 // Chains the widgets for Tab in the given order (Shift+Tab walks it back).
 void SetTabChain(const QList<QWidget*>& order);
+
+// Buttons that stand for one choice (a radio group's, the main window's side boxes): one Tab stop,
+// on the checked button (the first when none is checked); the others take the focus by a click or
+// an arrow key.
+void PlaceChoiceTabStop(const QList<QAbstractButton*>& buttons);
+
+// Check boxes that stand for one choice, at the keyboard as a radio group: the Tab stop follows
+// the check (PlaceChoiceTabStop); Left and Up take the focus to the previous box shown and enabled,
+// Right and Down to the next, and check it as a click on it does. An arrow never leaves the boxes.
+// Keeping one box checked is their click handlers' business.
+void ChoiceCheckBoxes(const QList<QAbstractButton*>& boxes);

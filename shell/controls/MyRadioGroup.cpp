@@ -1,5 +1,7 @@
 #include "shell/controls/MyRadioGroup.h"
 
+#include "shell/controls/DialogKeyboard.h"
+
 #include <QKeyEvent>
 
 TGroupButton::TGroupButton(TCustomRadioGroup* group) : TRadioButton(group), FGroup(group)
@@ -92,11 +94,7 @@ void TCustomRadioGroup::UpdateButtons()
 
 void TCustomRadioGroup::PlaceTabStop()
 {
-    const int stop = FItemIndex >= 0 && FItemIndex < FButtons.size() ? FItemIndex : 0;
-    for (int i = 0; i < FButtons.size(); ++i) {
-        const Qt::FocusPolicy p = FButtons[i]->focusPolicy();
-        FButtons[i]->setFocusPolicy(i == stop ? Qt::FocusPolicy(p | Qt::TabFocus) : Qt::FocusPolicy(p & ~Qt::TabFocus));
-    }
+    PlaceChoiceTabStop(QList<QAbstractButton*>(FButtons.cbegin(), FButtons.cend()));
 }
 
 void TCustomRadioGroup::SetItemIndex(int index)

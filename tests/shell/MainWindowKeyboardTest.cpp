@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeySequence>
 
 namespace {
 
@@ -52,9 +53,11 @@ TEST_F(MainWindow, EveryTabStopShowsWhenItHasTheFocus)
             if (QApplication::focusWidget() == first)
                 break;
         }
-        // The exit button, the seven model boxes, the two side boxes, the language box when it is
-        // enabled, and the two buttons at the bottom.
-        EXPECT_EQ(stops.size(), catalogues ? 13 : 12) << stops.join(' ').toStdString();
+        // The exit button, the seven model boxes, the checked side box (the side boxes are one
+        // stop), the language box when it is enabled, and the two buttons at the bottom.
+        EXPECT_EQ(stops.size(), catalogues ? 12 : 11) << stops.join(' ').toStdString();
+        EXPECT_TRUE(stops.contains("Tx_chkbox"));
+        EXPECT_FALSE(stops.contains("Rx_chkbox"));
         EXPECT_EQ(stops.contains("LangCbx1"), catalogues);
         // Shift+Tab walks the same stops back.
         QStringList back;
@@ -195,5 +198,64 @@ TEST_F(MainWindow, FocusGoesBackToThePressedButton)
         // Active again (as the window manager makes the window shown again).
         QApplication::setActiveWindow(&Frm());
         EXPECT_EQ(QApplication::focusWidget(), pressed);
+    }
+}
+
+// The side boxes are one choice, as a radio group: one Tab stop, on the checked side; the arrow
+// keys move the check with the focus, so "next step" opens the side that shows checked.
+TEST_F(MainWindow, SideBoxesAreOneChoiceAtTheKeyboard)
+{
+    Frm().Setlect_Zorla_chkbox(308);
+    Frm().Setlect_RxTx_chkbox(true);
+    Frm().show();
+    Frm().activateWindow();
+    QApplication::setActiveWindow(&Frm());
+    TCheckBox* tx = Frm().Tx_chkbox;
+    TCheckBox* rx = Frm().Rx_chkbox;
+    tx->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    struct Step { int key; TCheckBox* focus; };
+    for (const Step& step : {Step{Qt::Key_Down, rx}, Step{Qt::Key_Down, rx}, Step{Qt::Key_Up, tx},
+                             Step{Qt::Key_Up, tx}, Step{Qt::Key_Right, rx}, Step{Qt::Key_Left, tx},
+                             Step{Qt::Key_Right, rx}}) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        KeyClick(step.key);
+        ASSERT_EQ(QApplication::focusWidget(), step.focus);
+        EXPECT_EQ(tx->Checked(), step.focus == tx);
+        EXPECT_EQ(rx->Checked(), step.focus == rx);
+        EXPECT_EQ(step.focus->FontColor(), clMaroon); // as a click on it leaves it
+        // Tab leaves the pair both ways, and comes back on the checked side only.
+        PressTabKey();
+        EXPECT_NE(QApplication::focusWidget()->parentWidget(), Frm().Selector_Panel);
+        PressTabKey(true);
+        EXPECT_EQ(QApplication::focusWidget(), step.focus);
+        PressTabKey(true);
+        EXPECT_NE(QApplication::focusWidget()->parentWidget(), Frm().Selector_Panel);
+        PressTabKey();
+        EXPECT_EQ(QApplication::focusWidget(), step.focus);
+    }
+    // Receiver chosen by the keyboard, no board attached: the receiver editor opens.
+    ConnectedEEID = 0x0000;
+    Frm().OKBtn->setFocus(Qt::TabFocusReason);
+    PressEnter();
+    EXPECT_EQ(editors.calls, (std::vector<std::string>{"side:RX", "page1", "shown"}));
+    QApplication::setActiveWindow(&Frm());
+
+    // A side chosen by code moves the stop with it.
+    Frm().Setlect_RxTx_chkbox(true);
+    Frm().OKBtn->setFocus(Qt::TabFocusReason);
+    QWidget* side = nullptr;
+    for (int i = 0; i < 3 && (!side || side->parentWidget() != Frm().Selector_Panel); ++i) {
+        PressTabKey(true); // back over "Open File" and the language box when it takes the focus
+        side = QApplication::focusWidget();
+    }
+    EXPECT_EQ(side, tx);
+    // A transmitter-only model: the arrows stay on the transmitter.
+    Frm().Setlect_Zorla_chkbox(405);
+    tx->setFocus(Qt::TabFocusReason);
+    for (int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up}) {
+        KeyClick(key);
+        EXPECT_EQ(QApplication::focusWidget(), tx);
+        EXPECT_TRUE(tx->Checked());
     }
 }
