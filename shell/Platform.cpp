@@ -65,7 +65,14 @@ TInstanceAddress InstanceAddress(const QString& key)
     return {key, false}; // a named pipe; UserAccessOption limits it to this user
 #else
     const QString path = RuntimePath(key, ".sock");
-    if (QFile::encodeName(path).size() < static_cast<qsizetype>(sizeof(sockaddr_un::sun_path)))
+    // QLocalServer and QLocalSocket take a socket file's name only where it leaves sun_path room
+    // for a closing NUL, and on Linux for the leading NUL of an abstract name too (106 bytes).
+#ifdef Q_OS_LINUX
+    constexpr qsizetype kRoom = 2;
+#else
+    constexpr qsizetype kRoom = 1;
+#endif
+    if (QFile::encodeName(path).size() + kRoom <= static_cast<qsizetype>(sizeof(sockaddr_un::sun_path)))
         return {path, false};
 #ifdef Q_OS_LINUX
     // Too long for a socket file: an abstract name made from the path, so that copies sharing the

@@ -1,36 +1,95 @@
 #pragma once
-// Single-instance tests: a runtime folder of a chosen name, and the address of an abstract socket.
+// Single-instance tests: a runtime folder of a chosen name, files of another user, and the address
+// of an abstract socket.
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <sys/socket.h>
 #include <sys/un.h>
 #endif
 
-// XDG_RUNTIME_DIR is a private folder of this name under the test's temporary folder while it lives.
-class RuntimeFolderScope {
+// An environment variable set (unset for a null value) while the scope lives.
+class EnvironmentScope {
 public:
-    explicit RuntimeFolderScope(const QString& name) : m_saved(qgetenv("XDG_RUNTIME_DIR"))
+    EnvironmentScope(const char* name, const QByteArray& value)
+        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_saved(qgetenv(name))
     {
-        const QString folder = QDir::tempPath() + QLatin1Char('/') + name;
-        EXPECT_TRUE(QDir().mkpath(folder));
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
     }
-    ~RuntimeFolderScope() { qputenv("XDG_RUNTIME_DIR", m_saved); }
-    RuntimeFolderScope(const RuntimeFolderScope&) = delete;
-    RuntimeFolderScope& operator=(const RuntimeFolderScope&) = delete;
+    ~EnvironmentScope()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentScope(const EnvironmentScope&) = delete;
+    EnvironmentScope& operator=(const EnvironmentScope&) = delete;
 
 private:
+    const char* m_name;
+    bool m_wasSet;
     QByteArray m_saved;
+};
+
+// XDG_RUNTIME_DIR is a private folder of this name under the test's temporary folder (or at this
+// absolute path) while it lives.
+class RuntimeFolderScope {
+public:
+    explicit RuntimeFolderScope(const QString& name) : m_env("XDG_RUNTIME_DIR", QFile::encodeName(Made(name))) {}
+
+private:
+    static QString Made(const QString& name)
+    {
+        const QString folder = QDir(QDir::tempPath()).filePath(name);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return folder;
+    }
+    EnvironmentScope m_env;
 };
 
 // A runtime folder name too long for a socket file in it.
 inline QString LongRuntimeFolderName() { return QStringLiteral("rt-") + QString(120, QLatin1Char('r')); }
+
+#ifndef Q_OS_WIN
+// A user id no account has: a file or folder given to it belongs to another user (needs root).
+constexpr uid_t OtherUser = 12345;
+
+inline void GiveToOtherUser(const QString& path)
+{
+    EXPECT_EQ(lchown(QFile::encodeName(path).constData(), OtherUser, OtherUser), 0) << path.toStdString();
+}
+
+// Last written an hour ago.
+inline void MakeOld(const QString& path)
+{
+    const timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    EXPECT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), hourAgo, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// A file with this text, last written an hour ago.
+inline void WriteOldFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(text);
+    file.close();
+    MakeOld(path);
+}
+#endif
 
 #ifdef Q_OS_LINUX
 // The socket address of an abstract local socket name, as Qt makes it: no trailing NUL.

@@ -14,8 +14,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
+#include <optional>
+#include <vector>
 #ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
@@ -352,31 +355,54 @@ TEST_F(Startup, ErrorMessagesReachTheApplicationsErrorBox)
     EXPECT_EQ(prompts.log[1].text, RangeError().text());
 }
 
-// Real copies of the program against the simulated programmer.
+// Real copies of the program against the simulated programmer: a second start raises the first
+// and ends, "-close" ends the first and runs. In the test's runtime folder, and in folders that put
+// the socket's path at every length round the longest name a socket file can have.
 TEST_F(Startup, SecondCopyAndCloseSwitchBetweenRealProcesses)
 {
     if (!QFileInfo::exists(ProgramCopies::Program()))
         GTEST_SKIP() << "program not built";
-    const QString key = Key();
-    const ProgramCopies copies(key);
-    auto first = copies.Start({});
-    ASSERT_TRUE(copies.WaitListening());
+    // A build folder too deep for the shortest of those paths: a folder of the test's own in /tmp.
+    std::optional<QTemporaryDir> shortBase;
+    QString base = QDir::tempPath();
+    if (base.size() > 70) {
+        shortBase.emplace(QStringLiteral("/tmp/zt-XXXXXX"));
+        ASSERT_TRUE(shortBase->isValid());
+        base = shortBase->path();
+    }
+    std::vector<int> socketPathLengths = {0}; // 0: the test's own runtime folder
+    for (int length = 100; length <= 110; ++length)
+        socketPathLengths.push_back(length);
+    for (const int length : socketPathLengths) {
+        SCOPED_TRACE(length);
+        QString key = Key();
+        std::unique_ptr<RuntimeFolderScope> folder;
+        if (length > 0) {
+            key = key.left(18);
+            const int padding = length - static_cast<int>(base.size()) - 2 - static_cast<int>(key.size()) - 5;
+            folder = std::make_unique<RuntimeFolderScope>(base + "/" + QString(padding, QLatin1Char('p')));
+            ASSERT_EQ(QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + key + ".sock").size(), length);
+        }
+        const ProgramCopies copies(key);
+        auto first = copies.Start({});
+        ASSERT_TRUE(copies.WaitListening());
 
-    auto second = copies.Start({});
-    ASSERT_TRUE(second->waitForFinished(20000));
-    EXPECT_EQ(second->exitCode(), 0);
-    EXPECT_EQ(first->state(), QProcess::Running);
+        auto second = copies.Start({});
+        ASSERT_TRUE(second->waitForFinished(20000));
+        EXPECT_EQ(second->exitCode(), 0);
+        EXPECT_EQ(first->state(), QProcess::Running);
 
-    auto third = copies.Start({QStringLiteral("-close")});
-    ASSERT_TRUE(first->waitForFinished(20000));
-    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(first->exitCode(), 0);
-    ASSERT_TRUE(copies.WaitListening()); // the new copy took over
-    EXPECT_EQ(third->state(), QProcess::Running);
+        auto third = copies.Start({QStringLiteral("-close")});
+        ASSERT_TRUE(first->waitForFinished(20000));
+        EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(first->exitCode(), 0);
+        ASSERT_TRUE(copies.WaitListening()); // the new copy took over
+        EXPECT_EQ(third->state(), QProcess::Running);
 
-    Platform::TSingleInstance(key).SendClose();
-    ASSERT_TRUE(third->waitForFinished(20000));
-    EXPECT_EQ(third->exitCode(), 0);
+        Platform::TSingleInstance(key).SendClose();
+        ASSERT_TRUE(third->waitForFinished(20000));
+        EXPECT_EQ(third->exitCode(), 0);
+    }
 }
 
 // A copy warning about a sibling (here one run through a loader) still takes "-close" requests.
