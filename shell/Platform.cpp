@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -26,45 +25,22 @@ QString UserName()
     return user;
 }
 
-// The user's private runtime folder (mode 0700 on Unix): only this user can reach the lock or the
-// socket.
-QString RuntimeFolder()
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir;
-}
-
 // The key's file of the given kind (".lock", ".sock") in the runtime folder.
-QString RuntimePath(const QString& key, const char* suffix)
+QString RuntimePath(const QString& folder, const QString& key, const char* suffix)
 {
-    return RuntimeFolder() + QLatin1Char('/') + key + QLatin1String(suffix);
+    return folder + QLatin1Char('/') + key + QLatin1String(suffix);
 }
 
-// How a socket name shows in messages ("@name" for an abstract one, as ss prints it).
-QString Shown(const TInstanceAddress& address)
-{
-    return address.abstract ? QLatin1Char('@') + address.name : QDir::toNativeSeparators(address.name);
-}
-
-const QByteArray kActivate = "activate\n";
-const QByteArray kClose = "close\n";
-
-std::optional<QStringList>& TestProcessList()
-{
-    static std::optional<QStringList> list;
-    return list;
-}
-
-} // namespace
-
-TInstanceAddress InstanceAddress(const QString& key)
+// Where the owner of `key` listens when its runtime folder is `folder`.
+TInstanceAddress AddressIn(const QString& folder, const QString& key)
 {
 #ifdef Q_OS_WIN
+    Q_UNUSED(folder);
     return {key, false}; // a named pipe; UserAccessOption limits it to this user
 #else
-    const QString path = RuntimePath(key, ".sock");
+    if (folder.isEmpty())
+        return {};
+    const QString path = RuntimePath(folder, key, ".sock");
     // QLocalServer and QLocalSocket take a socket file's name only where it leaves sun_path room
     // for a closing NUL, and on Linux for the leading NUL of an abstract name too (106 bytes).
 #ifdef Q_OS_LINUX
@@ -89,6 +65,25 @@ TInstanceAddress InstanceAddress(const QString& key)
 #endif
 }
 
+// How a socket name shows in messages ("@name" for an abstract one, as ss prints it).
+QString Shown(const TInstanceAddress& address)
+{
+    return address.abstract ? QLatin1Char('@') + address.name : QDir::toNativeSeparators(address.name);
+}
+
+const QByteArray kActivate = "activate\n";
+const QByteArray kClose = "close\n";
+
+std::optional<QStringList>& TestProcessList()
+{
+    static std::optional<QStringList> list;
+    return list;
+}
+
+} // namespace
+
+TInstanceAddress InstanceAddress(const QString& key) { return AddressIn(RuntimeFolder(), key); }
+
 QString DefaultInstanceKey()
 {
     QString user = UserName();
@@ -101,7 +96,10 @@ QString DefaultInstanceKey()
 
 TSingleInstance::TSingleInstance(QString key, QObject* parent) : QObject(parent), m_key(std::move(key))
 {
-    m_lockPath = RuntimePath(m_key, ".lock");
+    m_folder = RuntimeFolder(&m_folderProblem);
+    if (m_folder.isEmpty())
+        return;
+    m_lockPath = RuntimePath(m_folder, m_key, ".lock");
     m_lock = std::make_unique<QLockFile>(m_lockPath);
     m_lock->setStaleLockTime(0); // stale only when its holder no longer runs
 }
@@ -114,27 +112,40 @@ TSingleInstance::~TSingleInstance()
         m_lock->unlock();
 }
 
-bool TSingleInstance::Claim()
-{
-    if (m_owner)
-        return true;
-    if (!m_lock->tryLock(0))
-        return false;
-    m_owner = true;
-    Listen();
-    return true;
-}
+bool TSingleInstance::Claim() { return TryClaim(0); }
 
-bool TSingleInstance::ClaimAfterExit(int timeoutMs)
+bool TSingleInstance::ClaimAfterExit(int timeoutMs) { return TryClaim(timeoutMs); }
+
+bool TSingleInstance::TryClaim(int timeoutMs)
 {
     if (m_owner)
         return true;
-    // Blocks without processing events: nothing of this copy talks to the programmer meanwhile.
-    if (!m_lock->tryLock(timeoutMs))
+    if (!m_lock)
         return false;
-    m_owner = true;
-    Listen();
-    return true;
+    m_lockStuck = false;
+    // Blocks without processing events: nothing of this copy talks to the programmer meanwhile.
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        if (m_lock->tryLock(0)) {
+            m_owner = true;
+            Listen();
+            return true;
+        }
+        if (m_lock->error() != QLockFile::LockFailedError)
+            return false;
+        // QLockFile gives up a lock only when it names a process of this host that has ended; one
+        // that no process holds at all is removed here.
+        const TLockFileLeft left = RemoveUnheldLockFile(m_lockPath);
+        if (left == TLockFileLeft::Stuck) {
+            m_lockStuck = true;
+            return false;
+        }
+        if (left == TLockFileLeft::Removed)
+            continue;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(50, deadline.remainingTime())));
+    }
 }
 
 void TSingleInstance::KeepClaiming(int intervalMs)
@@ -157,18 +168,23 @@ void TSingleInstance::KeepClaiming(int intervalMs)
 
 QString TSingleInstance::LockError() const
 {
+    if (!m_lock)
+        return QStringLiteral("no folder of this user's own for the lock file: %1").arg(m_folderProblem);
+    const QString shown = QDir::toNativeSeparators(m_lockPath);
+    if (m_lockStuck)
+        return QStringLiteral("the lock file %1 is held by no running copy and cannot be removed").arg(shown);
     const QLockFile::LockError error = m_lock->error();
     if (error == QLockFile::NoError || error == QLockFile::LockFailedError)
         return {};
-    return QStringLiteral("the lock file %1 cannot be made").arg(QDir::toNativeSeparators(m_lockPath));
+    return QStringLiteral("the lock file %1 cannot be made").arg(shown);
 }
 
 void TSingleInstance::Listen()
 {
     m_listenError.clear();
-    const TInstanceAddress address = InstanceAddress(m_key);
+    const TInstanceAddress address = AddressIn(m_folder, m_key);
     if (address.name.isEmpty()) {
-        m_listenError = QStringLiteral("no local socket name fits in %1").arg(QDir::toNativeSeparators(RuntimeFolder()));
+        m_listenError = QStringLiteral("no local socket name fits in %1").arg(QDir::toNativeSeparators(m_folder));
     } else {
         m_server = new QLocalServer(this);
         if (address.abstract) {
@@ -213,7 +229,7 @@ void TSingleInstance::OnNewConnection()
 
 bool TSingleInstance::Send(const QByteArray& word, int timeoutMs) const
 {
-    const TInstanceAddress address = InstanceAddress(m_key);
+    const TInstanceAddress address = AddressIn(m_folder, m_key);
     if (address.name.isEmpty())
         return false;
     QLocalSocket socket;

@@ -15,18 +15,29 @@ namespace Platform {
 // The key every copy of this user shares; it names the main window class and the user.
 QString DefaultInstanceKey();
 
-// Where the owner of a key listens: a socket file in the user's runtime folder where its path fits
-// the system's limit for socket names, otherwise (Linux) an abstract socket name made from that
-// path. `name` is empty where neither is possible.
+// The folder of this user's own that holds the lock file and the socket: on Unix the session's
+// runtime folder when only this user can reach it, else a folder of the program's own in the
+// temporary folder, made for this user; never a folder that other users share. Empty, with `why`
+// set, when neither is this user's alone.
+QString RuntimeFolder(QString* why = nullptr);
+
+// Where the owner of a key listens: a socket file in the runtime folder where its path is short
+// enough for a socket file's name, otherwise (Linux) an abstract socket name made from that path.
+// `name` is empty where neither is possible.
 struct TInstanceAddress {
     QString name;
     bool abstract = false;
 };
 TInstanceAddress InstanceAddress(const QString& key);
 
-// One running copy per key. Claim() is atomic (a lock file in the user's private runtime folder,
-// freed by the system when the holder dies); the holder listens on the key's local socket and
-// reports the requests that later copies send. Only processes of the same user are heard.
+// A lock file that QLockFile could not take: whether a running process holds it, or it was
+// removed (or vanished) so that it can be taken now, or it is held by none and cannot be removed.
+enum class TLockFileLeft { Held, Removed, Stuck };
+TLockFileLeft RemoveUnheldLockFile(const QString& lockPath);
+
+// One running copy per key. Claim() is atomic (a lock file in the runtime folder, freed by the
+// system when the holder dies); the holder listens on the key's local socket and reports the
+// requests that later copies send. Only processes of the same user are heard.
 class TSingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -44,7 +55,8 @@ public:
     void KeepClaiming(int intervalMs = 200);
     bool IsOwner() const { return m_owner; }
     const QString& Key() const { return m_key; }
-    // Empty, or why the lock file cannot be made (not: another copy holds it).
+    // Empty, or why the key cannot be held (not: another copy holds it): no runtime folder, a
+    // lock file that cannot be made, or one that no copy holds and that cannot be removed.
     QString LockError() const;
     // Empty, or why the owner takes no requests (its socket cannot be made).
     const QString& ListenError() const { return m_listenError; }
@@ -58,13 +70,17 @@ signals:
     void closeRequested();
 
 private:
+    bool TryClaim(int timeoutMs);
     bool Send(const QByteArray& word, int timeoutMs) const;
     void Listen();
     void OnNewConnection();
 
     QString m_key;
+    QString m_folder;
+    QString m_folderProblem;
     QString m_lockPath;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QLockFile> m_lock; // none without a runtime folder
+    bool m_lockStuck = false;
     QLocalServer* m_server = nullptr;
     QTimer* m_retry = nullptr;
     bool m_owner = false;

@@ -1,19 +1,109 @@
-// Linux side of the platform layer: the process table under /proc, the nice value, the peer of a
-// local socket.
+// Linux side of the platform layer: the runtime folder and its lock file, the process table under
+// /proc, the nice value, the peer of a local socket.
 #include "shell/Platform.h"
 
 #ifndef Q_OS_WIN
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
+
+namespace {
+
+// Why `path` is no folder of this user's own, or empty when it is one: a folder, not a link,
+// owned by this user, closed to everyone else, in a parent where no other user can put another
+// folder in its place. `own`: the program's own folder, made when missing and closed when open.
+QString NotPrivate(const QString& path, bool own)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (own && mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return QStringLiteral("%1 cannot be made (%2)").arg(path, qt_error_string(errno));
+    const int fd = open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP || errno == ENOTDIR ? QStringLiteral("%1 is a link or no folder").arg(path)
+                                                  : QStringLiteral("%1 cannot be opened (%2)").arg(path, qt_error_string(errno));
+    struct stat folder {};
+    QString problem;
+    if (fstat(fd, &folder) != 0)
+        problem = QStringLiteral("%1 cannot be read (%2)").arg(path, qt_error_string(errno));
+    else if (folder.st_uid != geteuid())
+        problem = QStringLiteral("%1 belongs to another user").arg(path);
+    else if ((folder.st_mode & 077) != 0 && (!own || fchmod(fd, 0700) != 0))
+        problem = QStringLiteral("%1 is open to other users").arg(path);
+    close(fd);
+    if (!problem.isEmpty())
+        return problem;
+    // Others may write to the parent only where its sticky bit keeps them from renaming the folder.
+    struct stat parent {};
+    if (stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &parent) != 0 ||
+        (parent.st_uid != geteuid() && parent.st_uid != 0) || ((parent.st_mode & 022) != 0 && (parent.st_mode & S_ISVTX) == 0))
+        return QStringLiteral("%1 lies in a folder where other users can replace it").arg(path);
+    return {};
+}
+
+// A lock file this young may be one that a starting copy has made and not yet locked.
+constexpr qint64 kLockFileBeingMadeMs = 1000;
+
+} // namespace
+
+QString RuntimeFolder(QString* why)
+{
+    QStringList problems;
+    const QString session = QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (QDir::isAbsolutePath(session)) {
+        const QString problem = NotPrivate(session, false);
+        if (problem.isEmpty())
+            return session;
+        problems << problem;
+    }
+    const QString own = QDir::tempPath() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
+    const QString problem = NotPrivate(own, true);
+    if (problem.isEmpty())
+        return own;
+    problems << problem;
+    if (why)
+        *why = problems.join(QStringLiteral("; "));
+    return {};
+}
+
+TLockFileLeft RemoveUnheldLockFile(const QString& lockPath)
+{
+    // One remover at a time: the guard QLockFile itself takes to remove a stale lock.
+    QLockFile guard(lockPath + QStringLiteral(".rmlock"));
+    if (!guard.tryLock(0))
+        return guard.error() == QLockFile::LockFailedError ? TLockFileLeft::Held : TLockFileLeft::Stuck;
+    const QByteArray name = QFile::encodeName(lockPath);
+    const int fd = open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? TLockFileLeft::Removed : TLockFileLeft::Stuck;
+    TLockFileLeft left = TLockFileLeft::Held;
+    struct stat opened {};
+    struct stat named {};
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        left = TLockFileLeft::Stuck;
+    } else {
+        const qint64 writtenMs = qint64(opened.st_mtim.tv_sec) * 1000 + opened.st_mtim.tv_nsec / 1000000;
+        // A holder keeps an flock on its lock file from the moment it has made it.
+        const bool young = std::abs(QDateTime::currentMSecsSinceEpoch() - writtenMs) < kLockFileBeingMadeMs;
+        if (!young && flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(name.constData(), &named) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            left = unlink(name.constData()) == 0 ? TLockFileLeft::Removed : TLockFileLeft::Stuck;
+    }
+    close(fd);
+    return left;
+}
 
 QStringList RunningExecutables()
 {

@@ -1,11 +1,26 @@
-// Windows side of the platform layer: the Tool Help process snapshot and the priority class.
+// Windows side of the platform layer: the runtime folder, the Tool Help process snapshot and the
+// priority class.
 #include "shell/Platform.h"
 
 #ifdef Q_OS_WIN
+#include <QDir>
+#include <QStandardPaths>
 #include <windows.h>
 #include <tlhelp32.h>
 
 namespace Platform {
+
+// Both lie in the user's profile.
+QString RuntimeFolder(QString*)
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return dir;
+}
+
+// A held lock file cannot be removed here, and QLockFile removes a stale one itself.
+TLockFileLeft RemoveUnheldLockFile(const QString&) { return TLockFileLeft::Held; }
 
 QStringList RunningExecutables()
 {

@@ -88,27 +88,31 @@ int RunProgramBlock(const TProgramBlockOptions& options)
     auto instance = std::make_unique<Platform::TSingleInstance>(key);
     const bool closeSwitch = options.arguments.size() > 1 && options.arguments[1] == QStringLiteral("-close");
     bool oldCopyStays = false;
-    const bool claimed = instance->Claim();
-    if (!claimed && !instance->LockError().isEmpty()) {
+    if (!instance->Claim() && instance->LockError().isEmpty()) {
+        if (!closeSwitch) {
+            if (instance->SendActivate())
+                return 0;
+            // Unless the running copy has ended meanwhile, or its lock turns out to be left over.
+            if (!instance->Claim() && instance->LockError().isEmpty()) {
+                ReportSingleInstanceProblem(
+                    Translate(QStringLiteral("A copy of the program is already running but does not answer. Close it, then start the program again.")));
+                return 1;
+            }
+        } else {
+            instance->SendClose();
+            // The new copy talks to the programmer only once the old one has let it go.
+            oldCopyStays = !instance->ClaimAfterExit(options.closeWaitMs) && instance->LockError().isEmpty();
+            // When the old copy ends later, this one takes the key, so that later starts reach it.
+            if (oldCopyStays) {
+                qWarning("the running copy did not end within %d ms", options.closeWaitMs);
+                instance->KeepClaiming();
+            }
+        }
+    }
+    if (!instance->IsOwner() && !instance->LockError().isEmpty())
         // Nothing to ask: this copy runs without the key.
         ReportSingleInstanceProblem(Translate(QStringLiteral("This copy of the program cannot check for another running copy (%1).")),
                                     instance->LockError());
-    } else if (!claimed && !closeSwitch) {
-        if (instance->SendActivate())
-            return 0;
-        ReportSingleInstanceProblem(
-            Translate(QStringLiteral("A copy of the program is already running but does not answer. Close it, then start the program again.")));
-        return 1;
-    } else if (!claimed) {
-        instance->SendClose();
-        // The new copy talks to the programmer only once the old one has let it go.
-        oldCopyStays = !instance->ClaimAfterExit(options.closeWaitMs);
-        // When the old copy ends later, this one takes the key, so that later starts reach it.
-        if (oldCopyStays) {
-            qWarning("the running copy did not end within %d ms", options.closeWaitMs);
-            instance->KeepClaiming();
-        }
-    }
     if (instance->IsOwner() && !instance->ListenError().isEmpty())
         ReportSingleInstanceProblem(
             Translate(QStringLiteral("Later starts of the program cannot reach this copy (%1): they cannot bring it to the front or close it.")),

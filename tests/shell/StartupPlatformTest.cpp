@@ -7,10 +7,12 @@
 #include <QProcess>
 #include <QThread>
 #include <QUuid>
+#include <functional>
 #include <gtest/gtest.h>
 #ifndef Q_OS_WIN
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <csignal>
 #include <unistd.h>
@@ -154,6 +156,133 @@ TEST(StartupSingleInstance, AnAbstractSocketTalksToThisUserOnly)
         EXPECT_FALSE(later.SendActivate(300));
         kill(squatter, SIGKILL);
         ExitCode(squatter);
+    }
+}
+#endif
+
+#ifndef Q_OS_WIN
+// The lock and the socket go to a folder that only this user can reach: the session's runtime
+// folder when it is one, else the program's own in the temporary folder, made or closed for this
+// user; when that one is not this user's alone either, none, and why.
+TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
+{
+    enum Expect { Session, Own, None };
+    struct Case {
+        const char* what;
+        // Returns XDG_RUNTIME_DIR, null for none.
+        std::function<QByteArray(const QString& session, const QString& own)> make;
+        Expect expect;
+        const char* problem = ""; // None: what the reason says of the own folder
+        bool needsRoot = false;
+        mode_t tmpMode = 01777;
+    };
+    const auto folder = [](const QString& path, mode_t mode = 0700) {
+        EXPECT_TRUE(QDir().mkpath(path));
+        EXPECT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0);
+    };
+    const auto link = [&](const QString& path) {
+        folder(path + QStringLiteral("-real"));
+        EXPECT_TRUE(QFile::link(path + QStringLiteral("-real"), path));
+    };
+    const Case cases[] = {
+        {"a private session folder", [&](const QString& session, const QString&) { folder(session); return QFile::encodeName(session); }, Session},
+        {"no session folder", [](const QString&, const QString&) { return QByteArray(); }, Own},
+        {"a session folder open to others",
+         [&](const QString& session, const QString&) { folder(session, 0755); return QFile::encodeName(session); }, Own},
+        {"a session folder of another user",
+         [&](const QString& session, const QString&) { folder(session); GiveToOtherUser(session); return QFile::encodeName(session); }, Own,
+         "", true},
+        {"a session folder that is a link", [&](const QString& session, const QString&) { link(session); return QFile::encodeName(session); },
+         Own},
+        {"a relative session folder", [](const QString&, const QString&) { return QByteArray("run"); }, Own},
+        {"the own folder open to others", [&](const QString&, const QString& own) { folder(own, 0755); return QByteArray(); }, Own},
+        {"the own folder of another user",
+         [&](const QString&, const QString& own) { folder(own); GiveToOtherUser(own); return QByteArray(); }, None,
+         " belongs to another user", true},
+        {"the own folder a link", [&](const QString&, const QString& own) { link(own); return QByteArray(); }, None, " is a link or no folder"},
+        {"the own folder a file", [](const QString&, const QString& own) { WriteOldFile(own, {}); return QByteArray(); }, None,
+         " is a link or no folder"},
+        {"a temporary folder where others may rename it", [](const QString&, const QString&) { return QByteArray(); }, None,
+         " lies in a folder where other users can replace it", false, 0777},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && geteuid() != 0)
+            continue; // another user's folder needs root
+        const QString tmp = QDir::tempPath() + QStringLiteral("/tmp-") + QString::number(++row);
+        folder(tmp, c.tmpMode);
+        const EnvironmentScope tmpdir("TMPDIR", QFile::encodeName(tmp));
+        const QString own = QDir::tempPath() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
+        const QString session = QDir::tempPath() + QStringLiteral("/session");
+        const EnvironmentScope runtime("XDG_RUNTIME_DIR", c.make(session, own));
+        QString why;
+        const QString runtimeFolder = Platform::RuntimeFolder(&why);
+        if (c.expect == Session) {
+            EXPECT_EQ(runtimeFolder.toStdString(), session.toStdString());
+        } else if (c.expect == Own) {
+            EXPECT_EQ(runtimeFolder.toStdString(), own.toStdString());
+            struct stat st {};
+            ASSERT_EQ(lstat(QFile::encodeName(own).constData(), &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            EXPECT_EQ(st.st_uid, geteuid());
+            EXPECT_EQ(st.st_mode & 07777, 0700u);
+        } else {
+            EXPECT_EQ(runtimeFolder, QString());
+            EXPECT_TRUE(why.contains(own + QLatin1String(c.problem))) << why.toStdString();
+        }
+    }
+}
+
+// Only a lock that a running copy holds keeps a start out. One that no process holds (left by a
+// copy that died while writing it or before the host was renamed, or no lock at all) is taken
+// over; one that cannot be removed is said and leaves the start without the key. A lock written
+// a moment ago belongs to a copy that is starting.
+TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
+{
+    enum Outcome { Claimed, Running, Reported };
+    struct Case {
+        const char* what;
+        std::function<void(const QString& key, const QString& path)> make;
+        Outcome outcome;
+    };
+    std::unique_ptr<Platform::TSingleInstance> holder;
+    const QString elsewhere = QDir::tempPath() + QStringLiteral("/elsewhere.lock");
+    WriteOldFile(elsewhere, "not a lock\n");
+    const Case cases[] = {
+        {"an empty file", [](const QString&, const QString& path) { WriteOldFile(path, {}); }, Claimed},
+        {"a text that is no lock", [](const QString&, const QString& path) { WriteOldFile(path, "not a lock\n"); }, Claimed},
+        {"a lock from before the host was renamed",
+         [](const QString&, const QString& path) { WriteOldFile(path, "4242\nZorlaTools\nanother-host\n"); }, Claimed},
+        {"a text written a moment ago",
+         [](const QString&, const QString& path) { QFile file(path); EXPECT_TRUE(file.open(QIODevice::WriteOnly)); }, Running},
+        {"a lock a running copy took long ago",
+         [&](const QString& key, const QString& path) {
+             holder = std::make_unique<Platform::TSingleInstance>(key);
+             EXPECT_TRUE(holder->Claim());
+             MakeOld(path);
+         },
+         Running},
+        {"a folder", [](const QString&, const QString& path) { EXPECT_TRUE(QDir().mkdir(path)); }, Reported},
+        {"a link", [&](const QString&, const QString& path) { EXPECT_TRUE(QFile::link(elsewhere, path)); }, Reported},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString key = TestKey();
+        const QString path = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + key + QStringLiteral(".lock");
+        c.make(key, path);
+        Platform::TSingleInstance start(key);
+        EXPECT_EQ(start.Claim(), c.outcome == Claimed);
+        EXPECT_EQ(start.LockError().isEmpty(), c.outcome != Reported) << start.LockError().toStdString();
+        if (c.outcome == Reported) {
+            EXPECT_TRUE(start.LockError().contains(path)) << start.LockError().toStdString();
+        }
+        if (c.outcome == Claimed) {
+            Platform::TSingleInstance later(key);
+            EXPECT_FALSE(later.Claim());
+            EXPECT_EQ(later.LockError(), QString());
+        }
+        holder.reset();
     }
 }
 #endif

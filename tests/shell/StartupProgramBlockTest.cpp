@@ -12,6 +12,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,6 +21,8 @@
 #include <optional>
 #include <vector>
 #ifndef Q_OS_WIN
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -335,15 +338,96 @@ TEST_F(Startup, ASocketThatCannotBeMadeIsReportedByTheFirstCopyAndTheNext)
     }
 }
 
-// No lock file, no way to tell whether another copy runs: said, and this copy runs.
-TEST_F(Startup, ALockFileThatCannotBeMadeIsReportedAndTheCopyRuns)
+// No lock file, or one at the lock's name that no running copy holds and that cannot be removed:
+// no way to tell whether another copy runs. Said, and this copy runs.
+TEST_F(Startup, ALockThatCannotBeTakenIsReportedAndTheCopyRuns)
 {
-    const QString key = QStringLiteral("no-such-folder/") + Key();
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString missing = QStringLiteral("no-such-folder/") + Key();
+    const QString blocked = Key();
+    struct Case { QString key; bool folderAtTheLock; QString detail; };
+    const Case cases[] = {
+        {missing, false, "the lock file " + folder + "/" + missing + ".lock cannot be made"},
+        {blocked, true, "the lock file " + folder + "/" + blocked + ".lock is held by no running copy and cannot be removed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.detail.toStdString());
+        if (c.folderAtTheLock) {
+            ASSERT_TRUE(QDir().mkdir(folder + "/" + c.key + ".lock"));
+        }
+        prompts.log.clear();
+        const PromptRecord* box = RunWithOneWarning(c.key);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text, "This copy of the program cannot check for another running copy (" + c.detail + ").");
+    }
+}
+
+// A lock file made a moment ago that no process holds (its copy died at once, or ended while
+// this one started): nothing answers the activation, then the start takes the key and runs.
+TEST_F(Startup, ALockLeftAMomentAgoIsTakenOnceNoCopyAnswers)
+{
+    const QString key = Key();
+    QFile left(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + key + ".lock");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+    bool loopRan = false;
+    EXPECT_EQ(RunNotingTheLoop(Options({}, key), loopRan), 0);
+    EXPECT_TRUE(loopRan);
+    EXPECT_EQ(prompts.Count(PromptKind::WarningBox), 0);
+}
+
+#ifndef Q_OS_WIN
+// With no session runtime folder and the usual fallback taken by another user, the lock goes to a
+// folder of this user's own, never to the shared temporary folder: a file another user left at the
+// lock's name there stops no start. When that folder is taken too, the start says so and runs.
+TEST_F(Startup, AnotherUsersFileInTheSharedTemporaryFolderStopsNoStart)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "files of another user need root";
+    const QString shared = QDir::tempPath() + QStringLiteral("/shared");
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const EnvironmentScope noSession("XDG_RUNTIME_DIR", QByteArray());
+    const EnvironmentScope tmp("TMPDIR", QFile::encodeName(shared));
+    const passwd* user = getpwuid(geteuid());
+    ASSERT_NE(user, nullptr);
+    const QString usual = shared + QStringLiteral("/runtime-") + QString::fromLocal8Bit(user->pw_name);
+    ASSERT_TRUE(QDir().mkdir(usual));
+    GiveToOtherUser(usual);
+    const QString key = Key();
+    const QString foreignLock = shared + "/" + key + ".lock";
+    WriteOldFile(foreignLock, "not a lock\n");
+    GiveToOtherUser(foreignLock);
+
+    QStringList locks;
+    TProgramBlockOptions options = Options({}, key);
+    options.messageLoop = [&] {
+        QDirIterator it(shared, {key + ".lock"}, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            locks << it.next();
+        return 0;
+    };
+    EXPECT_EQ(RunProgramBlock(options), 0);
+    EXPECT_EQ(prompts.Count(PromptKind::WarningBox), 0);
+    locks.removeAll(foreignLock);
+    ASSERT_EQ(locks.size(), 1) << locks.join(", ").toStdString();
+    const QString own = QFileInfo(locks[0]).absolutePath();
+    struct stat st {};
+    ASSERT_EQ(lstat(QFile::encodeName(own).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_uid, geteuid());
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+
+    ASSERT_TRUE(QDir(own).removeRecursively());
+    ASSERT_TRUE(QDir().mkdir(own));
+    GiveToOtherUser(own);
+    prompts.log.clear();
     const PromptRecord* box = RunWithOneWarning(key);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text, "This copy of the program cannot check for another running copy (the lock file " +
-                             qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + key + ".lock cannot be made).");
+    EXPECT_TRUE(box->text.startsWith("This copy of the program cannot check for another running copy (")) << box->text.toStdString();
+    EXPECT_TRUE(box->text.contains(own + " belongs to another user")) << box->text.toStdString();
 }
+#endif
 
 TEST_F(Startup, ErrorMessagesReachTheApplicationsErrorBox)
 {
