@@ -11,6 +11,7 @@
 #include "shell/StatusBarUnit.h"
 
 #include <climits>
+#include <optional>
 
 TMyTimer* UsbStatusTimer = nullptr;
 int BoardAttachCount = 0;
@@ -21,6 +22,11 @@ bool HidSettleDone = false;
 bool AutoSelectDone = false;
 
 namespace {
+
+// The attached transmitter's version cells (0xF0 high, 0xF1 low) as the monitor read them; none
+// while unread or unreadable. The board text shows them as they are, whatever version
+// TxFirmwareVersion makes of them.
+std::optional<std::uint16_t> FirmwareCells;
 
 IStatusMonitorWindow*& MonitorWindow()
 {
@@ -65,8 +71,13 @@ void IdentifyBoard(std::uint8_t status)
     if (Is24Status(status)) {
         if (!IsValidEEID(ConnectedEEID))
             ConnectedEEID = ReadEEID24();
-        if (IsValidEEID(ConnectedEEID) && status == StatusTx24)
-            TxFirmwareVersion = ReadTxFirmwareVersion().value_or(0);
+        if (status == StatusTx24) {
+            FirmwareCells.reset();
+            if (IsValidEEID(ConnectedEEID)) {
+                FirmwareCells = ReadTxFirmwareWord();
+                TxFirmwareVersion = FirmwareCells ? TxFirmwareVersionOf(*FirmwareCells) : 0;
+            }
+        }
     } else if (status == StatusRx93) {
         if (!IsValidEEID(ConnectedEEID))
             ConnectedEEID = ReadEEID93();
@@ -172,6 +183,7 @@ void ForgetAttachedBoard()
 
 void ResetStatusMonitorState()
 {
+    FirmwareCells.reset();
     BoardAttachCount = 0;
     PollErrorCount = 0;
     ConnectBeepDone = false;
@@ -202,6 +214,7 @@ void PollProgrammer()
         boardText = Msg(122);
         ConnectedEEID = 0;
         TxFirmwareVersion = 0;
+        FirmwareCells.reset();
         BoardAttachCount = 0;
         ProgrammerVersion = 0;
         PollErrorCount = 0;
@@ -233,6 +246,7 @@ void PollProgrammer()
         } else {
             ConnectedEEID = 0;
             TxFirmwareVersion = 0;
+            FirmwareCells.reset();
             AutoSelectDone = false;
             BoardAttachCount = 0;
             boardText = NoBoardText(status);
@@ -245,9 +259,10 @@ void PollProgrammer()
             status = StatusNoBoard;
     }
 
-    if ((status & StatusChipMask) == StatusTx24)
-        boardText += Format(QStringLiteral(" (version: %2.2x.%2.2x)"),
-                            {TxFirmwareVersion >> 8, TxFirmwareVersion & 0xFF});
+    // A transmitter's version cells as they are (a version that is not BCD too); none when they
+    // could not be read.
+    if ((status & StatusChipMask) == StatusTx24 && FirmwareCells)
+        boardText += Format(QStringLiteral(" (version: %2.2x.%2.2x)"), {*FirmwareCells >> 8, *FirmwareCells & 0xFF});
 
     IStatusMonitorWindow* frm = StatusMonitorWindow();
     if (frm)

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "device/board/CommFunitBoard.h"
 #include "device/link/Pump.h"
 #include "shell/StatusBarUnit.h"
 
@@ -70,6 +71,40 @@ TEST_F(StatusMonitor, TransmitterIdentifiedOnceWithBoardBeepThenConnectBeep)
     EXPECT_EQ(Count(s, "R24"), 0);
     EXPECT_GE(Count(s, "RS"), 5);
     EXPECT_TRUE(s->buzzerLog().empty());
+}
+
+// The board text shows a transmitter's version cells as they are, for every model; cells that could
+// not be read show no version. TxFirmwareVersion keeps its meaning: 0 for cells that are not BCD.
+TEST_F(StatusMonitor, BoardTextShowsTheVersionCellsAsTheyAre)
+{
+    struct Case {
+        const char* what;
+        int row;
+        std::uint16_t cells;
+        bool unreadable;
+        const char* suffix;
+        std::uint16_t version;
+    } cases[] = {
+        {"308 at 04.24", RowZorla308, 0x0424, false, " (version: 04.24)", 0x0424},
+        {"1700 with 01 0A", RowZorla1700, 0x010A, false, " (version: 01.0A)", 0},
+        {"308 with 04 2A", RowZorla308, 0x042A, false, " (version: 04.2A)", 0},
+        {"308 whose version cells do not answer", RowZorla308, 0x0424, true, "", 0},
+    };
+    for (const Case& c : cases) {
+        ResetDeviceValues();
+        ResetStatusMonitorState();
+        const std::uint16_t eeid = ModelCatalog[size_t(c.row)].TxEEIDs[0];
+        auto s = Plug(Board::tx24(eeid, c.cells));
+        if (c.unreadable)
+            s->addFault(Fault::noReply("R24").at(0xF0).always());
+        Frm();
+        for (int tick = 0; tick < 3; ++tick) { // identified on the first two, then kept
+            PollProgrammer();
+            EXPECT_EQ(BoardText().toStdString(), (DeviceTypeName(eeid, 0x01) + c.suffix).toStdString())
+                << c.what << ", tick " << tick;
+            EXPECT_EQ(TxFirmwareVersion, c.version) << c.what;
+        }
+    }
 }
 
 TEST_F(StatusMonitor, BoardRemovedAndAttachedAgainIsIdentifiedAfresh)
@@ -159,8 +194,9 @@ TEST_F(StatusMonitor, ErrorStatusTexts)
         s->addFault(Fault::statusBits("RS", c.bits).always());
         Frm();
         PollProgrammer();
-        // The status keeps its board bit, so a transmitter's version follows the text.
-        EXPECT_TRUE(BoardText().startsWith(c.text)) << BoardText().toStdString();
+        // The monitor forgets the board on an error status: no version follows the text, although
+        // the status keeps its board bit.
+        EXPECT_EQ(BoardText().toStdString(), c.text);
         EXPECT_EQ(ConnectedEEID, 0);
     }
 }
