@@ -16,10 +16,11 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -63,11 +64,8 @@ bool TModelEditorFrm::Focused(const QWidget* w) { return w && w->hasFocus(); }
 
 void TModelEditorFrm::FormCreate()
 {
-    if (const QScreen* s = screen()) {
-        const QRect a = s->availableGeometry();
-        resize(qMin(width(), a.width()), qMin(height(), a.height() - TitleBarAllowance));
-        CentreInAvailableArea(this, s); // the title bar stays on the screen
-    }
+    m_designSize = size();
+    FitToScreen(QSize());
     TypeKind_Combo->clear();
     TypeKind_Combo->addItems(TypeKindNames(TypeKindListId()));
     TypeKind_Combo->setCurrentIndex(0);
@@ -87,7 +85,6 @@ void TModelEditorFrm::FormCreate()
     Mode1_Shutdown_Gpx->SetIsDrawPaint(true);
     DrawMyShutTime_M1_Frame(false);
     FormCreateModel();
-    FormResizer1->InitializeForm();
     ApplyKeyboardRules();
     m_codec.openForm(true);
 }
@@ -158,8 +155,46 @@ void TModelEditorFrm::ApplyAccessLevel()
         e->setEnabled(false);
 }
 
+QSize TModelEditorFrm::ContentSizeHint() const
+{
+    // Hints as they are now: a layout keeps those of its controls until it is laid out, which the
+    // layouts of a window not yet shown have not been since their texts were translated.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->updateGeometry();
+    for (QLayout* l : findChildren<QLayout*>())
+        l->invalidate();
+    // The window's layout with the scroll box at the size of the pages it holds.
+    const int frame = 2 * MainBox->frameWidth();
+    const QSize pages = PageControl1->sizeHint() + QSize(frame, frame);
+    const QSize window = layout()->sizeHint();
+    return QSize(qMax(window.width(), pages.width()), window.height() - MainBox->sizeHint().height() + pages.height());
+}
+
+void TModelEditorFrm::FitToScreen(QSize content)
+{
+    const QRect a = AvailableScreenArea(this);
+    if (a.isEmpty())
+        return;
+    const QSize room(a.width(), a.height() - TitleBarAllowance);
+    QSize want = size().expandedTo(content);
+    // Pages that scroll one way take room for the scroll bar the other way.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MainBox);
+    if (content.height() > room.height())
+        want.setWidth(qMax(want.width(), content.width() + bar));
+    if (content.width() > room.width())
+        want.setHeight(qMax(want.height(), content.height() + bar));
+    resize(want.boundedTo(room));
+    CentreInArea(this, a); // the title bar stays on the screen
+}
+
 void TModelEditorFrm::showEvent(QShowEvent* e)
 {
+    if (!FormResizer1->AlreadyInitialized()) {
+        // Opening: the pages whole where the screen has the room; the fonts scale from the size
+        // the window opens at.
+        FitToScreen(ContentSizeHint());
+        FormResizer1->InitializeForm();
+    }
     ApplyKeyboardRules();
     QDialog::showEvent(e);
     FormShow();

@@ -156,6 +156,16 @@ public:
     void UnlockEditor();
     bool IsLocked() const { return m_locked; }
 
+    // The size the model gave the window.
+    QSize DesignSize() const { return m_designSize; }
+    // The window's size with its pages whole (no scroll bar), as the layouts ask for it.
+    QSize ContentSizeHint() const;
+    // The window's size, grown to `content` where that is larger, within the screen's available
+    // area (its title bar's allowance kept free); centred there. Creation fits the design size; the
+    // first showing fits the content, so that an editor whose texts take more room than its design
+    // opens larger as far as the screen allows, and only a screen too small scrolls its pages.
+    void FitToScreen(QSize content);
+
     // The frame of a device operation: the pressed button disabled, the status monitor stopped,
     // the editor locked; on leaving (every path) unlocked, the monitor restarted, the button
     // enabled and, while the editor shows, focused. It does not start (Started() false, nothing
@@ -378,8 +388,10 @@ protected:
     // Edition " + ")" + MsgText[53].
     QString SpecialEditionOpenFailedText() const;
 
-    // Creation steps after the model built its controls (FormCreate): fit to the screen, type-kind
-    // list, translation, first page, RF lists, fixed states, mode-1 group; then FormCreateModel.
+    // Creation steps after the model built its controls (FormCreate): the design size (the size
+    // the model gave the window) fitted to the screen, type-kind list, translation, first page, RF
+    // lists, fixed states, mode-1 group; then FormCreateModel. The resizer records the window when
+    // it is first shown, at the size it opens at (see FitToScreen).
     void FormCreate();
     virtual void FormCreateModel() {}
     // The mode-1 list of the form's kind and wake-up flag.
@@ -448,6 +460,7 @@ private:
     bool m_closeConfirmed = false;
     bool m_noQuestion = false;
     bool m_txImageFromBoard = false;  // TxImageFromBoard
+    QSize m_designSize;
 };
 
 // A codec's globals as at start: its images zeroed, no open editor, the transmitter side (the

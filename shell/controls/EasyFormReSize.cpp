@@ -316,9 +316,34 @@ void FitAndCentreOnScreen(QDialog* dialog, const QList<QWidget*>& buttons, const
 
 void CentreInAvailableArea(QWidget* window, const QScreen* screen)
 {
-    if (!window || !screen)
+    if (screen)
+        CentreInArea(window, screen->availableGeometry());
+}
+
+namespace {
+QRect& ScreenAreaForTests()
+{
+    static QRect area;
+    return area;
+}
+} // namespace
+
+void SetScreenAreaForTests(const QRect& area) { ScreenAreaForTests() = area; }
+
+QRect AvailableScreenArea(const QWidget* window)
+{
+    if (!ScreenAreaForTests().isEmpty())
+        return ScreenAreaForTests();
+    const QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void CentreInArea(QWidget* window, const QRect& avail)
+{
+    if (!window || avail.isEmpty())
         return;
-    const QRect avail = screen->availableGeometry();
     const int x = avail.x() + (avail.width() - window->width()) / 2;
     const int y = avail.y() + qMax(0, (avail.height() - window->height() - TitleBarAllowance) / 2);
     window->move(qMax(avail.x(), x), y);

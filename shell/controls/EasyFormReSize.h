@@ -103,3 +103,10 @@ void FitAndCentreOnScreen(QDialog* dialog, const QList<QWidget*>& buttons, const
 // Centres a window with the room for its title bar in the available area of `screen`; its title
 // bar never goes above that area.
 void CentreInAvailableArea(QWidget* window, const QScreen* screen);
+// The same in `avail`.
+void CentreInArea(QWidget* window, const QRect& avail);
+// The available area of the screen `window` is on (the primary screen's while it has none; an
+// empty rectangle without a screen), or the area set by SetScreenAreaForTests.
+QRect AvailableScreenArea(const QWidget* window);
+// Tests: the area AvailableScreenArea answers for every window; an empty rectangle: the screens'.
+void SetScreenAreaForTests(const QRect& area);

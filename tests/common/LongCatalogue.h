@@ -3,7 +3,8 @@
 // dialogs' letters, function lines, interlock labels, lists and buttons, and the programmer's status
 // text; some still fit their controls, most do not. The template one: every text of the translators'
 // template (<build>/default.pot), each begun with a capital with marks and ended in more letters with
-// marks ("Open File" reads "ÜOpen Fileäöüß").
+// marks ("Open File" reads "ÜOpen Fileäöüß"). The longer template one ends each text in a few
+// words more ("ÜOpen Fileäöüß ÄÖÜ äöüß"), as a translation a third longer than the English would.
 #include "common/TestCatalogue.h"
 #include "device/files/ProgramFolder.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
@@ -19,7 +20,7 @@
 // texts again.
 class LongCatalogueScope {
 public:
-    enum Texts { German, EveryTemplateText };
+    enum Texts { German, EveryTemplateText, EveryTemplateTextLonger };
     // The translation of a template text in the template catalogue.
     static QString LongText(const QString& english)
     {
@@ -29,7 +30,9 @@ public:
     explicit LongCatalogueScope(Texts texts = German)
     {
         if (texts == EveryTemplateText)
-            InstallTemplateCatalogue();
+            InstallTemplateCatalogue("äöüß");
+        else if (texts == EveryTemplateTextLonger)
+            InstallTemplateCatalogue("äöüß ÄÖÜ äöüß");
         else
             InstallGerman();
         QFile comset(m_dir.filePath("Comset.inc"));
@@ -64,15 +67,17 @@ private:
         return p.exitCode();
     }
 
-    void InstallTemplateCatalogue()
+    // Every template text begun with "Ü" and ended in `ending`.
+    void InstallTemplateCatalogue(const char* ending)
     {
         const QString pot = QStringLiteral(ZORLA_BUILD_DIR "/default.pot");
         const QString lc = m_dir.filePath("locale/de_DE/LC_MESSAGES");
         ASSERT_TRUE(QDir().mkpath(lc));
         const QString en = m_dir.filePath("en.po"), de = m_dir.filePath("de.po");
         ASSERT_EQ(RunTool("msgen", {"-o", en, pot}), 0);
-        ASSERT_EQ(
-            RunTool("msgfilter", {"--keep-header", "-i", en, "-o", de, "sed", "-e", "1s/^/Ü/", "-e", "$s/$/äöüß/"}), 0);
+        ASSERT_EQ(RunTool("msgfilter", {"--keep-header", "-i", en, "-o", de, "sed", "-e", "1s/^/Ü/", "-e",
+                                        QStringLiteral("$s/$/%1/").arg(QString::fromUtf8(ending))}),
+                  0);
         ASSERT_EQ(RunTool("msgfmt", {"-o", lc + "/default.mo", de}), 0);
         m_catalogue = MoCatalogue::load(lc + "/default.mo");
         ASSERT_TRUE(m_catalogue.has_value());
