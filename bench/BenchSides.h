@@ -22,8 +22,9 @@ constexpr Side Sides[] = {
     {"Kovra304Tx", RowZKovra304, true, "kovratx"}, {"1700Tx", RowZorla1700, true, "1700tx"},
 };
 
-// Every model's transmitter once, and its receiver once where it has one.
-constexpr bool HoldsEverySideOnce()
+// The first model whose transmitter is not once in Sides, or its receiver not once where it has one
+// (none where it has none); RowCount for a side of no model; RowNone when every side is there once.
+constexpr TModelRow FirstModelWithoutItsSides()
 {
     size_t sides = 0;
     for (const TModelFacts& m : ModelCatalog) {
@@ -32,9 +33,9 @@ constexpr bool HoldsEverySideOnce()
             if (s.row == m.Row)
                 ++(s.tx ? tx : rx);
         if (tx != 1 || rx != (m.HasReceiver() ? 1 : 0))
-            return false;
+            return m.Row;
         sides += m.HasReceiver() ? 2 : 1;
     }
-    return sides == std::size(Sides);
+    return sides == std::size(Sides) ? RowNone : RowCount;
 }
-static_assert(HoldsEverySideOnce(), "a row of the benchmark for every side of every model");
+static_assert(ModelRowCheck<FirstModelWithoutItsSides()>::Passes, "a row of the benchmark for every side of every model");

@@ -29,7 +29,8 @@ constexpr TEditorEntry Editors[] = {
     {RowZorlaVanto, &Make<TZorlaVantoFrm>}, {RowZKovra304, &Make<TZKovra304Frm>},
     {RowZorla1700, &Make<TZorla1700Frm>},
 };
-static_assert(HoldsEveryRowOnce(Editors, [](const TEditorEntry& e) { return e.row; }), "one editor for every model");
+static_assert(ModelRowCheck<FirstRowNotHeldOnce(Editors, [](const TEditorEntry& e) { return e.row; })>::Passes,
+              "one editor for every model");
 
 } // namespace
 

@@ -13,13 +13,19 @@ struct TFuzzModel {
     int rxRom;
 };
 constexpr TFuzzModel FuzzModels[] = {FUZZ_MODELS};
-static_assert(HoldsEveryRowOnce(FuzzModels, [](const TFuzzModel& m) { return m.row; }),
+static_assert(ModelRowCheck<FirstRowNotHeldOnce(FuzzModels, [](const TFuzzModel& m) { return m.row; })>::Passes,
               "fuzz/FuzzModels.cmake: one entry for every model of the catalogue");
-static_assert(
-    [] {
-        for (const TFuzzModel& m : FuzzModels)
-            if (m.row < 0 || m.row >= RowCount || ModelCatalog[size_t(m.row)].RxRom != m.rxRom)
-                return false;
-        return true;
-    }(),
-    "fuzz/FuzzModels.cmake: each model's receiver chip as the catalogue has it");
+// The first entry's model whose receiver chip is not the catalogue's; RowCount for an entry of no
+// model, RowNone when every chip is right.
+constexpr TModelRow FirstModelOfAnotherChip()
+{
+    for (const TFuzzModel& m : FuzzModels) {
+        if (m.row < 0 || m.row >= RowCount)
+            return RowCount;
+        if (ModelCatalog[size_t(m.row)].RxRom != m.rxRom)
+            return TModelRow(m.row);
+    }
+    return RowNone;
+}
+static_assert(ModelRowCheck<FirstModelOfAnotherChip()>::Passes,
+              "fuzz/FuzzModels.cmake: each model's receiver chip as the catalogue has it");

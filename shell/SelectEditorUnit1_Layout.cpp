@@ -109,7 +109,8 @@ void TSelectEditorFrm::BuildControls()
         {&TSelectEditorFrm::SelZ312_chk, "SelZ312_chk", RowZorla312, 240, 46},
         {&TSelectEditorFrm::SelKovra304_chk, "SelKovra304_chk", RowZKovra304, 460, 46},
     };
-    static_assert(HoldsEveryRowOnce(boxes, [](const BoxDef& d) { return d.row; }), "one box for every model");
+    static_assert(ModelRowCheck<FirstRowNotHeldOnce(boxes, [](const BoxDef& d) { return d.row; })>::Passes,
+                  "one box for every model");
     for (const BoxDef& d : boxes) {
         const char* designed = ModelCatalog[size_t(d.row)].BoxCaption;
         auto* box = new TCheckBox(designed ? QString::fromUtf8(designed) : ModelPairText(d.row), SelAxx_Panel);

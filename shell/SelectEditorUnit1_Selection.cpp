@@ -61,7 +61,7 @@ int TSelectEditorFrm::GetSelectZorlaItem() const
     // Tested in the order of the form: 304, 307, 308, 312, Vanto, Kovra 304, 1700.
     static constexpr int order[] = {RowZorla304,   RowZorla307,  RowZorla308, RowZorla312,
                                     RowZorlaVanto, RowZKovra304, RowZorla1700};
-    static_assert(HoldsEveryRowOnce(order, [](int row) { return row; }));
+    static_assert(ModelRowCheck<FirstRowNotHeldOnce(order, [](int row) { return row; })>::Passes);
     for (int row : order)
         if (m_modelBoxes[row]->Checked())
             return row;

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -107,21 +108,41 @@ inline constexpr std::array<TOtherBoard, 3> OtherBoards = {{
     {0x0AB1, nullptr},
 }};
 
-// True when a per-model table kept apart from the catalogue holds each catalogue row exactly once
-// (`rowOf` gives an entry's row): a table's completeness, checked where it is compiled.
+// The first catalogue row that a per-model table kept apart from the catalogue does not hold exactly
+// once (`rowOf` gives an entry's row); RowCount for an entry of no row; RowNone when the table holds
+// each row once.
 template <class Table, class RowOf>
-constexpr bool HoldsEveryRowOnce(const Table& table, RowOf rowOf)
+constexpr TModelRow FirstRowNotHeldOnce(const Table& table, RowOf rowOf)
 {
     std::array<int, RowCount> seen{};
-    int entries = 0;
     for (const auto& entry : table) {
         const int row = int(rowOf(entry));
-        if (row < 0 || row >= RowCount || seen[size_t(row)]++ != 0)
-            return false;
-        ++entries;
+        if (row < 0 || row >= RowCount)
+            return RowCount;
+        ++seen[size_t(row)];
     }
-    return entries == RowCount;
+    for (const TModelFacts& m : ModelCatalog)
+        if (seen[size_t(m.Row)] != 1)
+            return m.Row;
+    return RowNone;
 }
+// The first row without a line in a table of one line per row in the catalogue's order; RowCount
+// for lines beyond the catalogue, RowNone when there is a line for each row.
+constexpr TModelRow FirstRowWithoutLine(std::size_t lines)
+{
+    return lines < std::size_t(RowCount) ? TModelRow(lines) : lines > std::size_t(RowCount) ? RowCount : RowNone;
+}
+
+// A per-model table's check where it is compiled, with the row its check found wrong:
+//     static_assert(ModelRowCheck<FirstRowNotHeldOnce(Editors, rowOf)>::Passes, "one editor for every model");
+// A table that misses a model, or holds it twice or wrong, stops the build "in instantiation of
+// 'struct ModelRowCheck<RowZorla307>'": the model's row by name.
+template <TModelRow Row>
+struct ModelRowCheck {
+    static_assert(Row == RowNone, "a per-model table lacks the model of ModelRowCheck<...>, or holds it twice or "
+                                  "wrong (RowCount: an entry of no model)");
+    static constexpr bool Passes = Row == RowNone;
+};
 
 // The row of a model code; nullptr for an unknown code.
 constexpr const TModelFacts* ModelOfCode(int modelCode)

@@ -23,7 +23,8 @@ constexpr int ColumnCount = 6;
 constexpr std::uint8_t None = NoPowerCode;
 
 // Every table has one row per model, in the catalogue's order; each is sized by its rows and
-// checked against the catalogue, so a model left out fails the build.
+// checked against the catalogue, so a model left out fails the build, which names the first model
+// without a row.
 
 // The bands a model offers, in list order (band codes); the named ones are those its band box
 // shows (the FHSS band is chosen by the EEID, not in the box).
@@ -36,7 +37,7 @@ const std::vector<int> BandLists[] = {
     {6, 2, 4},
     {4},
 };
-static_assert(std::size(BandLists) == RowCount);
+static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(BandLists))>::Passes);
 const std::vector<int> NamedBands[] = {
     {8, 4, 7, 6, 2},
     {8, 4, 7, 6, 2},
@@ -46,7 +47,7 @@ const std::vector<int> NamedBands[] = {
     {6, 2, 4},
     {4},
 };
-static_assert(std::size(NamedBands) == RowCount);
+static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(NamedBands))>::Passes);
 
 struct Steps
 {
@@ -64,7 +65,7 @@ constexpr Steps PowerStepTable[][ColumnCount] = {
     {S1700, S1700, S1700, S1700, S1700, S1700},               // 1700
     {S10, S10, S10, S10, S10, S2010},                         // Kovra 304
 };
-static_assert(std::size(PowerStepTable) == RowCount);
+static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(PowerStepTable))>::Passes);
 
 // Power codes: +n is n, -n is 128 + n.
 constexpr std::uint8_t M1 = 129, M3 = 131, M8 = 136, M13 = 141;
@@ -77,7 +78,7 @@ constexpr std::uint8_t DefaultPowerTable[][ColumnCount] = {
     {0, 0, 0, 0, 0, None},   // 1700
     {M1, 0, 1, 1, 1, None},  // Kovra 304
 };
-static_assert(std::size(DefaultPowerTable) == RowCount);
+static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(DefaultPowerTable))>::Passes);
 constexpr std::uint8_t FccPowerTable[][ColumnCount] = {
     {None, M8, None, None, 6, None},   // 304
     {None, M8, None, None, M3, None},  // 307
@@ -87,12 +88,12 @@ constexpr std::uint8_t FccPowerTable[][ColumnCount] = {
     {None, None, None, None, None, None}, // 1700
     {None, None, None, None, None, None}, // Kovra 304
 };
-static_assert(std::size(FccPowerTable) == RowCount);
+static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(FccPowerTable))>::Passes);
 // The bands with an FCC power (band codes).
 const std::vector<int> FccBands[] = {
     {2, 4}, {2, 4}, {2, 4}, {2, 4}, {2}, {2}, {4},
 };
-static_assert(std::size(FccBands) == RowCount);
+static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(FccBands))>::Passes);
 
 constexpr int DefaultChannelLimitTable[][ColumnCount] = {
     {68, 68, 68, 68, 68, 0}, // 304
@@ -103,7 +104,7 @@ constexpr int DefaultChannelLimitTable[][ColumnCount] = {
     {0, 68, 0, 68, 68, 0},   // 1700
     {0, 68, 0, 0, 0, 0},     // Kovra 304
 };
-static_assert(std::size(DefaultChannelLimitTable) == RowCount);
+static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(DefaultChannelLimitTable))>::Passes);
 
 // Channels that must not be used, per band code.
 struct StopChannels

@@ -39,7 +39,7 @@ using RxImageOf = std::conditional_t<ModelCatalog[R].RxRom == 93, TEeprom93lc46*
 
 // A model's row: the catalogue's facts, the codec's reset and images, the editor window.
 template <TModelRow R, class Form, Form** open>
-EditorModelRow RowOf(void (*reset)(), TEeprom24lc04* tx, RxImageOf<R> rx)
+constexpr EditorModelRow RowOf(void (*reset)(), TEeprom24lc04* tx, RxImageOf<R> rx)
 {
     EditorModelRow row{&ModelCatalog[R], reset, [] { return std::unique_ptr<TModelEditorFrm>(std::make_unique<Form>()); },
                        [] { return static_cast<TModelEditorFrm*>(*open); }, tx, nullptr, nullptr};
@@ -62,26 +62,27 @@ std::function<void(TEeprom24lc04&)> SetBytes(std::map<int, int> bytes)
 QDateTime SaveDate() { return QDateTime(QDate(2024, 5, 17), QTime(9, 0)); }
 } // namespace
 
-const EditorModelRow Zorla304Row =
+constexpr EditorModelRow Zorla304Row =
     RowOf<RowZorla304, TZorla304Frm, &Zorla304Frm>(&ResetZ304CommFunit, &Zorla304TxRom, &Zorla304RxRom);
-const EditorModelRow Zorla307Row =
+constexpr EditorModelRow Zorla307Row =
     RowOf<RowZorla307, TZorla307Frm, &Zorla307Frm>(&ResetZ307CommFunit, &Zorla307TxRom, &Zorla307RxRom);
-const EditorModelRow Zorla308Row =
+constexpr EditorModelRow Zorla308Row =
     RowOf<RowZorla308, TZorla308Frm, &Zorla308Frm>(&ResetZ308CommFunit, &Zorla308TxRom, &Zorla308RxRom);
-const EditorModelRow Zorla312Row =
+constexpr EditorModelRow Zorla312Row =
     RowOf<RowZorla312, TZorla312Frm, &Zorla312Frm>(&ResetZ312CommFunit, &Zorla312TxRom, &Zorla312RxRom);
-const EditorModelRow ZorlaVantoRow =
+constexpr EditorModelRow ZorlaVantoRow =
     RowOf<RowZorlaVanto, TZorlaVantoFrm, &ZorlaVantoFrm>(&ResetZorlaVantoCommFunit, &ZorlaVantoTxRom, &ZorlaVantoRxRom);
-const EditorModelRow ZKovra304Row =
+constexpr EditorModelRow ZKovra304Row =
     RowOf<RowZKovra304, TZKovra304Frm, &ZKovra304Frm>(&ResetZKovra304CommFunit, &ZKovra304TxRom, nullptr);
-const EditorModelRow Zorla1700Row =
+constexpr EditorModelRow Zorla1700Row =
     RowOf<RowZorla1700, TZorla1700Frm, &Zorla1700Frm>(&ResetZorla1700CommFunit, &Zorla1700TxRom, nullptr);
 
 const std::vector<const EditorModelRow*>& EditorModelRows()
 {
-    static const EditorModelRow* const rows[] = {&Zorla304Row,   &Zorla307Row,  &Zorla308Row, &Zorla312Row,
-                                                 &ZorlaVantoRow, &Zorla1700Row, &ZKovra304Row};
-    static_assert(std::size(rows) == RowCount, "an editor row for every model of the catalogue");
+    static constexpr const EditorModelRow* rows[] = {&Zorla304Row,   &Zorla307Row,  &Zorla308Row, &Zorla312Row,
+                                                     &ZorlaVantoRow, &Zorla1700Row, &ZKovra304Row};
+    static_assert(ModelRowCheck<FirstRowNotHeldOnce(rows, [](const EditorModelRow* r) { return r->facts->Row; })>::Passes,
+                  "an editor row for every model of the catalogue");
     static const std::vector<const EditorModelRow*> inOrder = [] {
         std::vector<const EditorModelRow*> v(std::begin(rows), std::end(rows));
         std::sort(v.begin(), v.end(), [](const auto* a, const auto* b) { return a->facts->Row < b->facts->Row; });

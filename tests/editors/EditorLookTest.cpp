@@ -202,7 +202,7 @@ TEST_F(EditorLook, StatusTextsShowWholeAtDesignSize)
                                          {RowZorla308, {1000, 720}},   {RowZorla312, {1000, 720}},
                                          {RowZorlaVanto, {1000, 720}}, {RowZKovra304, {832, 549}},
                                          {RowZorla1700, {835, 570}}};
-    static_assert(HoldsEveryRowOnce(designs, [](const Design& d) { return d.row; }));
+    static_assert(ModelRowCheck<FirstRowNotHeldOnce(designs, [](const Design& d) { return d.row; })>::Passes);
     QStringList boards = {MsgText[122], QStringLiteral("Read EEPROM Fail in USB programmer..."),
                           QStringLiteral("Write EEPROM Fail in USB programmer..."), DeviceTypeName(ReceiverEEID, 0x13),
                           DeviceTypeName(ReceiverEEID, 3), DeviceTypeName(0x1234, 1)};
