@@ -2,7 +2,9 @@
 // side against the simulated programmer: the reply lost once, twice in a row, at every later try,
 // the programmer unplugged and the board taken off. Each operation ends in exactly one way: its
 // success, with the board read exactly (and written back unchanged) or written exactly, or an
-// error box, with the image and the form of a read as they were.
+// error box, with the image and the form of a read as they were. One file: the faults of the
+// firmware-version cells (BoardFirmwareVersion, BoardFirmwareVersionChange) are faults of the same
+// sweep on its fixture: the fault-free runs, a run under faults, the board, image and form compared.
 #include "common/RecordingPrompts.h"
 #include "device/board/ModelCatalog.h"
 #include "device/link/ApiUSB.h"
