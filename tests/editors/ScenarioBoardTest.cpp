@@ -199,8 +199,12 @@ TEST_P(ReceiverScenarioBoards, PushbuttonCodeKeptByThePairDialog)
     form->TxRx_is_Change(false);
     ASSERT_TRUE(form->ReadDataBtnClick()) << AllPrompts().toStdString();
     const auto* edit = form->findChild<QLineEdit*>(QStringLiteral("DecodeFun_Edit1"));
-    if (!edit || !edit->isVisibleTo(form.get()))
-        return; // the model's receiver has no pushbutton code
+    // The code is words 7 and 8 of a 93LC46 receiver (RxMap::FuncCode1to4); the 24LC04 receiver of
+    // the Zorla312 has none.
+    const bool hasCode = c.model->facts->RxRom == 93;
+    ASSERT_EQ(edit && edit->isVisibleTo(form.get()), hasCode) << "the function-code edit DecodeFun_Edit1";
+    if (!hasCode)
+        return;
     const QString code = Trim(edit->text());
     ASSERT_FALSE(code.isEmpty());
     for (int pair = 1; pair < code.size(); pair += 2) {
