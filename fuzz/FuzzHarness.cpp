@@ -3,6 +3,7 @@
 #include "device/link/ApiUSB.h"
 #include "device/text/CommOptionUnit.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
+#include "device/files/Clock.h"
 #include "device/files/ProgramFolder.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"

@@ -14,7 +14,6 @@ namespace {
 struct Overrides {
     QString folder;
     QString config;
-    ClockFn clock;
     FolderCheck writable;
 };
 Overrides& overrides()
@@ -99,16 +98,4 @@ QString InstalledDataFolder()
 QString FileDialogFolder()
 {
     return ProgramInstalled() ? QDir::homePath() : ProgramFolder();
-}
-
-QDateTime Now()
-{
-    return overrides().clock ? overrides().clock() : QDateTime::currentDateTime();
-}
-
-ClockFn SetClock(ClockFn clock)
-{
-    ClockFn old = std::move(overrides().clock);
-    overrides().clock = std::move(clock);
-    return old;
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The folder beside the program (catalogues, Comset.inc, the dialogs' start folder) and the clock,
-// both replaceable by tests.
-#include <QDateTime>
+// The folder beside the program (catalogues, Comset.inc, the dialogs' start folder), replaceable by
+// tests.
 #include <QString>
 #include <functional>
 
@@ -38,9 +37,3 @@ bool ProgramInstalled();
 QString InstalledDataFolder();
 // Where the file dialogs start: the program's folder, the user's home folder for an installed program.
 QString FileDialogFolder();
-
-using ClockFn = std::function<QDateTime()>;
-// The current local date and time, from the installed clock.
-QDateTime Now();
-// Replaces the clock; an empty function restores the system clock. Returns the previous one.
-ClockFn SetClock(ClockFn clock);

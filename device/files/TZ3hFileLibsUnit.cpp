@@ -3,7 +3,7 @@
 #include "device/text/AnsiCodec.h"
 #include "device/text/Errors.h"
 #include "device/text/Format.h"
-#include "device/files/ProgramFolder.h"
+#include "device/files/Clock.h"
 #include "device/windows/PromptService.h"
 #include "device/lang/gnugettext_Packages.h"
 

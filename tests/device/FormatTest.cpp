@@ -2,6 +2,7 @@
 #include "device/text/Colors.h"
 #include "device/text/Errors.h"
 #include "device/text/Format.h"
+#include "device/files/Clock.h"
 #include "device/files/ProgramFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "common/FileSizeLimit.h"
-#include "device/files/ProgramFolder.h"
+#include "device/files/Clock.h"
 #include "device/text/Format.h"
 #include "device/files/TZ3hFileLibsUnit.h"
 

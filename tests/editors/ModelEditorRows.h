@@ -6,7 +6,7 @@
 // the model's own test file as a SuiteCase, or why the suite does not apply to the model. A model
 // with no case, or with two, fails the suite.
 #include "device/board/ModelCatalog.h"
-#include "device/files/ProgramFolder.h"
+#include "device/files/Clock.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "tests/editors/EditorFixture.h"
 
