@@ -66,7 +66,9 @@ QList<BoxButton> BoxButtons(unsigned flags)
 
 // The text's lines are laid out at the font's height, and the ink of capitals with marks rises
 // above it: room above the first line and below the last. The text is drawn as plain text (as a
-// selectable document it is clipped at its first line's top); Ctrl+C still copies it.
+// selectable document it is clipped at its first line's top); Ctrl+C still copies it. Both follow
+// how Qt's box lays out its label ("qt_msgbox_label"): QtPrompts.BoxTextShowsEveryGlyphWhole fails
+// when they no longer hold.
 void GiveTextInkRoom(QMessageBox& box, const QString& text)
 {
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {

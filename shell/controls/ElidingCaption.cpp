@@ -50,7 +50,8 @@ QRect TElidingLabel::TextRect() const
 {
     QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     // As the label lays out its text: a framed label without an indent of its own is indented by
-    // half an "x" less the margin, on the side the text is aligned to.
+    // half an "x" less the margin, on the side the text is aligned to. Qt's rule, held to Qt's label
+    // by ElidingLabel.DrawsItsLineWhereQtsLabelDoes.
     int in = indent();
     if (in < 0 && frameWidth() > 0)
         in = fontMetrics().horizontalAdvance(u'x') / 2 - margin();

@@ -1,8 +1,9 @@
 // The captions of the program's check boxes, radio buttons and radio groups: a check box's height
 // by its caption, a caption cut short in a box that keeps its height, word wrap at blanks, and
-// capitals with marks shown whole.
+// capitals with marks shown whole; and where the eliding label draws its line.
 #include "common/GlyphInk.h"
 #include "device/text/DesignFont.h"
+#include "shell/controls/ElidingCaption.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioButtonUnit.h"
 #include "shell/controls/MyRadioGroup.h"
@@ -151,5 +152,43 @@ TEST(ControlPaint, RadioGroupTitleShowsWhole)
         for (int i = 0; i < group.ButtonCount(); ++i)
             problems << GlyphInkProblems(group.Buttons(i));
         EXPECT_EQ(problems.join(u'\n').toStdString(), "") << (own ? "own look" : "style's look");
+    }
+}
+
+// The eliding label draws a line in the text rectangle of Qt's own label: the contents less the
+// margin, less the indent on the side of the alignment (a framed label without an indent of its
+// own: half an "x" less the margin). Its text starts where a QLabel of the same frame, margin,
+// indent and alignment starts it, to within the rounding of the text's width.
+TEST(ElidingLabel, DrawsItsLineWhereQtsLabelDoes)
+{
+    const struct {
+        const char* name;
+        QFrame::Shape frame;
+        int margin, indent;
+        Qt::Alignment align;
+    } cases[] = {
+        {"framed, left", QFrame::Box, 0, -1, Qt::AlignLeft | Qt::AlignVCenter},
+        {"framed with a margin, right", QFrame::Panel, 2, -1, Qt::AlignRight | Qt::AlignVCenter},
+        {"framed with a margin, centred", QFrame::Box, 2, -1, Qt::AlignCenter},
+        {"own indent, left", QFrame::NoFrame, 0, 6, Qt::AlignLeft | Qt::AlignTop},
+        {"own indent and margin, right", QFrame::NoFrame, 3, 6, Qt::AlignRight | Qt::AlignBottom},
+        {"plain, right", QFrame::NoFrame, 0, -1, Qt::AlignRight | Qt::AlignVCenter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLabel qt(QStringLiteral("Mode0 Shutdown Time"));
+        TElidingLabel own(qt.text());
+        for (QLabel* l : {&qt, static_cast<QLabel*>(&own)}) {
+            l->setFrameShape(c.frame);
+            l->setMargin(c.margin);
+            l->setIndent(c.indent);
+            l->setAlignment(c.align);
+            l->resize(l->fontMetrics().horizontalAdvance(qt.text()) + 40, 40);
+        }
+        const std::vector<DrawnText> drawnByQt = DrawnTexts(&qt), drawn = DrawnTexts(&own);
+        ASSERT_EQ(drawnByQt.size(), 1u);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].text, qt.text());
+        EXPECT_NEAR(drawn[0].baseline.x(), drawnByQt[0].baseline.x(), 0.5);
     }
 }
