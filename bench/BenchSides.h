@@ -38,4 +38,5 @@ constexpr TModelRow FirstModelWithoutItsSides()
     }
     return sides == std::size(Sides) ? RowNone : RowCount;
 }
-static_assert(ModelRowCheck<FirstModelWithoutItsSides()>::Passes, "a row of the benchmark for every side of every model");
+static_assert(ModelRowCheck<FirstModelWithoutItsSides()>::Passes,
+              "a row of the benchmark for every side of every model");

@@ -11,10 +11,7 @@ ClockFn& installed()
 }
 } // namespace
 
-QDateTime Now()
-{
-    return installed() ? installed()() : QDateTime::currentDateTime();
-}
+QDateTime Now() { return installed() ? installed()() : QDateTime::currentDateTime(); }
 
 ClockFn SetClock(ClockFn clock)
 {

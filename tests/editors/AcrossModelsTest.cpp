@@ -81,8 +81,9 @@ const std::vector<const EditorModelRow*>& EditorModelRows()
 {
     static constexpr const EditorModelRow* rows[] = {&Zorla304Row,   &Zorla307Row,  &Zorla308Row, &Zorla312Row,
                                                      &ZorlaVantoRow, &Zorla1700Row, &ZKovra304Row};
-    static_assert(ModelRowCheck<FirstRowNotHeldOnce(rows, [](const EditorModelRow* r) { return r->facts->Row; })>::Passes,
-                  "an editor row for every model of the catalogue");
+    static_assert(
+        ModelRowCheck<FirstRowNotHeldOnce(rows, [](const EditorModelRow* r) { return r->facts->Row; })>::Passes,
+        "an editor row for every model of the catalogue");
     static const std::vector<const EditorModelRow*> inOrder = [] {
         std::vector<const EditorModelRow*> v(std::begin(rows), std::end(rows));
         std::sort(v.begin(), v.end(), [](const auto* a, const auto* b) { return a->facts->Row < b->facts->Row; });

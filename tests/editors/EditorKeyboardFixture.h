@@ -140,4 +140,7 @@ struct PushbuttonDialogs {
 };
 
 // The model and side in a failure's trace: "Zorla304 tx".
-inline std::string SideName(int row, bool tx) { return std::string(ModelCatalog[size_t(row)].TypeKey) + (tx ? " tx" : " rx"); }
+inline std::string SideName(int row, bool tx)
+{
+    return std::string(ModelCatalog[size_t(row)].TypeKey) + (tx ? " tx" : " rx");
+}
