@@ -101,7 +101,7 @@ void RecordRunTimeTexts(TTextRecord& record)
         editor->TxRx_is_Change(true);
         if (auto* frm = dynamic_cast<TModelEditorFrm*>(editor->Form())) {
             record.Start(model + QStringLiteral(" firmware check"));
-            for (const TFirmwareGate& gate : frm->BoardProfile().gates)
+            for (const TFirmwareGate& gate : frm->BoardProfile().firmware.gates)
                 Translate(gate.feature);
         }
     }

@@ -21,20 +21,6 @@ quint16 TxFamilyKindEEID(quint8 family, int kind)
     return quint16(family << 8 | TxMap::ModelByteOfKind(family, kind));
 }
 
-std::vector<TFirmwareGate> TxFamilyGates(const QString& pb)
-{
-    return {
-        {QStringLiteral("[Assign ") + pb + QStringLiteral(" pushbutton wake] Function"), 0x0423, TGateCondition::StartWakeInMode1},
-        {QStringLiteral("[safety button wake] Function"), 0x0428, TGateCondition::SafetyWakeInMode0},
-        CustomTimeGate(),
-    };
-}
-
-TFirmwareGate CustomTimeGate(TGateCondition condition)
-{
-    return {QStringLiteral("[Advanced Mode1 Shutdown Time] Function"), 0x0424, condition};
-}
-
 QString TypeIdDiffText()
 {
     return Translate(QStringLiteral("EEPROM ID Diffence!")) + QStringLiteral("\r\n")

@@ -1,29 +1,20 @@
 #pragma once
 // What the board read and write sequences know of a model before any editor is open: the boards it
-// accepts, the names of its write lists, its firmware gates, its message titles, texts and box
-// times, and where it departs from the Zorla308's way of doing things (its quirks). Each model has
-// one constant profile (editors/ModelBoardProfiles.h); the defaults here are the Zorla308's, but
-// for the gates (none).
+// accepts, the names of its write lists, its firmware use and gates (BoardFirmware.h), its message
+// titles, texts and box times, and where it departs from the Zorla308's way of doing things (its
+// quirks). Each model has one constant profile (editors/ModelBoardProfiles.h); the defaults here
+// are the Zorla308's, but for the gates (none).
 //
 // Texts that hold table texts (MsgText) or the model texts are built when shown, so a language
 // switch reaches them.
+#include "editors/common/BoardFirmware.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <vector>
 
 // ---- Quirks: where a model departs from the Zorla308.
 
-// Every transmitter read confirms the firmware version's cells before its cell loop and takes the
-// image only when the loop reads the same word there. The version goes to TxFirmwareVersion (the
-// 04.24 fix and the unpack depend on it), or stays local to the read.
-enum class TReadFirmware { ToTxFirmwareVersion, Local };
-// The option-bit exchange of firmware 04.24 on read and write.
-enum class TFirmwareFix { Fix0424, None };
-// The version read for the firmware gates goes to TxFirmwareVersion, or stays local to the checks.
-enum class TGateFirmware { ToTxFirmwareVersion, Local };
-// TxFirmwareVersion is read once more just before the transfer (it must be the version the gates
-// read), or not.
-enum class TFirmwareReread { BeforeWrite, None };
 // The board serial of the write check: eight digits (ReadSN8Text) or six (ReadSN6Text).
 enum class TSerialDigits { Eight, Six };
 // An equal serial of zeros or F's: the write stops with a box, or asks.
@@ -32,37 +23,10 @@ enum class TEqualNullSerial { Refuses, Asks };
 enum class TSerialTexts { AsWritten, Translated };
 
 struct TBoardQuirks {
-    TReadFirmware readFirmware = TReadFirmware::ToTxFirmwareVersion;
-    TFirmwareFix firmwareFix = TFirmwareFix::Fix0424;
-    TGateFirmware gateFirmware = TGateFirmware::ToTxFirmwareVersion;
-    TFirmwareReread firmwareReread = TFirmwareReread::BeforeWrite;
     TSerialDigits serialDigits = TSerialDigits::Eight;
     TEqualNullSerial equalNullSerial = TEqualNullSerial::Refuses;
     TSerialTexts serialTexts = TSerialTexts::AsWritten;
 };
-
-// ---- Firmware gates: a transmitter feature that needs a minimum firmware before it may be written.
-
-// When a gate applies. The form facts come from the open editor (IBoardSession); the type-kind and
-// mode rules are the write sequence's.
-enum class TGateCondition {
-    StartWakeInMode1,   // kind 1 or 2 in mode 1, the start pushbutton's wake checked
-    SafetyWakeInMode0,  // kind 0 in mode 0, the safety button's wake checked
-    CustomTimeInMode1,  // mode 1, the custom mode-1 shutdown time chosen
-    CustomTime,         // the custom mode-1 shutdown time chosen, in either mode
-};
-
-struct TFirmwareGate {
-    QString feature;   // translated when shown: "[Assign 7th pushbutton wake] Function"
-    quint16 minimum;   // BCD: 0x0423 for 04.23
-    TGateCondition condition;
-};
-
-// The gates of the 308 family (pb: the start pushbutton in texts, "7th"): the pushbutton wake
-// (04.23), the safety wake (04.28), the custom mode-1 time (04.24).
-std::vector<TFirmwareGate> TxFamilyGates(const QString& pb);
-// The custom mode-1 shutdown time's gate (04.24).
-TFirmwareGate CustomTimeGate(TGateCondition condition = TGateCondition::CustomTimeInMode1);
 
 // ---- Titles of the message boxes.
 
@@ -123,11 +87,10 @@ struct TBoardProfile {
     QString txWriteListName;                // "z308ep_TX_to_z308Tx_ep24datas"
     QString rxWriteListName;                // "Get_ep93datas_for_z308ep_RX"
     std::vector<int> bandCheckKinds{0, 1};  // type kinds whose band is checked
-    // In the order they are checked. A version that cannot be read stops the write when a gate
-    // applies or the model has the 04.24 fix (also at the re-read before the write, and a re-read
-    // version other than the gates').
-    std::vector<TFirmwareGate> gates;
     int writeSuccessTicks = 10;
+
+    // ---- The transmitter's firmware version (BoardFirmware.h).
+    TTxFirmware firmware;
 
     TBoardTitles titles;
     TBoardTexts texts;

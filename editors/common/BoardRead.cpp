@@ -1,5 +1,6 @@
 #include "editors/common/BoardRead.h"
 
+#include "editors/common/BoardFirmware.h"
 #include "editors/common/BoardTransfer.h"
 
 #include "device/board/ModelCatalog.h"
@@ -10,12 +11,10 @@
 #include "device/text/Format.h"
 #include "device/windows/GaugeUnit1.h"
 #include "editors/common/RxMemoryMap.h"
-#include "editors/common/Transmitter_firmware_bug_Fix.h"
 #include "editors/common/TxMemoryMap.h"
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 namespace {
 
@@ -129,33 +128,26 @@ bool BoardReadDataBtnClick(IBoardSession& session)
 bool BoardReadTxRom(IBoardSession& session)
 {
     const TBoardProfile& profile = session.BoardProfile();
-    const bool keepsVersion = profile.quirks.readFirmware == TReadFirmware::ToTxFirmwareVersion;
     const auto versionUnsure = [&] {
-        if (keepsVersion)
-            TxFirmwareVersion = 0;
-        ReportUnreadCell(session, true, Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}));
+        ReportUnreadCell(session, true, UnreadFirmwareLine());
         return false;
     };
-    // The version cells are the one place a read is confirmed: the word read twice before the loop
-    // must be the word the loop reads there.
-    const std::optional<quint16> version = ReadTxFirmwareWord();
-    if (!version)
+    // The version cells are the one place a read is confirmed (BoardFirmware.h).
+    TTxFirmwareRead firmware(session);
+    if (!firmware.Confirmed())
         return versionUnsure();
-    if (keepsVersion)
-        TxFirmwareVersion = TxFirmwareVersionOf(*version);
     TEeprom24lc04 buffer{};
     if (!ReadCells(session, buffer, Read24, profile.titles.read.tx))
         return false;
-    if (TxMap::FirmwareVersionOf(buffer) != *version)
+    if (!firmware.CellsAgree(buffer))
         return versionUnsure();
     const bool accepted = Commit(session, true, *session.TxImage(), [&](TEeprom24lc04& image) {
         image = buffer;
-        if (profile.quirks.firmwareFix == TFirmwareFix::Fix0424 && TxFirmwareVersion == BuggyTxFirmware)
-            Fix_Tx_Firmware0424_Flags(image);
+        ApplyFirmwareFix(profile, image);
     });
     if (!accepted)
         return false;
-    session.MarkTxImageFromBoard();
+    firmware.ImageTaken();
     const TEeprom24lc04& image = *session.TxImage();
     LastGID = image[TxMap::GID];
     LastID = image[TxMap::ID];

@@ -12,9 +12,8 @@ bool BoardReadDataBtnClick(IBoardSession& session);
 // Every cell into a scratch buffer with the progress window; the image, the form, LastGID, LastID
 // and IDChangeCount change only when every cell was read. Cancel (TransferCancel) or more failures
 // in a row than the model's limit end the read with "Data incompleted!" and the failing address.
-// A transmitter's firmware version word is read, confirmed, before the loop (into
-// TxFirmwareVersion unless the model keeps it local); when it cannot be, or the loop reads another
-// word in its cells, the read ends the same way at 0x00F0 (TxFirmwareVersion 0 then).
+// A transmitter's firmware version word is read, confirmed, before the loop; when it cannot be, or
+// the loop reads another word in its cells, the read ends the same way at 0x00F0 (BoardFirmware.h).
 // An exception of the unpack puts the previous image back and leaves the function; an image the
 // editor refuses (ImageAccepted) puts the previous image back into the image and the form. A
 // transmitter image taken is marked as read from the board (MarkTxImageFromBoard).

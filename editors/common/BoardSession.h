@@ -43,8 +43,8 @@ public:
     virtual bool Rx24WriteList(TEp24DataList& list);
 
     // Whether the transmitter image is a complete read of a board, its version cells as that read
-    // saw them: a read marks it; the editor clears the mark when defaults or a parameter file
-    // replace the image.
+    // saw them (the write's same-board check, BoardFirmware.h): a read marks it; the editor clears
+    // the mark when defaults or a parameter file replace the image.
     virtual bool TxImageFromBoard() const = 0;
     virtual void MarkTxImageFromBoard() = 0;
 

@@ -8,11 +8,9 @@
 #include "device/text/Format.h"
 #include "device/tables/RF_dBm_Lib1.h"
 #include "device/lang/gnugettext_Packages.h"
-#include "editors/common/Transmitter_firmware_bug_Fix.h"
-#include "editors/common/TxMemoryMap.h"
+#include "editors/common/BoardFirmware.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -67,54 +65,16 @@ bool TransferList(Build build, const QString& listName, const QString& title, in
     return true;
 }
 
-QString FirmwareGateText(const TFirmwareGate& gate, quint16 firmware)
-{
-    const QString minimum = Format("%0.2x.%2.2x", {gate.minimum >> 8, gate.minimum & 0xFF});
-    return Translate(gate.feature) + ", " + CrLf + Translate("Transmitter firmware version")
-         + Format(" %0.2x.%2.2x < ", {firmware >> 8, firmware & 0xFF}) + minimum;
-}
-
 bool IsNullSerial(const QString& serial, int digits)
 {
     return serial == QString(digits, '0') || serial.toUpper() == QString(digits, 'F');
 }
 
-// A firmware version the write needs could not be read: nothing is written.
-void ReportUnreadFirmware(const TBoardProfile& profile)
-{
-    ShowErrMsg(profile.titles.write.tx, MsgText[14] + CrLf + Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}),
-               ErrorTicks);
-}
-
-// The board's version is not the one the read of the form saw: nothing is written; the board is to
-// be read again.
-void ReportVersionChanged(const TBoardProfile& profile)
-{
-    ShowErrMsg(profile.titles.write.tx,
-               MsgText[14] + CrLf + Format("Read for ox%4.4x error...", {TxMap::FirmwareVersion}) + CrLf + MsgText[104]
-                   + profile.ModelText() + " " + MsgText[127],
-               ErrorTicks);
-}
-
-bool GateApplies(const TFirmwareGate& gate, const IBoardSession& session, int kind, int mode)
-{
-    switch (gate.condition) {
-    case TGateCondition::StartWakeInMode1:
-        return (kind == 1 || kind == 2) && mode == 1 && session.StartWakeChecked();
-    case TGateCondition::SafetyWakeInMode0:
-        return kind == 0 && mode == 0 && session.SafetyWakeChecked();
-    case TGateCondition::CustomTimeInMode1:
-        return mode == 1 && session.CustomMode1TimeChosen();
-    case TGateCondition::CustomTime:
-        return session.CustomMode1TimeChosen();
-    }
-    return false;
-}
-
-// What the transmitter checks found: the version the gates read, when they read one; whether the
-// board's serial is the editor's (not a board the technician chose to write in its place).
+// The transmitter checks' findings: the firmware checks (the version the gates read), and whether
+// the board's serial is the editor's (not a board the technician chose to write in its place).
 struct TTxChecked {
-    std::optional<quint16> firmware;
+    explicit TTxChecked(IBoardSession& session) : firmware(session) {}
+    TTxFirmwareWrite firmware;
     bool sameSerial = false;
 };
 
@@ -124,29 +84,8 @@ bool TxChecksPass(IBoardSession& session, TTxChecked& checked)
 {
     const TBoardProfile& profile = session.BoardProfile();
     const int kind = session.FormTypeKind();
-    const int mode = session.FormMode();
-    // A model without gates that keeps no version (the Zorla1700) reads none.
-    if (!profile.gates.empty() || (profile.quirks.gateFirmware == TGateFirmware::ToTxFirmwareVersion)) {
-        const std::optional<quint16> read = ReadTxFirmwareVersion();
-        checked.firmware = read;
-        const quint16 firmware = read.value_or(0);
-        if (profile.quirks.gateFirmware == TGateFirmware::ToTxFirmwareVersion)
-            TxFirmwareVersion = firmware;
-        // The version matters to a model with the 04.24 fix and to every gate that applies.
-        bool needed = profile.quirks.firmwareFix == TFirmwareFix::Fix0424;
-        for (const TFirmwareGate& gate : profile.gates)
-            needed = needed || GateApplies(gate, session, kind, mode);
-        if (!read && needed) {
-            ReportUnreadFirmware(profile);
-            return false;
-        }
-        for (const TFirmwareGate& gate : profile.gates) {
-            if (GateApplies(gate, session, kind, mode) && firmware < gate.minimum) {
-                ShowErrMsg(profile.titles.gate, FirmwareGateText(gate, firmware), ErrorTicks);
-                return false;
-            }
-        }
-    }
+    if (!checked.firmware.GatesPass())
+        return false;
 
     if (profile.OwnsTxEEID(ConnectedEEID)) {
         if (ConnectedEEID != session.FormEEID()) {
@@ -221,7 +160,6 @@ bool BoardSendDataBtnClick(IBoardSession& session)
     const std::shared_ptr<void> operation = session.BeginOperation(TBoardOperation::Write);
     if (!operation)
         return false;
-    const TBoardProfile& profile = session.BoardProfile();
     const bool tx = session.FormIsTx();
     if (tx && !session.TxWritePrecheck())
         return false;
@@ -232,31 +170,12 @@ bool BoardSendDataBtnClick(IBoardSession& session)
     if (ConnectedEEID > 0xFFFD)
         ConnectedEEID = ReadBoardEEID();
     if (tx) {
-        TTxChecked checked;
+        TTxChecked checked(session);
         if (!TxChecksPass(session, checked))
             return false;
-        if (profile.quirks.firmwareReread == TFirmwareReread::BeforeWrite) {
-            // The 04.24 fix follows this version: unread, or another than the gates read, nothing
-            // is written.
-            const std::optional<quint16> word = ReadTxFirmwareWord();
-            const std::optional<quint16> firmware =
-                word ? std::optional<quint16>(TxFirmwareVersionOf(*word)) : std::nullopt;
-            const bool confirmed = firmware && (!checked.firmware || *firmware == *checked.firmware);
-            TxFirmwareVersion = confirmed ? *firmware : 0;
-            if (profile.quirks.firmwareFix == TFirmwareFix::Fix0424) {
-                if (!confirmed) {
-                    ReportUnreadFirmware(profile);
-                    return false;
-                }
-                // The form of a read of this board shows byte 132 as the fix of the version that
-                // read saw: written with another, the bit would move.
-                if (checked.sameSerial && session.TxImageFromBoard()
-                    && *word != TxMap::FirmwareVersionOf(*session.TxImage())) {
-                    ReportVersionChanged(profile);
-                    return false;
-                }
-            }
-        }
+        // Last: the version the transfer's 04.24 fix follows.
+        if (!checked.firmware.ConfirmedBeforeTransfer(checked.sameSerial))
+            return false;
         return session.TxWriteTransfer();
     }
     if (!RxChecksPass(session))
@@ -269,8 +188,7 @@ bool BoardWriteTxRom(IBoardSession& session)
     const TBoardProfile& profile = session.BoardProfile();
     session.PackSide(true);
     TEeprom24lc04& image = *session.TxImage();
-    if (profile.quirks.firmwareFix == TFirmwareFix::Fix0424 && TxFirmwareVersion == BuggyTxFirmware)
-        Fix_Tx_Firmware0424_Flags(image);
+    ApplyFirmwareFix(profile, image);
     return TransferList<TEp24DataList>([&](TEp24DataList& l) { return session.TxWriteList(l); }, profile.txWriteListName,
                                        profile.titles.write.tx, profile.writeSuccessTicks, image);
 }

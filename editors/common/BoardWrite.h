@@ -3,13 +3,10 @@
 // and the two transfers (pack, firmware fix, fixed write list, write with verification, readback).
 #include "editors/common/BoardSession.h"
 
-// Side and device-type checks, firmware gates, band and serial checks, the questions, then
-// BoardWriteTxRom or BoardWriteRxRom, inside the editor's device-operation frame. True only when
-// the list was written and read back equal. A firmware version that the write needs (the 04.24
-// fix, a gate that applies) and that cannot be read refuses the write before anything is written;
-// with the 04.24 fix, so does a re-read before the transfer that differs from the gates' version,
-// and, on the board the form was read from (same serial, TxImageFromBoard), a re-read word other
-// than the image's version cells.
+// Side and device-type checks, firmware gates, band and serial checks, the questions, the
+// firmware re-read, then BoardWriteTxRom or BoardWriteRxRom, inside the editor's device-operation
+// frame. True only when the list was written and read back equal. Every refusal, the firmware's
+// (BoardFirmware.h) included, comes before anything is written.
 bool BoardSendDataBtnClick(IBoardSession& session);
 
 // Pack, (transmitter) the 04.24 fix, the write list, WriteToUSB, ReadComparisonForUSB and the

@@ -1,6 +1,7 @@
 #pragma once
 // Transmitter firmware 04.24 keeps the straight-layout option and the "PBs 1~6 only" interlock in
-// each other's bit of option byte A; the same exchange serves reading and writing.
+// each other's bit of option byte A; the same exchange serves reading and writing (which models,
+// and when: BoardFirmware.h).
 #include <QtGlobal>
 
 constexpr quint16 BuggyTxFirmware = 0x0424;

@@ -5,10 +5,8 @@
 #include "device/text/CommOptionUnit.h"
 #include "editors/vanto_kovra_1700/ZKovra304CommFunit.h"
 
-// A transmitter only. The version a read confirms stays local, no 04.24 fix; a board of another
-// model and a stopped read are reported by exception and success in a plain box (the editor's read
-// reports); the custom-time gate holds in either mode and reads a local version; an equal null
-// serial asks.
+// A transmitter only. A board of another model and a stopped read are reported by exception and
+// success in a plain box (the editor's read reports); an equal null serial asks.
 const TBoardProfile& ZKovra304BoardProfile()
 {
     static const TBoardProfile profile = [] {
@@ -17,7 +15,7 @@ const TBoardProfile& ZKovra304BoardProfile()
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZKovra304]);
         p.readFailureLimit = 5;
         p.txWriteListName = QStringLiteral("ZKovra304_TX_to_ep24datas");
-        p.gates = {CustomTimeGate(TGateCondition::CustomTime)}; // in either mode
+        p.firmware = {TFirmwareUse::Local, {CustomTimeGate(TGateCondition::CustomTime)}}; // in either mode
 
         p.titles.write.tx = QStringLiteral("Zorla304 TX Writing");
         p.titles.gate = QStringLiteral("Kovra 304 TX");
@@ -29,10 +27,6 @@ const TBoardProfile& ZKovra304BoardProfile()
                 + QStringLiteral(")") + MsgText[127] + QStringLiteral("!!");
         };
 
-        p.quirks.readFirmware = TReadFirmware::Local;
-        p.quirks.firmwareFix = TFirmwareFix::None;
-        p.quirks.gateFirmware = TGateFirmware::Local;
-        p.quirks.firmwareReread = TFirmwareReread::None;
         p.quirks.equalNullSerial = TEqualNullSerial::Asks;
         return p;
     }();

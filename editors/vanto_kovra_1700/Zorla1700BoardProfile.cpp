@@ -6,7 +6,7 @@
 #include "editors/vanto_kovra_1700/Zorla1700Unit1.h"
 
 // A transmitter only, read in its lower half and written byte by byte (the editor's own transfer);
-// the version a read confirms stays local, no 04.24 fix; a six-digit serial.
+// a six-digit serial.
 const TBoardProfile& Zorla1700BoardProfile()
 {
     static const TBoardProfile profile = [] {
@@ -16,6 +16,8 @@ const TBoardProfile& Zorla1700BoardProfile()
         p.readFailureLimit = 5; // the sixth failed attempt in a row stops a transfer
         p.skipReadAddress = &TZorla1700Frm::IsSkippedReadAddress;
 
+        p.firmware.use = TFirmwareUse::Local;
+
         p.titles.readRefusal.tx = Zorla1700Text;
         p.titles.read.tx = QStringLiteral("Zorla1700 TX Reading");
         p.titles.readSuccess.tx = QStringLiteral("Zorla1700 TX Reading ");
@@ -23,10 +25,6 @@ const TBoardProfile& Zorla1700BoardProfile()
         p.titles.write.tx = QStringLiteral("Zorla1700 TX Writing");
         p.titles.eeidDiff = p.titles.txForeignWrite = Zorla1700Text;
 
-        p.quirks.readFirmware = TReadFirmware::Local;
-        p.quirks.firmwareFix = TFirmwareFix::None;
-        p.quirks.gateFirmware = TGateFirmware::Local;
-        p.quirks.firmwareReread = TFirmwareReread::None;
         p.quirks.serialDigits = TSerialDigits::Six;
         return p;
     }();

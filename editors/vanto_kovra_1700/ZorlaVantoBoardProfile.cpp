@@ -5,8 +5,6 @@
 #include "device/text/CommOptionUnit.h"
 #include "editors/vanto_kovra_1700/ZorlaVantoCommFunit.h"
 
-// The version a read confirms stays local, no 04.24 fix; the custom-time gate reads a local
-// version and the write no version after it.
 const TBoardProfile& ZorlaVantoBoardProfile()
 {
     static const TBoardProfile profile = [] {
@@ -19,7 +17,7 @@ const TBoardProfile& ZorlaVantoBoardProfile()
         p.rxReadTicks = {.showing = 8, .hidden = 8};
         p.txWriteListName = QStringLiteral("Vanto_TX_to_ep24datas");
         p.rxWriteListName = QStringLiteral("Get_ep93datas_for_Vantoep_RX");
-        p.gates = {CustomTimeGate()};
+        p.firmware = {TFirmwareUse::Local, {CustomTimeGate()}};
 
         p.titles.readRefusal = {QStringLiteral("Vanto Reading for TX board "), QStringLiteral("Vanto Reading for RX board ")};
         p.titles.read = {QStringLiteral("Vanto Reading for TX board "), QStringLiteral("Vanto RX Reading")};
@@ -31,10 +29,6 @@ const TBoardProfile& ZorlaVantoBoardProfile()
         p.texts.rxReadStatus = [] { return MsgText[52] + QStringLiteral("ZorlaVanto ") + MsgText[126]; };
         p.texts.rxWriteAsk = [] { return MsgText[92] + VantoText + QStringLiteral(" ") + MsgText[126]; };
 
-        p.quirks.readFirmware = TReadFirmware::Local;
-        p.quirks.firmwareFix = TFirmwareFix::None;
-        p.quirks.gateFirmware = TGateFirmware::Local;
-        p.quirks.firmwareReread = TFirmwareReread::None;
         p.quirks.serialTexts = TSerialTexts::Translated;
         return p;
     }();

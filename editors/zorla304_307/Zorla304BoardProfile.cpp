@@ -5,7 +5,6 @@
 #include "device/text/CommOptionUnit.h"
 #include "editors/zorla304_307/Z304CommFunit.h"
 
-// The version a read confirms stays local, no 04.24 fix; the custom-time gate reads a local version.
 const TBoardProfile& Zorla304BoardProfile()
 {
     static const TBoardProfile profile = [] {
@@ -20,7 +19,7 @@ const TBoardProfile& Zorla304BoardProfile()
         p.txReadTicks = p.rxReadTicks = {.showing = 3, .hidden = 4};
         p.txWriteListName = QStringLiteral("z304ep_TX_to_z304Tx_ep24datas");
         p.rxWriteListName = QStringLiteral("Get_ep93datas_for_z304ep_RX");
-        p.gates = {CustomTimeGate()};
+        p.firmware = {TFirmwareUse::RereadOnly, {CustomTimeGate()}};
 
         p.titles.readRefusal = {QStringLiteral("Z304 Tx Reading"), QStringLiteral("Z304 Rx Reading")};
         p.titles.read = {QStringLiteral("Zorla 304 TX Reading"), QStringLiteral("Zorla 304 RX Reading")};
@@ -37,10 +36,6 @@ const TBoardProfile& Zorla304BoardProfile()
             return MsgText[91] + QStringLiteral("Zorla 304 ") + MsgText[126] + QStringLiteral(", ") + MsgText[92]
                 + QStringLiteral("?");
         };
-
-        p.quirks.readFirmware = TReadFirmware::Local;
-        p.quirks.firmwareFix = TFirmwareFix::None;
-        p.quirks.gateFirmware = TGateFirmware::Local;
         return p;
     }();
     return profile;

@@ -13,7 +13,7 @@ const TBoardProfile& Zorla308BoardProfile()
         p.rxShortName = QStringLiteral("Zorla308 ");
         p.txWriteListName = QStringLiteral("z308ep_TX_to_z308Tx_ep24datas");
         p.rxWriteListName = QStringLiteral("Get_ep93datas_for_z308ep_RX");
-        p.gates = TxFamilyGates(QStringLiteral("7th"));
+        p.firmware.gates = TxFamilyGates(QStringLiteral("7th"));
 
         p.titles.readRefusal = {QStringLiteral("Zorla 308 Reading "), QStringLiteral("Zorla 308 Reading ")};
         p.titles.read = {QStringLiteral("Zorla308 TX Reading"), QStringLiteral("Zorla308 RX Reading")};

@@ -151,8 +151,7 @@ TEST_F(BoardWrite, UnreadableFirmwareVersion)
         editor.mode = 1;
         editor.customMode1 = c.customTime;
         s->addFault(Fault::noReply("R24").at(0xF0).after(c.skip).times(2));
-        editor.profile.quirks.firmwareFix = c.fix ? TFirmwareFix::Fix0424 : TFirmwareFix::None;
-        editor.profile.quirks.gateFirmware = c.fix ? TGateFirmware::ToTxFirmwareVersion : TGateFirmware::Local;
+        editor.profile.firmware.use = c.fix ? TFirmwareUse::Fix0424 : TFirmwareUse::RereadOnly;
         const TEeprom24lc04 before = s->board().bytes;
 
         EXPECT_EQ(BoardSendDataBtnClick(editor), c.written);
@@ -397,7 +396,7 @@ TEST_F(BoardWrite, GateConditions)
         prompts.Clear();
         editor = FakeBoardSession();
         auto s = Attach(Board::tx24(0x0808, 0x0423));
-        editor.profile.gates = {{"[Test] Function", 0x0424, c.condition}};
+        editor.profile.firmware.gates = {{"[Test] Function", 0x0424, c.condition}};
         editor.kind = c.kind;
         editor.mode = c.mode;
         editor.wake7 = editor.safetyWake = editor.customMode1 = c.fact;
