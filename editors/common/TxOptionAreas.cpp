@@ -2,6 +2,7 @@
 
 #include "device/link/ApiUSB.h"
 #include "device/text/Format.h"
+#include "editors/common/BoardFirmware.h"
 #include "editors/common/EditorWidgets.h"
 #include "shell/controls/ElidingCaption.h"
 
@@ -339,4 +340,4 @@ void TTxOptionAreas::Draw_M0_Safety_Link()
     img_Pnl_M0_Safety->SetLine(QPolygon({QPoint(x, box.top() + box.height() + 1), QPoint(x, yMid), QPoint(grp.left() - 2, yMid)}));
 }
 
-bool TTxOptionAreas::SafetyWakeFirmware() { return TxFirmwareVersion == 0 || TxFirmwareVersion > 0x0427; }
+bool TTxOptionAreas::SafetyWakeFirmware() { return SafetyWakeOffered(); }

@@ -108,7 +108,7 @@ struct TTxOptionAreas {
     void CheckMode0Time(bool active, TShutdownTimes& time);
     // The safety-wake panel hidden, its box disabled and unchecked.
     void HideSafetyWake();
-    // The firmware allows the mode-0 safety wake (04.28 or later; also when no transmitter was read).
+    // The firmware allows the mode-0 safety wake (SafetyWakeOffered, BoardFirmware.h).
     static bool SafetyWakeFirmware();
     // The link line from the safety-wake box to its time group.
     void Draw_M0_Safety_Link();
