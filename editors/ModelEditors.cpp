@@ -1,6 +1,7 @@
 #include "editors/ModelEditors.h"
 
 #include "device/board/ModelCatalog.h"
+#include "editors/ModelBoardProfiles.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/vanto_kovra_1700/ZKovra304Unit1.h"
 #include "editors/vanto_kovra_1700/Zorla1700Unit1.h"
@@ -21,13 +22,17 @@ std::unique_ptr<IModelEditor> Make()
 struct TEditorEntry {
     int row;
     ModelEditorMaker make;
+    const TBoardProfile& (*profile)();
 };
 
 constexpr TEditorEntry Editors[] = {
-    {RowZorla304, &Make<TZorla304Frm>},     {RowZorla307, &Make<TZorla307Frm>},
-    {RowZorla308, &Make<TZorla308Frm>},     {RowZorla312, &Make<TZorla312Frm>},
-    {RowZorlaVanto, &Make<TZorlaVantoFrm>}, {RowZKovra304, &Make<TZKovra304Frm>},
-    {RowZorla1700, &Make<TZorla1700Frm>},
+    {RowZorla304, &Make<TZorla304Frm>, &Zorla304BoardProfile},
+    {RowZorla307, &Make<TZorla307Frm>, &Zorla307BoardProfile},
+    {RowZorla308, &Make<TZorla308Frm>, &Zorla308BoardProfile},
+    {RowZorla312, &Make<TZorla312Frm>, &Zorla312BoardProfile},
+    {RowZorlaVanto, &Make<TZorlaVantoFrm>, &ZorlaVantoBoardProfile},
+    {RowZKovra304, &Make<TZKovra304Frm>, &ZKovra304BoardProfile},
+    {RowZorla1700, &Make<TZorla1700Frm>, &Zorla1700BoardProfile},
 };
 static_assert(ModelRowCheck<FirstRowNotHeldOnce(Editors, [](const TEditorEntry& e) { return e.row; })>::Passes,
               "one editor for every model");
@@ -39,6 +44,14 @@ std::unique_ptr<IModelEditor> MakeFrameEditor(int row)
     for (const TEditorEntry& e : Editors)
         if (e.row == row)
             return e.make();
+    return nullptr;
+}
+
+const TBoardProfile* ModelBoardProfile(int row)
+{
+    for (const TEditorEntry& e : Editors)
+        if (e.row == row)
+            return &e.profile();
     return nullptr;
 }
 

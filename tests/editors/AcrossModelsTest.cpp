@@ -99,6 +99,19 @@ TEST(EditorModelRows, OneForEveryRowOfTheCatalogue)
         EXPECT_EQ(EditorModelRows()[size_t(row)]->facts, &ModelCatalog[size_t(row)]) << row;
 }
 
+// The board profile the table of editors gives a row is the one its editor reads and writes with.
+TEST(EditorModelRows, BoardProfileIsTheEditors)
+{
+    RecordingPrompts prompts;
+    FillDefaultMessages();
+    for (const EditorModelRow* model : EditorModelRows()) {
+        model->reset();
+        const std::unique_ptr<TModelEditorFrm> form = model->make();
+        EXPECT_EQ(ModelBoardProfile(model->facts->Row), &form->BoardProfile()) << model->Name();
+        model->reset();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllModels, RechargeableList, EveryModel(), ModelName());
 INSTANTIATE_TEST_SUITE_P(AllModels, MainWindowAdapter, EveryModel(), ModelName());
 INSTANTIATE_TEST_SUITE_P(AllModels, WriteLists, EveryModel(), ModelName());

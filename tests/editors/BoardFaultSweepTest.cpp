@@ -14,6 +14,7 @@
 #include "device/windows/GaugeUnit1.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
 #include "editors/ModelEditors.h"
+#include "editors/common/BoardFirmware.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "sim/SimProgrammer.h"
 
@@ -39,8 +40,8 @@ struct Side {
 // ctest names the case by the model side, not by its bytes.
 void PrintTo(const Side& s, std::ostream* os) { *os << s.name; }
 
-// The transmitters whose editors apply the 04.24 fix.
-bool HasFirmwareFix(int row) { return row == RowZorla307 || row == RowZorla308 || row == RowZorla312; }
+// The transmitters whose editors apply the 04.24 fix, by their board profile.
+bool HasFirmwareFix(int row) { return HasFirmware0424Fix(*ModelBoardProfile(row)); }
 
 // Every side of every model in the catalogue.
 std::vector<Side> AllSides()
