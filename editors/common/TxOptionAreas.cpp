@@ -1,6 +1,5 @@
 #include "editors/common/TxOptionAreas.h"
 
-#include "device/link/ApiUSB.h"
 #include "device/text/Format.h"
 #include "editors/common/BoardFirmware.h"
 #include "editors/common/EditorWidgets.h"
