@@ -103,16 +103,23 @@ bool writeIniValue(const QString& path, const QString& section, const QString& k
     return WriteFileAtomically(path, *text, error);
 }
 
-// A program that may write its folder keeps Comset.inc there; any other keeps it in the user's
-// configuration folder and reads the one beside the program only while the user has none.
+// A build or copied folder that the program may write keeps Comset.inc beside the program. An
+// installed program never writes its own folder (not even as root: the file there would become every
+// user's language), and one that cannot keeps it in the user's configuration folder; both read the
+// one beside the program only while the user has none.
+bool comsetInUserFolder()
+{
+    return ProgramInstalled() || !ProgramFolderWritable();
+}
+
 QString comsetWritePath()
 {
-    return ProgramFolderWritable() ? ProgramPath(kComset) : UserConfigFolder() + QLatin1Char('/') + kComset;
+    return comsetInUserFolder() ? UserConfigFolder() + QLatin1Char('/') + kComset : ProgramPath(kComset);
 }
 
 std::optional<QString> storedLangName()
 {
-    if (!ProgramFolderWritable())
+    if (comsetInUserFolder())
         if (auto v = readIniValue(comsetWritePath(), kLangSection, kLangKey))
             return v;
     return readIniValue(ProgramPath(kComset), kLangSection, kLangKey);
@@ -468,7 +475,7 @@ bool TLanguagePack::Set_LangIdx_By_LangIni(int aIdx, QString* error)
     bool written = false;
     if (!QDir(ProgramFolder()).exists())
         fail(Translate("its folder does not exist"));
-    else if (!ProgramFolderWritable() && !QDir().mkpath(UserConfigFolder()))
+    else if (comsetInUserFolder() && !QDir().mkpath(UserConfigFolder()))
         fail(Translate("its folder cannot be created"));
     else if (writeIniValue(path, kLangSection, kLangKey, code, &err)) {
         written = readIniValue(path, kLangSection, kLangKey).value_or(QString()) == code;

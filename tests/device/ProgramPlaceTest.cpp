@@ -66,9 +66,39 @@ TEST(ProgramPlace, AFolderThatCannotBeWrittenKeepsComsetInTheUsersConfiguration)
     EXPECT_EQ(Translate("Read"), "Lesen");
 }
 
-TEST(ProgramPlace, AWritableFolderKeepsComsetBesideTheProgram)
+// An installed program run as root may write its folder, but never does: the choice goes to the
+// user's configuration folder, and one beside the program (the administrator's) is only read while
+// the user has none.
+TEST(ProgramPlace, AnInstalledProgramNeverWritesItsOwnFolder)
 {
     ProgramPlace place(ProgramPlace::Installed, ProgramPlace::Writable);
+    InstallCatalogue(place.Bin(), "de_DE", {{"Read", "Lesen"}});
+    InstallCatalogue(place.Bin(), "fr_FR", {{"Read", "Lire"}});
+    const QByteArray French = "[LangSet]\r\nLangName=fr_FR\r\n";
+    const QString beside = place.Bin() + "/Comset.inc";
+    const QString own = place.Config() + "/Comset.inc";
+    ProgramPlace::Write(beside, French);
+    const auto listing = [&] { return QDir(place.Bin()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); };
+    const QStringList before = listing();
+    ResetLanguagePack();
+    ASSERT_EQ(LanguagePack().FLangCodes, (QStringList{"en_US", "fr_FR", "de_DE"}));
+    EXPECT_EQ(LanguagePack().Get_LangIdx_By_LangIni(), 1);
+
+    QString error;
+    EXPECT_TRUE(LanguagePack().Set_LangIdx_By_LangIni(2, &error));
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(ProgramPlace::Read(own), German);
+    EXPECT_EQ(ProgramPlace::Read(beside), French);
+    EXPECT_EQ(listing(), before);
+
+    ResetLanguagePack();
+    EXPECT_EQ(LanguagePack().Get_LangIdx_By_LangIni(), 2);
+}
+
+// A build or a copied folder that the program may write keeps Comset.inc beside the program.
+TEST(ProgramPlace, AWritableFolderKeepsComsetBesideTheProgram)
+{
+    ProgramPlace place(ProgramPlace::Copied, ProgramPlace::Writable);
     InstallCatalogue(place.Bin(), "de_DE", {{"Read", "Lesen"}});
     const QString own = place.Config() + "/Comset.inc";
     ProgramPlace::Write(own, German);

@@ -39,22 +39,28 @@ TEST_F(InstalledMainWindow, OpenFileStartsInTheHomeFolder)
     }
 }
 
+// For a normal user, and for root, who may write the program's folder but never does.
 TEST_F(InstalledMainWindow, TheLanguageChosenIsKeptForTheNextStart)
 {
-    ProgramPlace place(ProgramPlace::Installed, ProgramPlace::ReadOnly);
-    InstallCatalogue(place.Bin(), "de_DE", {{"Transmitter editing display", "Sender"}});
-    place.Lock();
-    ResetLanguagePack();
-    ASSERT_TRUE(Frm().LangCbx1->isEnabled());
-    Choose(1);
-    EXPECT_EQ(prompts.log.size(), 0u) << prompts.Texts().join("\n").toStdString();
-    EXPECT_EQ(ProgramPlace::Read(place.Config() + "/Comset.inc"), "[LangSet]\r\nLangName=de_DE\r\n");
+    for (const auto access : {ProgramPlace::ReadOnly, ProgramPlace::Writable}) {
+        SCOPED_TRACE(access == ProgramPlace::Writable ? "root" : "user");
+        ProgramPlace place(ProgramPlace::Installed, access);
+        InstallCatalogue(place.Bin(), "de_DE", {{"Transmitter editing display", "Sender"}});
+        place.Lock();
+        ResetLanguagePack();
+        ASSERT_TRUE(Frm().LangCbx1->isEnabled());
+        Choose(1);
+        EXPECT_EQ(prompts.log.size(), 0u) << prompts.Texts().join("\n").toStdString();
+        EXPECT_EQ(ProgramPlace::Read(place.Config() + "/Comset.inc"), "[LangSet]\r\nLangName=de_DE\r\n");
+        EXPECT_EQ(ProgramPlace::Read(place.Bin() + "/Comset.inc"), "(none)");
 
-    // The next start.
-    frm.reset();
-    ResetLanguagePack();
-    EXPECT_EQ(Frm().LangCbx1->currentIndex(), 1);
-    EXPECT_EQ(Frm().Tx_chkbox->Caption(), "Sender");
+        // The next start.
+        frm.reset();
+        ResetLanguagePack();
+        EXPECT_EQ(Frm().LangCbx1->currentIndex(), 1);
+        EXPECT_EQ(Frm().Tx_chkbox->Caption(), "Sender");
+        frm.reset();
+    }
 }
 
 TEST_F(InstalledMainWindow, ALanguageThatCannotBeKeptIsReportedWithTheFile)
