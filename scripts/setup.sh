@@ -1,9 +1,9 @@
 # Shared by scripts/run, scripts/test and scripts/bench: installs what is missing on Debian.
 # Sourced, not run.
 # The fonts: the forms' faces where Tahoma is missing, and one with the full-width characters of
-# some texts.
-ZORLA_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libhidapi-dev libgtest-dev gettext
-                fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei"
+# some texts. Qt's translations: the file dialogs and standard buttons in the chosen language.
+ZORLA_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libhidapi-dev
+                libgtest-dev gettext fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei"
 
 zorla_install() {
     local missing=()

@@ -6,7 +6,6 @@
 #include "device/text/CommFunit.h"
 #include "device/text/Format.h"
 #include "device/windows/CommFunitMsg.h"
-#include "device/files/ProgramFolder.h"
 #include "device/windows/PromptService.h"
 #include "device/files/TZ3hFileLibsUnit.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
@@ -172,11 +171,7 @@ void TSelectEditorFrm::OpenEditor(int row, int aSlectNum)
 void TSelectEditorFrm::OpenFileBtnClick()
 {
     const TFocusBack focusBack(OpenFileBtn);
-    FileDialogRequest request;
-    request.folder = FileDialogFolder();
-    request.filter = QStringLiteral("Ini Files|*.ini");
-    request.defaultExt = QStringLiteral("ini");
-    const QString fileName = PromptOpenFile(request);
+    const QString fileName = PromptOpenFile(IniFileRequest());
     if (fileName.isEmpty())
         return;
 

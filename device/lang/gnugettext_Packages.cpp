@@ -8,14 +8,17 @@
 #include "device/files/ProgramFolder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaProperty>
 #include <QTabWidget>
 #include <QToolBox>
+#include <QTranslator>
 #include <QWidget>
 #include <memory>
 #include <set>
@@ -28,12 +31,44 @@ namespace {
 struct Current {
     std::shared_ptr<const MoCatalogue> catalogue;
     QString code = QStringLiteral("en_US");
+    // Qt's own translation of the same language (file dialogs, standard buttons), where installed.
+    std::unique_ptr<QTranslator> qt;
 };
 
 Current& current()
 {
     static Current c;
     return c;
+}
+
+// Qt's translation file of a code ("de_DE": qtbase_de_DE, qtbase_de, then the older whole catalogues
+// qt_de_DE, qt_de); empty when none is installed.
+QString qtTranslationFile(const QString& code)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* prefix : {"qtbase", "qt"}) {
+        for (const QString& name : {code, code.section(QLatin1Char('_'), 0, 0)}) {
+            const QString file = QStringLiteral("%1/%2_%3.qm").arg(folder, QLatin1String(prefix), name);
+            if (QFileInfo(file).isFile())
+                return file;
+        }
+    }
+    return QString();
+}
+
+// Installs Qt's translation for the catalogue in use; none for English or without a catalogue. An
+// unchanged file is left installed (every install retranslates every window).
+void useQtTranslation(Current& c)
+{
+    const QString file = c.catalogue ? qtTranslationFile(c.code) : QString();
+    if (c.qt && c.qt->filePath() == file)
+        return;
+    c.qt.reset(); // removes it from the application
+    if (file.isEmpty() || !QCoreApplication::instance())
+        return;
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(file) && QCoreApplication::installTranslator(qt.get()))
+        c.qt = std::move(qt);
 }
 
 // Loads the catalogue of a known code; English (no catalogue) when it is missing or damaged.
@@ -46,6 +81,7 @@ void useCatalogue(const QString& knownCode)
         c.catalogue = std::make_shared<const MoCatalogue>(std::move(*cat));
     else
         c.catalogue.reset();
+    useQtTranslation(c);
 }
 
 std::function<void(const QString&)>& TranslateRecorder()

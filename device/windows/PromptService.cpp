@@ -1,6 +1,7 @@
 #include "device/windows/PromptService.h"
 
 #include "device/windows/DialogMsgUnit.h"
+#include "device/files/ProgramFolder.h"
 #include "device/lang/gnugettext_Packages.h"
 #include "device/text/DesignFont.h"
 
@@ -212,10 +213,25 @@ QString QtFileFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
+FileDialogRequest IniFileRequest()
+{
+    // A "|" would start another filter; a line break has no place in the list.
+    QString description = Translate(QStringLiteral("Ini Files")).remove(QLatin1Char('|')).simplified();
+    if (description.isEmpty())
+        description = QStringLiteral("Ini Files");
+    FileDialogRequest r;
+    r.folder = FileDialogFolder();
+    r.filter = description + QStringLiteral("|*.ini");
+    r.defaultExt = QStringLiteral("ini");
+    return r;
+}
+
 static QString RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(BoxParent(), request.title, request.folder.isEmpty() ? QDir::currentPath() : request.folder,
                        QtFileFilter(request.filter));
+    // Qt's own dialog speaks the program's language (a native one speaks the system's).
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(request.defaultExt);

@@ -103,6 +103,10 @@ struct FileDialogRequest {
     QString defaultExt;      // "ini": appended to a name typed without extension
 };
 
+// The parameter-file dialogs: the file dialogs' start folder, "Ini Files|*.ini" with the description
+// translated (the pattern stays whatever the translation says), extension "ini".
+FileDialogRequest IniFileRequest();
+
 class PromptService {
 public:
     virtual ~PromptService() = default;

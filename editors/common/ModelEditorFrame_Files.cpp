@@ -7,7 +7,6 @@
 #include "device/text/CommOptionUnit.h"
 #include "device/text/Errors.h"
 #include "device/text/Format.h"
-#include "device/files/ProgramFolder.h"
 #include "device/windows/PromptService.h"
 #include "device/files/TZ3hFileLibsUnit.h"
 #include "device/lang/gnugettext_Packages.h"
@@ -16,20 +15,9 @@
 
 // ---- Parameter files
 
-namespace {
-FileDialogRequest IniRequest()
-{
-    FileDialogRequest r;
-    r.folder = FileDialogFolder();
-    r.filter = QStringLiteral("Ini Files|*.ini");
-    r.defaultExt = QStringLiteral("ini");
-    return r;
-}
-} // namespace
-
 void TModelEditorFrm::Open1Click()
 {
-    const QString file = PromptOpenFile(IniRequest());
+    const QString file = PromptOpenFile(IniFileRequest());
     if (file.isEmpty())
         return;
     if (LoadRomFile(file))
@@ -58,7 +46,7 @@ void TModelEditorFrm::Save1Click()
     }
     if (!SettingsShown())
         return;
-    const QString file = PromptSaveFile(IniRequest());
+    const QString file = PromptSaveFile(IniFileRequest());
     if (file.isEmpty())
         return;
     PackSide(tx);

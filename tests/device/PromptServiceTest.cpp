@@ -1,6 +1,9 @@
 // The prompt service: the Qt boxes' buttons and answers, the file filter, and the recording fake.
+#include "common/FileDialogLook.h"
 #include "common/GlyphInk.h"
+#include "common/ProgramPlace.h"
 #include "common/RecordingPrompts.h"
+#include "common/TestCatalogue.h"
 #include "device/windows/PromptService.h"
 
 #include <QAbstractButton>
@@ -144,6 +147,44 @@ TEST(QtPrompts, FileFilterInQtForm)
     EXPECT_EQ(QtFileFilter("Ini Files|*.ini"), "Ini Files (*.ini)");
     EXPECT_EQ(QtFileFilter("Ini Files|*.ini|Text|*.txt;*.log"), "Ini Files (*.ini);;Text (*.txt *.log)");
     EXPECT_EQ(QtFileFilter(""), "");
+}
+
+// The parameter-file dialogs speak the language chosen: Qt's own texts from Qt's translation, the
+// file type from the catalogue; its pattern holds whatever the translation says. Back in English
+// they are English again.
+TEST(QtPrompts, FileDialogsSpeakTheChosenLanguage)
+{
+    if (!QtTranslationInstalled("de"))
+        GTEST_SKIP() << "Qt's German translation is not installed";
+    ProgramPlace place(ProgramPlace::Copied, ProgramPlace::Writable);
+    InstallCatalogue(place.Bin(), "de_DE", {{"Ini Files", "INI|Dateien  (Parameter)"}});
+    ResetLanguagePack();
+    struct Case {
+        const char* code;
+        const char *open, *save, *lookIn, *fileName, *fileType, *type;
+    };
+    const Case cases[] = {
+        {"de_DE", "Öffnen", "Speichern unter", "Suchen in:", "Dateiname:", "Dateien des Typs:",
+         "INIDateien (Parameter) (*.ini)"},
+        {"en_US", "Open", "Save As", "Look in:", "File name:", "Files of type:", "Ini Files (*.ini)"},
+    };
+    QtPromptService qt;
+    for (const Case& c : cases) {
+        LanguagePack().Change_UseLanguage(c.code);
+        for (const bool save : {false, true}) {
+            SCOPED_TRACE(std::string(c.code) + (save ? " save" : " open"));
+            FileDialogLook look;
+            look.ReadNext();
+            EXPECT_EQ(save ? qt.SaveFileName(IniFileRequest()) : qt.OpenFileName(IniFileRequest()), "");
+            ASSERT_TRUE(look.shown);
+            EXPECT_EQ(look.title.toStdString(), save ? c.save : c.open);
+            EXPECT_EQ(look.lookIn.toStdString(), c.lookIn);
+            EXPECT_EQ(look.fileName.toStdString(), c.fileName);
+            EXPECT_EQ(look.fileType.toStdString(), c.fileType);
+            EXPECT_EQ(look.types.join('|').toStdString(), c.type);
+            EXPECT_EQ(look.patterns, QStringList{"*.ini"});
+        }
+    }
 }
 
 TEST(RecordingPromptsFake, DefaultsScriptAndNestedPrompts)
