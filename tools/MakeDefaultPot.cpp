@@ -9,6 +9,7 @@
 #include "device/lang/LangDefaultMsgUnit1.h"
 #include "device/files/ProgramFolder.h"
 #include "device/lang/gnugettext_Packages.h"
+#include "device/windows/DialogMsgUnit.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"
@@ -88,6 +89,9 @@ void RecordRunTimeTexts(TTextRecord& record)
         if (!name.startsWith(QStringLiteral("Unkown")))
             Translate(name);
     }
+
+    record.Start(QStringLiteral("timed message dialog"));
+    std::make_unique<TDialogMsgFrm>().reset();
 
     record.Start(QStringLiteral("main window"));
     std::make_unique<TSelectEditorFrm>().reset();

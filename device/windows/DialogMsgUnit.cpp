@@ -1,5 +1,6 @@
 #include "device/windows/DialogMsgUnit.h"
 
+#include "device/lang/gnugettext_Packages.h"
 #include "device/text/DesignFont.h"
 
 #include "device/link/Pump.h"
@@ -218,6 +219,9 @@ TDialogMsgFrm::TDialogMsgFrm(QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(gTickInterval);
     connect(Timer1, &QTimer::timeout, this, &TDialogMsgFrm::Tick);
+
+    // As every form created later; the title and the message are set afterwards, as given.
+    LanguagePack().DefaultToTranslateForm(this);
 }
 
 TDialogMsgFrm::~TDialogMsgFrm()
