@@ -191,6 +191,8 @@ void TSelectEditorFrm::LangCbx1Change()
     if (index < 0)
         return;
     TLanguagePack& lang = LanguagePack();
+    // The chosen language first: a report that the choice cannot be kept speaks it.
+    lang.Change_UseLanguage(lang.FLangCodes.value(index));
     QString notKept;
     lang.Set_LangIdx_By_LangIni(index, &notKept);
     lang.Change_Language_By_LangIni();

@@ -63,20 +63,39 @@ TEST_F(InstalledMainWindow, TheLanguageChosenIsKeptForTheNextStart)
     }
 }
 
+// The report speaks the language chosen, not the one before.
 TEST_F(InstalledMainWindow, ALanguageThatCannotBeKeptIsReportedWithTheFile)
 {
     ProgramPlace place(ProgramPlace::Installed, ProgramPlace::ReadOnly);
-    InstallCatalogue(place.Bin(), "de_DE", {{"Transmitter editing display", "Sender"}});
+    InstallCatalogue(place.Bin(), "de_DE",
+                     {{"Transmitter editing display", "Sender"},
+                      {"Cannot write the file \\\"%s\\\": %s", "Die Datei \\\"%s\\\" kann nicht geschrieben werden: %s"},
+                      {"its folder cannot be created", "ihr Ordner kann nicht angelegt werden"}});
+    InstallCatalogue(place.Bin(), "fr_FR",
+                     {{"Transmitter editing display", "Emetteur"},
+                      {"Cannot write the file \\\"%s\\\": %s", "Impossible d'écrire le fichier \\\"%s\\\" : %s"},
+                      {"its folder cannot be created", "son dossier ne peut pas être créé"}});
     ProgramPlace::Write(place.Root() + "/config", "a file where the configuration folder should be");
     place.Lock();
     ResetLanguagePack();
-    Choose(1);
-    ASSERT_EQ(prompts.Count(PromptKind::TimedDialog), 1) << prompts.Texts().join("\n").toStdString();
-    EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->text,
-              "Cannot write the file \"" + place.Config() + "/Comset.inc\": its folder cannot be created");
-    EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->titleColor, clRed);
-    // The choice holds for this run, and the box is usable again.
-    EXPECT_EQ(Frm().Tx_chkbox->Caption(), "Sender");
-    EXPECT_EQ(Frm().LangCbx1->currentIndex(), 1);
-    EXPECT_TRUE(Frm().LangCbx1->isEnabled());
+    ASSERT_EQ(LanguagePack().FLangCodes, (QStringList{"en_US", "fr_FR", "de_DE"}));
+    const QString file = place.Config() + "/Comset.inc";
+    const struct {
+        int index;
+        QString report, caption;
+    } choices[] = {
+        {2, "Die Datei \"" + file + "\" kann nicht geschrieben werden: ihr Ordner kann nicht angelegt werden", "Sender"},
+        {1, "Impossible d'écrire le fichier \"" + file + "\" : son dossier ne peut pas être créé", "Emetteur"},
+    };
+    for (const auto& c : choices) {
+        prompts.Clear();
+        Choose(c.index);
+        ASSERT_EQ(prompts.Count(PromptKind::TimedDialog), 1) << prompts.Texts().join("\n").toStdString();
+        EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->text.toStdString(), c.report.toStdString());
+        EXPECT_EQ(prompts.Last(PromptKind::TimedDialog)->titleColor, clRed);
+        // The choice holds for this run, and the box is usable again.
+        EXPECT_EQ(Frm().Tx_chkbox->Caption(), c.caption);
+        EXPECT_EQ(Frm().LangCbx1->currentIndex(), c.index);
+        EXPECT_TRUE(Frm().LangCbx1->isEnabled());
+    }
 }
