@@ -1,7 +1,9 @@
 // The editors and the pushbutton dialogs under a catalogue that translates every text of the
 // template, each translation begun with a capital with marks: list items built in code are
 // translated, and every glyph of every text shows whole in its control.
+#include "MainWindowScope.h"
 #include "RandomImages.h"
+#include "common/FileDialogLook.h"
 #include "common/GlyphInk.h"
 #include "common/LongCatalogue.h"
 #include "common/PairDialogChoices.h"
@@ -9,6 +11,8 @@
 #include "device/board/ModelCatalog.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
 #include "device/link/ApiUSB.h"
+#include "device/windows/CommFunitMsg.h"
+#include "device/windows/DialogMsgUnit.h"
 #include "editors/ModelEditors.h"
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/common/ModelEditorFrame.h"
@@ -199,4 +203,53 @@ TEST_F(LongTranslation, EveryGlyphOfThePushbuttonDialogsShowsWhole)
         QApplication::processEvents();
         EXPECT_EQ(Listed(WindowGlyphInkProblems(&vanto)), "") << "digit " << digit;
     }
+}
+
+// The editor's Open and Save and the main window's Open File show the file type from the catalogue
+// and, where Qt's German translation is installed, Qt's own texts in German; the timed dialog's
+// button is translated, its title is shown as given.
+TEST_F(LongTranslation, TheFileDialogsAndTheTimedDialogSpeakTheCatalogue)
+{
+    PromptService* recording = InstallPrompts(nullptr);
+    const bool german = QtTranslationInstalled("de");
+    const std::unique_ptr<IModelEditor> editor = MakeFrameEditor(RowZorla308);
+    TModelEditorFrm& form = *static_cast<TFrameEditorAdapter*>(editor.get())->Editor();
+    form.TxRx_is_Change(true);
+    const ProgramMainWindowScope program;
+    TSelectEditorFrm main;
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        const char* germanTitle;
+    } dialogs[] = {
+        {"editor's Open", [&] { form.Open1Click(); }, "Öffnen"},
+        {"editor's Save", [&] { form.Save1Click(); }, "Speichern unter"},
+        {"main window's Open File", [&] { main.OpenFileBtnClick(); }, "Öffnen"},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        FileDialogLook look;
+        look.ReadNext();
+        d.open();
+        ASSERT_TRUE(look.shown);
+        EXPECT_EQ(look.types, QStringList{LongCatalogueScope::LongText("Ini Files") + " (*.ini)"});
+        EXPECT_EQ(look.patterns, QStringList{"*.ini"});
+        if (german) {
+            EXPECT_EQ(look.title.toStdString(), d.germanTitle);
+            EXPECT_EQ(look.lookIn.toStdString(), "Suchen in:");
+            EXPECT_EQ(look.fileName.toStdString(), "Dateiname:");
+        }
+    }
+
+    QString button, title;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(DialogMsgFrm, nullptr);
+        button = DialogMsgFrm->ExitBtn->text();
+        title = DialogMsgFrm->CaptionLabel->text();
+        DialogMsgFrm->ExitBtn->click();
+    });
+    ShowSuccessMsg("Zorla308 TX Reading", MsgText[16], 999);
+    EXPECT_EQ(button, LongCatalogueScope::LongText("Close"));
+    EXPECT_EQ(title, " Zorla308 TX Reading");
+    InstallPrompts(recording);
 }
