@@ -140,9 +140,9 @@ bool writeIniValue(const QString& path, const QString& section, const QString& k
 }
 
 // A build or copied folder that the program may write keeps Comset.inc beside the program. An
-// installed program never writes its own folder (not even as root: the file there would become every
-// user's language), and one that cannot keeps it in the user's configuration folder; both read the
-// one beside the program only while the user has none.
+// installed program (even run as root: a file beside it would become every user's language) and one
+// that cannot write its folder keep it in the user's configuration folder, and read the one beside
+// the program only while the user has none.
 bool comsetInUserFolder()
 {
     return ProgramInstalled() || !ProgramFolderWritable();
