@@ -19,7 +19,7 @@ const QString CrLf = QStringLiteral("\r\n");
 
 // Where TxFirmwareVersion takes a version (the table of the header): the read and the gates set it
 // for the models whose fix follows it; the re-read for every model that re-reads.
-bool ReadAndGatesSetVersion(const TBoardProfile& profile) { return profile.firmware.use == TFirmwareUse::Fix0424; }
+bool ReadAndGatesSetVersion(const TBoardProfile& profile) { return HasFirmware0424Fix(profile); }
 bool RereadBeforeTransfer(const TBoardProfile& profile) { return profile.firmware.use != TFirmwareUse::Local; }
 
 bool GateApplies(const TFirmwareGate& gate, const IBoardSession& session, int kind, int mode)
