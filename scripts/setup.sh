@@ -1,9 +1,11 @@
 # Shared by scripts/run, scripts/test and scripts/bench: installs what is missing on Debian.
 # Sourced, not run.
 # The fonts: the forms' faces where Tahoma is missing, and one with the full-width characters of
-# some texts. Qt's translations: the file dialogs and standard buttons in the chosen language.
+# some texts. Qt's translations: the file dialogs and standard buttons in the chosen language. An X
+# server and a window manager for the tests of framed windows.
 ZORLA_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libhidapi-dev
-                libgtest-dev gettext fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei"
+                libgtest-dev gettext fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
+                xvfb openbox x11-utils"
 
 zorla_install() {
     local missing=()

@@ -175,7 +175,7 @@ void TModelEditorFrm::FitToScreen(QSize content)
     const QRect a = AvailableScreenArea(this);
     if (a.isEmpty())
         return;
-    const QSize room(a.width(), a.height() - TitleBarAllowance);
+    const QSize room = ClientRoom(a);
     QSize want = size().expandedTo(content);
     // Pages that scroll one way take room for the scroll bar the other way.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MainBox);
@@ -187,14 +187,21 @@ void TModelEditorFrm::FitToScreen(QSize content)
     CentreInArea(this, a); // the title bar stays on the screen
 }
 
+void TModelEditorFrm::setVisible(bool visible)
+{
+    // Opening: the pages whole where the screen has the room. Fitted before the window is shown, so
+    // that the window manager places its frame, title bar included, where it is centred.
+    if (visible && !isVisible() && !FormResizer1->AlreadyInitialized()) {
+        ensurePolished();
+        FitToScreen(ContentSizeHint());
+    }
+    QDialog::setVisible(visible);
+}
+
 void TModelEditorFrm::showEvent(QShowEvent* e)
 {
-    if (!FormResizer1->AlreadyInitialized()) {
-        // Opening: the pages whole where the screen has the room; the fonts scale from the size
-        // the window opens at.
-        FitToScreen(ContentSizeHint());
-        FormResizer1->InitializeForm();
-    }
+    if (!FormResizer1->AlreadyInitialized())
+        FormResizer1->InitializeForm(); // the fonts scale from the size the window opens at
     ApplyKeyboardRules();
     QDialog::showEvent(e);
     FormShow();

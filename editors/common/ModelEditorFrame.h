@@ -35,6 +35,7 @@ class TModelEditorFrm : public QDialog, public IBoardSession {
 public:
     explicit TModelEditorFrm(QWidget* parent = nullptr);
     ~TModelEditorFrm() override;
+    void setVisible(bool visible) override;
 
     // ---- Controls every editor has (objectName = member name).
     TFormResizer* FormResizer1;  // scales the fonts with the window (4 to 18 pt)

@@ -232,7 +232,7 @@ void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QR
     if (!dialog || dialog->findChild<QScrollArea*>(QStringLiteral("FitScrollBox"), Qt::FindDirectChildrenOnly))
         return;
     const QSize design = dialog->size();
-    const QSize room(avail.width(), avail.height() - TitleBarAllowance);
+    const QSize room = ClientRoom(avail);
     if (design.width() <= room.width() && design.height() <= room.height())
         return;
 
@@ -338,6 +338,11 @@ QRect AvailableScreenArea(const QWidget* window)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize ClientRoom(const QRect& avail)
+{
+    return QSize(avail.width() - FrameSideAllowance, avail.height() - TitleBarAllowance);
 }
 
 void CentreInArea(QWidget* window, const QRect& avail)

@@ -89,8 +89,12 @@ int RoundHalfEven(double v);
 class QDialog;
 class QScreen;
 
-// Room kept free above a window for its title bar when it is fitted to a screen.
+// Room kept free for a window's frame when it is fitted to a screen: above and below it for the
+// title bar and the bottom edge, beside it for the side edges (both sides together).
 constexpr int TitleBarAllowance = 30;
+constexpr int FrameSideAllowance = 8;
+// The room a window's client area has in `avail` (a screen's available area) with those kept free.
+QSize ClientRoom(const QRect& avail);
 // Fits a dialog laid out in design coordinates into `avail` (a screen's available area; the title
 // bar's allowance is kept free). A dialog that is larger keeps its design layout: everything above
 // the row of `buttons` scrolls (to the control that gets the focus; the scroll box is no Tab stop),
