@@ -162,9 +162,10 @@ public:
     // The window's size with its pages whole (no scroll bar), as the layouts ask for it.
     QSize ContentSizeHint() const;
     // The window's size, grown to `content` where that is larger, within the screen's available
-    // area (its title bar's allowance kept free); centred there. Creation fits the design size; the
-    // first showing fits the content, so that an editor whose texts take more room than its design
-    // opens larger as far as the screen allows, and only a screen too small scrolls its pages.
+    // area (its frame's allowances kept free); centred there. Creation fits the design size; the
+    // first showing fits the content before the window appears (so that the window manager frames
+    // it where it is put), so that an editor whose texts take more room than its design opens
+    // larger as far as the screen allows, and only a screen too small scrolls its pages.
     void FitToScreen(QSize content);
 
     // The frame of a device operation: the pressed button disabled, the status monitor stopped,
