@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -85,12 +87,14 @@ private:
     QColor mColor;
 };
 
-// Keeps key presses (their releases and shortcuts too) from every control for a while: a dialog
-// that closed itself leaves the focus on what lies under it, and a key meant for the dialog's
-// Close button must not press that. Ends itself when the time is over.
+// Keeps the keys that would have answered a dialog (Return, Enter, Space, Escape and its button's
+// shortcut) from every control for a while, their releases and shortcut overrides too: a dialog
+// that closed itself leaves the focus on what lies under it, and a key meant for the dialog must
+// not press that. Text, Tab and arrows pass. Ends itself when the time is over.
 class KeyGuard : public QObject {
 public:
-    static void Start(int ms)
+    // `buttonShortcut`: the shortcut of the dialog's button (its mnemonic), empty if it has none.
+    static void Start(int ms, const QKeySequence& buttonShortcut)
     {
         static QPointer<KeyGuard> current;
         if (ms <= 0 || !qApp)
@@ -100,6 +104,7 @@ public:
             qApp->installEventFilter(current);
         }
         current->mUntil.setRemainingTime(ms);
+        current->mButtonShortcut = buttonShortcut.isEmpty() ? QKeyCombination() : buttonShortcut[0];
         QTimer::singleShot(ms, current, [guard = current.data()] {
             if (guard->mUntil.hasExpired())
                 guard->deleteLater();
@@ -111,7 +116,7 @@ protected:
     {
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
             return false;
-        if (mUntil.hasExpired())
+        if (mUntil.hasExpired() || !Holds(*static_cast<QKeyEvent*>(e)))
             return false;
         e->accept(); // an accepted shortcut override: no shortcut fires either
         return true;
@@ -120,6 +125,25 @@ protected:
 private:
     using QObject::QObject;
     QDeadlineTimer mUntil;
+    QKeyCombination mButtonShortcut; // Qt::Key_unknown: none
+
+    bool Holds(const QKeyEvent& e) const
+    {
+        switch (e.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Space:
+        case Qt::Key_Select: // presses a focused button as Space does
+            return true;
+        default:
+            break;
+        }
+        // The button's shortcut, also with further modifiers held (Alt+Shift+C for Alt+C).
+        const Qt::KeyboardModifiers needed = mButtonShortcut.keyboardModifiers();
+        return mButtonShortcut.key() != Qt::Key_unknown && e.key() == mButtonShortcut.key()
+               && (e.modifiers() & needed) == needed;
+    }
 };
 
 } // namespace
@@ -298,7 +322,7 @@ void TDialogMsgFrm::Tick()
         }
         if (mTickCount >= mTimeout) {
             Timer1->stop();
-            KeyGuard::Start(gKeyGuardTime);
+            KeyGuard::Start(gKeyGuardTime, ExitBtn->shortcut());
             close();
             return;
         }

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
+#include <utility>
 
 inline void KeyClick(int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier,
                      QWidget* target = nullptr)
@@ -23,6 +25,35 @@ inline void KeyClick(int key, const QString& text = QString(), Qt::KeyboardModif
         QKeyEvent release(QEvent::KeyRelease, key, mods, text);
         QApplication::sendEvent(r, &release);
     }
+    QApplication::processEvents();
+}
+
+// Exported by QtGui for the Qt test library: a key event handed to a window as the window system
+// hands it, so that the application's shortcuts see a press before the focus does.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text, bool autorep, ushort count);
+
+// A key press and release from the keyboard of the active window: shortcuts first, then the
+// widget with the input focus. Modifiers are let go afterwards.
+inline void KeyboardClick(int key, const QString& text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* active = QApplication::activeWindow();
+    QWindow* window = active ? active->windowHandle() : nullptr;
+    if (!window)
+        return;
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, mods, text, false, 1);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, key, mods, text, false, 1);
+    const std::pair<Qt::KeyboardModifier, Qt::Key> modifierKeys[] = {
+        {Qt::ShiftModifier, Qt::Key_Shift},
+        {Qt::ControlModifier, Qt::Key_Control},
+        {Qt::AltModifier, Qt::Key_Alt},
+        {Qt::MetaModifier, Qt::Key_Meta},
+    };
+    for (const auto& [modifier, modifierKey] : modifierKeys)
+        if (mods & modifier) {
+            mods &= ~modifier;
+            qt_handleKeyEvent(window, QEvent::KeyRelease, modifierKey, mods, QString(), false, 1);
+        }
     QApplication::processEvents();
 }
 

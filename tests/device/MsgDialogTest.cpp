@@ -4,14 +4,18 @@
 #include "device/windows/DialogMsgUnit.h"
 #include "sim/SimProgrammer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace sim;
@@ -207,42 +211,115 @@ TEST_F(MsgDialog, LooksAsSpecified)
     }
 }
 
-// A key pressed just after a dialog closed itself was meant for the dialog, not for the button under
-// it: for about a second after the countdown ran out, keys reach no control. A dialog the user
-// closed leaves the keyboard at once.
-TEST_F(MsgDialog, KeysJustAfterTheDialogClosedItselfReachNothing)
+// A window under the dialog, with the focus in an edit field: what each key does there.
+class UnderTheDialog {
+public:
+    UnderTheDialog()
+    {
+        edit = new QLineEdit(&window);
+        next = new QLineEdit(&window);
+        button = new QPushButton(QStringLiteral("Writing-in"), &window);
+        button->setDefault(true); // Return and Enter in the edit field press it
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        QObject::connect(&window, &QDialog::rejected, [this] { ++rejects; });
+        const auto shortcut = [this](QKeySequence keys, int& count) {
+            auto* action = new QAction(&window);
+            action->setShortcut(keys);
+            window.addAction(action);
+            QObject::connect(action, &QAction::triggered, [&count] { ++count; });
+        };
+        shortcut(QKeySequence(Qt::ALT | Qt::Key_C), copies); // the same letter as the dialog's "&Close"
+        shortcut(QKeySequence(Qt::ALT | Qt::Key_W), writes);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        layout->addWidget(next);
+        layout->addWidget(button);
+    }
+
+    struct Key {
+        const char* name;
+        int key;
+        QString text;
+        Qt::KeyboardModifiers mods;
+        bool answersTheDialog;
+        bool onButton; // the focus on the button instead of the edit field
+        std::function<bool(const UnderTheDialog&)> arrived;
+    };
+
+    // Presses each key on a fresh window; returns the names of the keys that arrived.
+    std::string Press(const std::vector<Key>& keys)
+    {
+        QStringList arrived;
+        for (const Key& k : keys) {
+            clicks = rejects = copies = writes = 0;
+            window.show(); // Escape hid it
+            QApplication::setActiveWindow(&window);
+            edit->setText(QStringLiteral("5"));
+            (k.onButton ? static_cast<QWidget*>(button) : edit)->setFocus();
+            KeyboardClick(k.key, k.text, k.mods);
+            if (k.arrived(*this))
+                arrived << k.name;
+        }
+        return arrived.join(' ').toStdString();
+    }
+
+    QDialog window;
+    QLineEdit* edit;
+    QLineEdit* next;
+    QPushButton* button;
+    int clicks = 0, rejects = 0, copies = 0, writes = 0;
+};
+
+// A key that would have answered a dialog, pressed just after the dialog closed itself, was meant for
+// it, not for the window under it: for about a second after the countdown ran out such keys reach
+// no control. Text, Tab and arrows reach the focus at once, and after a dialog the user closed every
+// key does.
+TEST_F(MsgDialog, KeysThatWouldHaveAnsweredTheDialogReachNothingJustAfterItClosedItself)
 {
     auto s = installSimulator();
     TDialogMsgFrm::SetKeyGuardTime(guardTime);
     EXPECT_EQ(guardTime, 1000);
-    QWidget window;
-    auto* button = new QPushButton(QStringLiteral("Writing-in"), &window);
-    button->setAutoDefault(true); // Return presses it, as every push button of the program
-    int clicks = 0;
-    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
-    window.show();
-    const auto pressReturnAndSpace = [&] {
-        QApplication::setActiveWindow(&window);
-        button->setFocus();
-        KeyClick(Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier, button);
-        KeyClick(Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier, button);
+    using K = UnderTheDialog::Key;
+    const std::vector<K> keys = {
+        {"Return", Qt::Key_Return, "\r", Qt::NoModifier, true, false, [](auto& u) { return u.clicks == 1; }},
+        {"Enter", Qt::Key_Enter, "\r", Qt::KeypadModifier, true, false, [](auto& u) { return u.clicks == 1; }},
+        {"Space", Qt::Key_Space, " ", Qt::NoModifier, true, true, [](auto& u) { return u.clicks == 1; }},
+        {"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier, true, false, [](auto& u) { return u.rejects == 1; }},
+        {"Alt+C", Qt::Key_C, "c", Qt::AltModifier, true, false, [](auto& u) { return u.copies == 1; }},
+        {"7", Qt::Key_7, "7", Qt::NoModifier, false, false, [](auto& u) { return u.edit->text() == "57"; }},
+        {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier, false, false,
+         [](auto& u) { return QApplication::focusWidget() == u.next; }},
+        {"Left", Qt::Key_Left, "", Qt::NoModifier, false, false, [](auto& u) { return u.edit->cursorPosition() == 0; }},
+        {"Alt+W", Qt::Key_W, "w", Qt::AltModifier, false, false, [](auto& u) { return u.writes == 1; }},
+    };
+    QStringList names, passingNames;
+    for (const K& k : keys) {
+        names << k.name;
+        if (!k.answersTheDialog)
+            passingNames << k.name;
+    }
+    const std::string all = names.join(' ').toStdString(), passing = passingNames.join(' ').toStdString();
+    UnderTheDialog under;
+    const auto giveTheCloseButtonAMnemonic = [](TDialogMsgFrm* dlg) {
+        dlg->ExitBtn->setText(QStringLiteral("&Close")); // as a catalogue may translate it
     };
 
-    WatchNextDialog([](TDialogMsgFrm* dlg) { dlg->ExitBtn->click(); });
+    WatchNextDialog([&](TDialogMsgFrm* dlg) {
+        giveTheCloseButtonAMnemonic(dlg);
+        dlg->ExitBtn->click();
+    });
     EXPECT_EQ(ShowSuccessMsg("Zorla 308", "write-in data successfully", 999), 1);
-    pressReturnAndSpace();
-    EXPECT_EQ(clicks, 2) << "closed by the user";
+    EXPECT_EQ(under.Press(keys), all) << "closed by the user";
 
-    clicks = 0;
-    EXPECT_EQ(ShowSuccessMsg("Zorla 308", "write-in data successfully", 0), 1); // closes on its first tick
+    WatchNextDialog(giveTheCloseButtonAMnemonic); // on its first tick; it closes itself on the second
+    EXPECT_EQ(ShowSuccessMsg("Zorla 308", "write-in data successfully", 1), 1);
     QElapsedTimer closed;
     closed.start();
     WaitUntil(closed, 300);
-    pressReturnAndSpace();
-    EXPECT_EQ(clicks, 0) << "0.3 s after it closed itself";
+    EXPECT_EQ(under.Press(keys), passing) << "0.3 s after it closed itself";
+    ASSERT_LT(closed.elapsed(), guardTime) << "too slow to tell";
     WaitUntil(closed, guardTime + 200);
-    pressReturnAndSpace();
-    EXPECT_EQ(clicks, 2) << "after the guard time";
+    EXPECT_EQ(under.Press(keys), all) << "after the guard time";
 }
 
 TEST_F(MsgDialog, ShowMsgReturnsBeforeItsBoxIsClosed)

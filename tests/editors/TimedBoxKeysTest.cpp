@@ -1,5 +1,6 @@
-// The real timed boxes in an editor at the keyboard: a Return meant for the write-success box,
-// pressed just after the box closed itself, does not press "Writing-in" again.
+// The real timed boxes in an editor at the keyboard: a Return or Space meant for the write-success
+// box, pressed just after the box closed itself, does not press "Writing-in" again; a digit typed
+// then reaches the edit field.
 #include "common/KeyInput.h"
 #include "common/RecordingPrompts.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
@@ -78,8 +79,16 @@ TEST_F(TimedBoxKeys, ReturnJustAfterTheWriteSuccessBoxClosedItselfWritesNothing)
 
     WaitUntil(closed, 300);
     PressEnter(); // meant for the box's Close
+    KeyClick(Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), questions);
     EXPECT_TRUE(s->requestNames().empty());
+    // Text is not meant for the box: it reaches the edit field at once.
+    form->Customer_Memo->clear();
+    form->Customer_Memo->setFocus(Qt::TabFocusReason);
+    TypeText(QStringLiteral("7"));
+    EXPECT_EQ(form->Customer_Memo->text(), "7");
+    ASSERT_LT(closed.elapsed(), 1000) << "too slow to tell";
+    form->SendDataBtn->setFocus(Qt::TabFocusReason);
 
     // After the guard time the button answers again (the question is refused).
     WaitUntil(closed, 1200);
