@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QUuid>
 #include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #endif
+
+// An instance key of the test's own.
+inline QString TestKey() { return QStringLiteral("ZorlaTest-") + QUuid::createUuid().toString(QUuid::Id128); }
 
 // An environment variable set (unset for a null value) while the scope lives.
 class EnvironmentScope {

@@ -20,8 +20,6 @@
 
 namespace {
 
-QString TestKey() { return QStringLiteral("ZorlaTest-") + QUuid::createUuid().toString(QUuid::Id128); }
-
 // Lets the owner's socket deliver what a second copy sent.
 void DeliverUntil(const std::function<bool()>& done)
 {

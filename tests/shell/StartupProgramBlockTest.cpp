@@ -1,3 +1,6 @@
+// The program block started in this process, its boxes recorded: the order of the start, the
+// single-instance rule's reports, the sibling warning. Real copies side by side are in
+// StartupProgramCopiesTest.cpp.
 #include "ShellFixture.h"
 
 #include "InstanceTestSupport.h"
@@ -10,16 +13,9 @@
 #include "shell/ProgramBlock.h"
 #include "shell/ZorlaApplication.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-#include <QUuid>
-#include <optional>
-#include <vector>
 #ifndef Q_OS_WIN
 #include <pwd.h>
 #include <sys/stat.h>
@@ -44,9 +40,8 @@ protected:
         ShellTest::TearDown();
     }
     QString appName;
-    static QString Key() { return QStringLiteral("ZorlaTest-") + QUuid::createUuid().toString(QUuid::Id128); }
     // A start of "ZorlaTools" with these arguments under its own key.
-    static TProgramBlockOptions Options(const QStringList& args = {}, const QString& key = Key())
+    static TProgramBlockOptions Options(const QStringList& args = {}, const QString& key = TestKey())
     {
         TProgramBlockOptions options;
         options.arguments = QStringList{QStringLiteral("ZorlaTools")} + args;
@@ -106,49 +101,6 @@ public:
 private:
     Platform::TInstanceAddress m_address;
     int m_fd = -1;
-};
-
-// Real copies of the program sharing one key, against the simulated programmer without a board.
-class ProgramCopies {
-public:
-    explicit ProgramCopies(QString key, const QString& siblings = {}) : m_key(std::move(key))
-    {
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert("QT_QPA_PLATFORM", "offscreen");
-        m_env.insert("ZORLA_SIMULATOR", "none");
-        m_env.insert("ZORLA_INSTANCE_KEY", m_key);
-        if (!siblings.isEmpty())
-            m_env.insert("ZORLA_SIBLING_PROGRAMS", siblings);
-    }
-    static QString Program() { return QStringLiteral(ZORLA_BUILD_DIR "/ZorlaTools"); }
-    // How long a "-close" start waits for the running copy to end.
-    void SetCloseWaitMs(int ms) { m_env.insert("ZORLA_CLOSE_WAIT_MS", QString::number(ms)); }
-    // `readErrors`: the copy's stderr is kept for the test to read instead of passed on.
-    std::unique_ptr<QProcess> Start(const QStringList& args, bool readErrors = false) const
-    {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessEnvironment(m_env);
-        p->setProcessChannelMode(readErrors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedErrorChannel);
-        p->start(Program(), args);
-        EXPECT_TRUE(p->waitForStarted(10000));
-        return p;
-    }
-    // True once a copy owns the key and takes requests.
-    bool WaitListening() const
-    {
-        Platform::TSingleInstance probe(m_key);
-        QDeadlineTimer deadline(20000);
-        while (!deadline.hasExpired()) {
-            if (probe.SendActivate(200))
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
-    }
-
-private:
-    QString m_key;
-    QProcessEnvironment m_env;
 };
 
 } // namespace
@@ -243,7 +195,7 @@ TEST_F(Startup, BoardIdentifiedDuringTheWarningIsFollowedOnceTheMainWindowShows)
 // A "-close" from a newer copy while this one still shows its start-up warning ends this start.
 TEST_F(Startup, CloseRequestWhileTheWarningShowsEndsTheStartWithoutAWindow)
 {
-    const QString key = Key();
+    const QString key = TestKey();
     Platform::SetProcessListForTests({QStringLiteral("/opt/zorla/Zorla3K.exe")});
     prompts.onPrompt = [&](const PromptRecord& r) {
         if (r.kind != PromptKind::WarningBox)
@@ -268,7 +220,7 @@ TEST_F(Startup, CloseRequestWhileTheWarningShowsEndsTheStartWithoutAWindow)
 // key if the old one ended meanwhile.
 TEST_F(Startup, CloseSwitchWarnsWhenTheRunningCopyDoesNotEnd)
 {
-    const QString key = Key();
+    const QString key = TestKey();
     auto old = std::make_unique<Platform::TSingleInstance>(key);
     ASSERT_TRUE(old->Claim()); // never answers the close request
     Platform::SetProcessListForTests({QStringLiteral("/bin/true")});
@@ -293,7 +245,7 @@ TEST_F(Startup, CloseSwitchWarnsWhenTheRunningCopyDoesNotEnd)
 
 TEST_F(Startup, SecondStartRaisesTheFirstAndEndsWithoutAWindow)
 {
-    const QString key = Key();
+    const QString key = TestKey();
     Platform::TSingleInstance first(key);
     ASSERT_TRUE(first.Claim());
     int activates = 0;
@@ -315,7 +267,7 @@ TEST_F(Startup, ASocketThatCannotBeMadeIsReportedByTheFirstCopyAndTheNext)
         SCOPED_TRACE(longName ? "long runtime folder" : "the test's runtime folder");
         if (longName)
             longFolder = std::make_unique<RuntimeFolderScope>(LongRuntimeFolderName());
-        const QString key = Key();
+        const QString key = TestKey();
         const SocketAddressTaken taken(key);
         prompts.log.clear();
         const PromptRecord* box = RunWithOneWarning(key);
@@ -343,8 +295,8 @@ TEST_F(Startup, ASocketThatCannotBeMadeIsReportedByTheFirstCopyAndTheNext)
 TEST_F(Startup, ALockThatCannotBeTakenIsReportedAndTheCopyRuns)
 {
     const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString missing = QStringLiteral("no-such-folder/") + Key();
-    const QString blocked = Key();
+    const QString missing = QStringLiteral("no-such-folder/") + TestKey();
+    const QString blocked = TestKey();
     struct Case { QString key; bool folderAtTheLock; QString detail; };
     const Case cases[] = {
         {missing, false, "the lock file " + folder + "/" + missing + ".lock cannot be made"},
@@ -366,7 +318,7 @@ TEST_F(Startup, ALockThatCannotBeTakenIsReportedAndTheCopyRuns)
 // this one started): nothing answers the activation, then the start takes the key and runs.
 TEST_F(Startup, ALockLeftAMomentAgoIsTakenOnceNoCopyAnswers)
 {
-    const QString key = Key();
+    const QString key = TestKey();
     QFile left(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + key + ".lock");
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.close();
@@ -394,7 +346,7 @@ TEST_F(Startup, AnotherUsersFileInTheSharedTemporaryFolderStopsNoStart)
     const QString usual = shared + QStringLiteral("/runtime-") + QString::fromLocal8Bit(user->pw_name);
     ASSERT_TRUE(QDir().mkdir(usual));
     GiveToOtherUser(usual);
-    const QString key = Key();
+    const QString key = TestKey();
     const QString foreignLock = shared + "/" + key + ".lock";
     WriteOldFile(foreignLock, "not a lock\n");
     GiveToOtherUser(foreignLock);
@@ -437,124 +389,4 @@ TEST_F(Startup, ErrorMessagesReachTheApplicationsErrorBox)
     ASSERT_EQ(prompts.Count(PromptKind::ErrorBox), 2);
     EXPECT_EQ(prompts.log[0].text, "Error Message: Channel limit error!!");
     EXPECT_EQ(prompts.log[1].text, RangeError().text());
-}
-
-// Real copies of the program against the simulated programmer: a second start raises the first
-// and ends, "-close" ends the first and runs. In the test's runtime folder, and in folders that put
-// the socket's path at every length round the longest name a socket file can have.
-TEST_F(Startup, SecondCopyAndCloseSwitchBetweenRealProcesses)
-{
-    if (!QFileInfo::exists(ProgramCopies::Program()))
-        GTEST_SKIP() << "program not built";
-    // A build folder too deep for the shortest of those paths: a folder of the test's own in /tmp.
-    std::optional<QTemporaryDir> shortBase;
-    QString base = QDir::tempPath();
-    if (base.size() > 70) {
-        shortBase.emplace(QStringLiteral("/tmp/zt-XXXXXX"));
-        ASSERT_TRUE(shortBase->isValid());
-        base = shortBase->path();
-    }
-    std::vector<int> socketPathLengths = {0}; // 0: the test's own runtime folder
-    for (int length = 100; length <= 110; ++length)
-        socketPathLengths.push_back(length);
-    for (const int length : socketPathLengths) {
-        SCOPED_TRACE(length);
-        QString key = Key();
-        std::unique_ptr<RuntimeFolderScope> folder;
-        if (length > 0) {
-            key = key.left(18);
-            const int padding = length - static_cast<int>(base.size()) - 2 - static_cast<int>(key.size()) - 5;
-            folder = std::make_unique<RuntimeFolderScope>(base + "/" + QString(padding, QLatin1Char('p')));
-            ASSERT_EQ(QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + key + ".sock").size(), length);
-        }
-        const ProgramCopies copies(key);
-        auto first = copies.Start({});
-        ASSERT_TRUE(copies.WaitListening());
-
-        auto second = copies.Start({});
-        ASSERT_TRUE(second->waitForFinished(20000));
-        EXPECT_EQ(second->exitCode(), 0);
-        EXPECT_EQ(first->state(), QProcess::Running);
-
-        auto third = copies.Start({QStringLiteral("-close")});
-        ASSERT_TRUE(first->waitForFinished(20000));
-        EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(first->exitCode(), 0);
-        ASSERT_TRUE(copies.WaitListening()); // the new copy took over
-        EXPECT_EQ(third->state(), QProcess::Running);
-
-        Platform::TSingleInstance(key).SendClose();
-        ASSERT_TRUE(third->waitForFinished(20000));
-        EXPECT_EQ(third->exitCode(), 0);
-    }
-}
-
-// A copy warning about a sibling (here one run through a loader) still takes "-close" requests.
-TEST_F(Startup, CloseSwitchReachesACopyThatShowsTheSiblingWarning)
-{
-    if (!QFileInfo::exists(ProgramCopies::Program()))
-        GTEST_SKIP() << "program not built";
-    const QString key = Key();
-    const QString siblingName = QStringLiteral("ZorlaSibling-") + QUuid::createUuid().toString(QUuid::Id128) + ".exe";
-    QProcess sibling;
-    sibling.start("bash", {"-c", "exec -a 'C:\\Tools\\" + siblingName + "' sleep 60"});
-    ASSERT_TRUE(sibling.waitForStarted(5000));
-    QDeadlineTimer seen(5000);
-    while (!Platform::IsProcessRunning(siblingName.toLower()) && !seen.hasExpired())
-        QThread::msleep(20);
-
-    const ProgramCopies copies(key, siblingName);
-    auto first = copies.Start({}); // stays in its warning box
-    ASSERT_TRUE(copies.WaitListening());
-    auto second = copies.Start({QStringLiteral("-close")});
-    ASSERT_TRUE(first->waitForFinished(20000));
-    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(first->exitCode(), 0);
-    ASSERT_TRUE(copies.WaitListening()); // the new copy owns the key, in its own warning box
-    Platform::TSingleInstance(key).SendClose();
-    ASSERT_TRUE(second->waitForFinished(20000));
-    EXPECT_EQ(second->exitCode(), 0);
-    sibling.kill();
-    sibling.waitForFinished(5000);
-}
-
-// "-close" against a copy that ends only after the wait: once it has ended the new copy owns the
-// key, so a later plain start reaches the new copy instead of running as a second one beside it.
-TEST_F(Startup, CloseSwitchTakesTheKeyWhenTheRunningCopyEndsLate)
-{
-    if (!QFileInfo::exists(ProgramCopies::Program()))
-        GTEST_SKIP() << "program not built";
-    const QString key = Key();
-    // The running copy: it takes the close request but ends only when the test lets it.
-    auto old = std::make_unique<Platform::TSingleInstance>(key);
-    ASSERT_TRUE(old->Claim());
-    bool closeAsked = false;
-    QObject::connect(old.get(), &Platform::TSingleInstance::closeRequested, [&] { closeAsked = true; });
-
-    ProgramCopies copies(key);
-    copies.SetCloseWaitMs(0); // gives up as soon as it has asked
-    auto newer = copies.Start({QStringLiteral("-close")}, true);
-    QDeadlineTimer asked(20000);
-    while (!closeAsked && !asked.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(closeAsked);
-    // The new copy says when it has given up waiting; only then does the running copy end.
-    QByteArray errors;
-    QDeadlineTimer gaveUp(20000);
-    while (!errors.contains("the running copy did not end") && !gaveUp.hasExpired()) {
-        newer->waitForReadyRead(20);
-        errors += newer->readAllStandardError();
-    }
-    ASSERT_TRUE(errors.contains("the running copy did not end")) << errors.toStdString();
-    old.reset();
-
-    ASSERT_TRUE(copies.WaitListening()); // the new copy took the key
-    auto later = copies.Start({});
-    ASSERT_TRUE(later->waitForFinished(20000));
-    EXPECT_EQ(later->exitCode(), 0);
-    EXPECT_EQ(newer->state(), QProcess::Running);
-
-    Platform::TSingleInstance(key).SendClose();
-    ASSERT_TRUE(newer->waitForFinished(20000));
-    EXPECT_EQ(newer->exitCode(), 0);
 }

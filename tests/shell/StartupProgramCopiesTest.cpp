@@ -1,0 +1,189 @@
+// Real copies of the program, started as processes against the simulated programmer: what only
+// separate processes show (the lock, the socket and "-close" between them). The in-process starts
+// are in StartupProgramBlockTest.cpp.
+#include "InstanceTestSupport.h"
+
+#include "shell/Platform.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Real copies of the program sharing one key, against the simulated programmer without a board.
+class ProgramCopies {
+public:
+    explicit ProgramCopies(QString key, const QString& siblings = {}) : m_key(std::move(key))
+    {
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert("QT_QPA_PLATFORM", "offscreen");
+        m_env.insert("ZORLA_SIMULATOR", "none");
+        m_env.insert("ZORLA_INSTANCE_KEY", m_key);
+        if (!siblings.isEmpty())
+            m_env.insert("ZORLA_SIBLING_PROGRAMS", siblings);
+    }
+    static QString Program() { return QStringLiteral(ZORLA_BUILD_DIR "/ZorlaTools"); }
+    // How long a "-close" start waits for the running copy to end.
+    void SetCloseWaitMs(int ms) { m_env.insert("ZORLA_CLOSE_WAIT_MS", QString::number(ms)); }
+    // `readErrors`: the copy's stderr is kept for the test to read instead of passed on.
+    std::unique_ptr<QProcess> Start(const QStringList& args, bool readErrors = false) const
+    {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(m_env);
+        p->setProcessChannelMode(readErrors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedErrorChannel);
+        p->start(Program(), args);
+        EXPECT_TRUE(p->waitForStarted(10000));
+        return p;
+    }
+    // True once a copy owns the key and takes requests.
+    bool WaitListening() const
+    {
+        Platform::TSingleInstance probe(m_key);
+        QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired()) {
+            if (probe.SendActivate(200))
+                return true;
+            QThread::msleep(50);
+        }
+        return false;
+    }
+
+private:
+    QString m_key;
+    QProcessEnvironment m_env;
+};
+
+class RealCopies : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFileInfo::exists(ProgramCopies::Program()))
+            GTEST_SKIP() << "program not built";
+    }
+};
+
+} // namespace
+
+// Real copies of the program against the simulated programmer: a second start raises the first
+// and ends, "-close" ends the first and runs. In the test's runtime folder, and in folders that put
+// the socket's path at every length round the longest name a socket file can have.
+TEST_F(RealCopies, SecondCopyAndCloseSwitchBetweenRealProcesses)
+{
+    // A build folder too deep for the shortest of those paths: a folder of the test's own in /tmp.
+    std::optional<QTemporaryDir> shortBase;
+    QString base = QDir::tempPath();
+    if (base.size() > 70) {
+        shortBase.emplace(QStringLiteral("/tmp/zt-XXXXXX"));
+        ASSERT_TRUE(shortBase->isValid());
+        base = shortBase->path();
+    }
+    std::vector<int> socketPathLengths = {0}; // 0: the test's own runtime folder
+    for (int length = 100; length <= 110; ++length)
+        socketPathLengths.push_back(length);
+    for (const int length : socketPathLengths) {
+        SCOPED_TRACE(length);
+        QString key = TestKey();
+        std::unique_ptr<RuntimeFolderScope> folder;
+        if (length > 0) {
+            key = key.left(18);
+            const int padding = length - static_cast<int>(base.size()) - 2 - static_cast<int>(key.size()) - 5;
+            folder = std::make_unique<RuntimeFolderScope>(base + "/" + QString(padding, QLatin1Char('p')));
+            ASSERT_EQ(QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/" + key + ".sock").size(), length);
+        }
+        const ProgramCopies copies(key);
+        auto first = copies.Start({});
+        ASSERT_TRUE(copies.WaitListening());
+
+        auto second = copies.Start({});
+        ASSERT_TRUE(second->waitForFinished(20000));
+        EXPECT_EQ(second->exitCode(), 0);
+        EXPECT_EQ(first->state(), QProcess::Running);
+
+        auto third = copies.Start({QStringLiteral("-close")});
+        ASSERT_TRUE(first->waitForFinished(20000));
+        EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(first->exitCode(), 0);
+        ASSERT_TRUE(copies.WaitListening()); // the new copy took over
+        EXPECT_EQ(third->state(), QProcess::Running);
+
+        Platform::TSingleInstance(key).SendClose();
+        ASSERT_TRUE(third->waitForFinished(20000));
+        EXPECT_EQ(third->exitCode(), 0);
+    }
+}
+
+// A copy warning about a sibling (here one run through a loader) still takes "-close" requests.
+TEST_F(RealCopies, CloseSwitchReachesACopyThatShowsTheSiblingWarning)
+{
+    const QString key = TestKey();
+    const QString siblingName = QStringLiteral("ZorlaSibling-") + QUuid::createUuid().toString(QUuid::Id128) + ".exe";
+    QProcess sibling;
+    sibling.start("bash", {"-c", "exec -a 'C:\\Tools\\" + siblingName + "' sleep 60"});
+    ASSERT_TRUE(sibling.waitForStarted(5000));
+    QDeadlineTimer seen(5000);
+    while (!Platform::IsProcessRunning(siblingName.toLower()) && !seen.hasExpired())
+        QThread::msleep(20);
+
+    const ProgramCopies copies(key, siblingName);
+    auto first = copies.Start({}); // stays in its warning box
+    ASSERT_TRUE(copies.WaitListening());
+    auto second = copies.Start({QStringLiteral("-close")});
+    ASSERT_TRUE(first->waitForFinished(20000));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+    ASSERT_TRUE(copies.WaitListening()); // the new copy owns the key, in its own warning box
+    Platform::TSingleInstance(key).SendClose();
+    ASSERT_TRUE(second->waitForFinished(20000));
+    EXPECT_EQ(second->exitCode(), 0);
+    sibling.kill();
+    sibling.waitForFinished(5000);
+}
+
+// "-close" against a copy that ends only after the wait: once it has ended the new copy owns the
+// key, so a later plain start reaches the new copy instead of running as a second one beside it.
+TEST_F(RealCopies, CloseSwitchTakesTheKeyWhenTheRunningCopyEndsLate)
+{
+    const QString key = TestKey();
+    // The running copy: it takes the close request but ends only when the test lets it.
+    auto old = std::make_unique<Platform::TSingleInstance>(key);
+    ASSERT_TRUE(old->Claim());
+    bool closeAsked = false;
+    QObject::connect(old.get(), &Platform::TSingleInstance::closeRequested, [&] { closeAsked = true; });
+
+    ProgramCopies copies(key);
+    copies.SetCloseWaitMs(0); // gives up as soon as it has asked
+    auto newer = copies.Start({QStringLiteral("-close")}, true);
+    QDeadlineTimer asked(20000);
+    while (!closeAsked && !asked.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(closeAsked);
+    // The new copy says when it has given up waiting; only then does the running copy end.
+    QByteArray errors;
+    QDeadlineTimer gaveUp(20000);
+    while (!errors.contains("the running copy did not end") && !gaveUp.hasExpired()) {
+        newer->waitForReadyRead(20);
+        errors += newer->readAllStandardError();
+    }
+    ASSERT_TRUE(errors.contains("the running copy did not end")) << errors.toStdString();
+    old.reset();
+
+    ASSERT_TRUE(copies.WaitListening()); // the new copy took the key
+    auto later = copies.Start({});
+    ASSERT_TRUE(later->waitForFinished(20000));
+    EXPECT_EQ(later->exitCode(), 0);
+    EXPECT_EQ(newer->state(), QProcess::Running);
+
+    Platform::TSingleInstance(key).SendClose();
+    ASSERT_TRUE(newer->waitForFinished(20000));
+    EXPECT_EQ(newer->exitCode(), 0);
+}
+
