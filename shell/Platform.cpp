@@ -126,6 +126,12 @@ bool TSingleInstance::TryClaim(int timeoutMs)
     // Blocks without processing events: nothing of this copy talks to the programmer meanwhile.
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
+        // QLockFile opens what it finds at the lock's name and at its guard's: never a FIFO there,
+        // nor a file that another user made and holds.
+        if (!RemoveForeignLockFile(m_lockPath) || !RemoveForeignLockFile(m_lockPath + QStringLiteral(".rmlock"))) {
+            m_lockStuck = true;
+            return false;
+        }
         if (m_lock->tryLock(0)) {
             m_owner = true;
             Listen();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QLocalServer;
@@ -34,6 +35,14 @@ TInstanceAddress InstanceAddress(const QString& key);
 // removed (or vanished) so that it can be taken now, or it is held by none and cannot be removed.
 enum class TLockFileLeft { Held, Removed, Stuck };
 TLockFileLeft RemoveUnheldLockFile(const QString& lockPath);
+#ifndef Q_OS_WIN
+// Runs between RemoveUnheldLockFile's checks and its remove (tests); empty for none.
+void SetLockRemovalHookForTests(std::function<void()> hook);
+#endif
+
+// Anything at a lock file's name that is not a regular file of this user is no copy's lock: it is
+// removed without being opened. False when such a thing stays there.
+bool RemoveForeignLockFile(const QString& lockPath);
 
 // One running copy per key. Claim() is atomic (a lock file in the runtime folder, freed by the
 // system when the holder dies); the holder listens on the key's local socket and reports the

@@ -56,6 +56,12 @@ QString NotPrivate(const QString& path, bool own)
 // A lock file this young may be one that a starting copy has made and not yet locked.
 constexpr qint64 kLockFileBeingMadeMs = 1000;
 
+std::function<void()>& LockRemovalHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
 
 QString RuntimeFolder(QString* why)
@@ -78,6 +84,18 @@ QString RuntimeFolder(QString* why)
     return {};
 }
 
+void SetLockRemovalHookForTests(std::function<void()> hook) { LockRemovalHook() = std::move(hook); }
+
+bool RemoveForeignLockFile(const QString& lockPath)
+{
+    // Never opened: a FIFO would block the opener, another user's file may be held for good.
+    const QByteArray name = QFile::encodeName(lockPath);
+    struct stat st {};
+    if (lstat(name.constData(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_uid == geteuid()))
+        return true;
+    return unlink(name.constData()) == 0 || errno == ENOENT;
+}
+
 TLockFileLeft RemoveUnheldLockFile(const QString& lockPath)
 {
     // One remover at a time: the guard QLockFile itself takes to remove a stale lock.
@@ -97,9 +115,17 @@ TLockFileLeft RemoveUnheldLockFile(const QString& lockPath)
         const qint64 writtenMs = qint64(opened.st_mtim.tv_sec) * 1000 + opened.st_mtim.tv_nsec / 1000000;
         // A holder keeps an flock on its lock file from the moment it has made it.
         const bool young = std::abs(QDateTime::currentMSecsSinceEpoch() - writtenMs) < kLockFileBeingMadeMs;
-        if (!young && flock(fd, LOCK_EX | LOCK_NB) == 0 && lstat(name.constData(), &named) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            left = unlink(name.constData()) == 0 ? TLockFileLeft::Removed : TLockFileLeft::Stuck;
+        if (!young && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // A holder that ends unlocks, then removes its file: gone meanwhile, the name is free.
+            if (lstat(name.constData(), &named) != 0) {
+                if (errno == ENOENT)
+                    left = TLockFileLeft::Removed;
+            } else if (named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+                if (LockRemovalHook())
+                    LockRemovalHook()();
+                left = unlink(name.constData()) == 0 || errno == ENOENT ? TLockFileLeft::Removed : TLockFileLeft::Stuck;
+            }
+        }
     }
     close(fd);
     return left;

@@ -22,6 +22,9 @@ QString RuntimeFolder(QString*)
 // A held lock file cannot be removed here, and QLockFile removes a stale one itself.
 TLockFileLeft RemoveUnheldLockFile(const QString&) { return TLockFileLeft::Held; }
 
+// The folder lies in the user's profile: nothing of another user's there.
+bool RemoveForeignLockFile(const QString&) { return true; }
+
 QStringList RunningExecutables()
 {
     QStringList result;

@@ -4,17 +4,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <QUuid>
 #include <functional>
 #include <gtest/gtest.h>
 #ifndef Q_OS_WIN
+#include <csignal>
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -97,6 +100,28 @@ int ExitCode(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A child process as `uid` that holds what `take` (system calls only) took until it is killed;
+// returns once `take` has succeeded, -1 when it failed.
+pid_t HoldAs(int uid, const std::function<bool()>& take)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
+    const pid_t pid = RunAs(uid, [&] {
+        if (!take() || write(ready[1], "x", 1) != 1)
+            return 3;
+        pause();
+        return 0;
+    });
+    close(ready[1]);
+    char c = 0;
+    const bool taken = read(ready[0], &c, 1) == 1;
+    close(ready[0]);
+    if (!taken)
+        ExitCode(pid);
+    return taken ? pid : -1;
+}
+
 } // namespace
 
 // Anyone may use an abstract socket name: the owner hears only its own user, and a request goes
@@ -134,19 +159,11 @@ TEST(StartupSingleInstance, AnAbstractSocketTalksToThisUserOnly)
         // later copy's request reaches no one.
         const QString key = TestKey();
         const AbstractSocketAddress address(Platform::InstanceAddress(key).name);
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t squatter = RunAs(Nobody, [&] {
+        const pid_t squatter = HoldAs(Nobody, [&] {
             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-            if (fd < 0 || bind(fd, address.get(), address.size) != 0 || listen(fd, 4) != 0 || write(ready[1], "x", 1) != 1)
-                return 3;
-            pause();
-            return 0;
+            return fd >= 0 && bind(fd, address.get(), address.size) == 0 && listen(fd, 4) == 0;
         });
-        close(ready[1]);
-        char c = 0;
-        ASSERT_EQ(read(ready[0], &c, 1), 1);
-        close(ready[0]);
+        ASSERT_GT(squatter, 0);
         Platform::TSingleInstance owner(key);
         EXPECT_TRUE(owner.Claim());
         EXPECT_NE(owner.ListenError(), QString());
@@ -155,6 +172,40 @@ TEST(StartupSingleInstance, AnAbstractSocketTalksToThisUserOnly)
         kill(squatter, SIGKILL);
         ExitCode(squatter);
     }
+}
+
+// The program's own folder in the temporary folder, once open to other users: a lock file that
+// another user made there and holds is no copy of this user's. The start takes the key and closes
+// the folder. (As root, acting as another user.)
+TEST(StartupSingleInstance, AnotherUsersHeldLockInTheOnceOpenOwnFolderKeepsNoStartOut)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs root";
+    const EnvironmentScope noSession("XDG_RUNTIME_DIR", QByteArray());
+    const QString own = QDir::tempPath() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_EQ(chmod(QFile::encodeName(own).constData(), 0777), 0);
+    const QString key = TestKey();
+    const QByteArray lockName = QFile::encodeName(key + QStringLiteral(".lock"));
+    const int folderFd = open(QFile::encodeName(own).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folderFd, 0);
+    const pid_t other = HoldAs(OtherUser, [&] {
+        const int fd = openat(folderFd, lockName.constData(), O_RDWR | O_CREAT | O_EXCL, 0644);
+        return fd >= 0 && write(fd, "4242\nZorlaTools\nanother-host\n", 29) == 29 && flock(fd, LOCK_EX) == 0;
+    });
+    close(folderFd);
+    ASSERT_GT(other, 0);
+
+    Platform::TSingleInstance start(key);
+    EXPECT_TRUE(start.Claim());
+    EXPECT_EQ(start.LockError(), QString());
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(own + QLatin1Char('/') + key + QStringLiteral(".lock")).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, geteuid());
+    ASSERT_EQ(stat(QFile::encodeName(own).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    kill(other, SIGKILL);
+    ExitCode(other);
 }
 #endif
 
@@ -233,9 +284,10 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
 }
 
 // Only a lock that a running copy holds keeps a start out. One that no process holds (left by a
-// copy that died while writing it or before the host was renamed, or no lock at all) is taken
-// over; one that cannot be removed is said and leaves the start without the key. A lock written
-// a moment ago belongs to a copy that is starting.
+// copy that died while writing it or before the host was renamed, or no lock at all, or nothing
+// of this user's) is taken over, also when its holder removes it meanwhile; one that cannot be
+// removed is said and leaves the start without the key. A lock written a moment ago belongs to a
+// copy that is starting.
 TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
 {
     enum Outcome { Claimed, Running, Reported };
@@ -243,17 +295,23 @@ TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
         const char* what;
         std::function<void(const QString& key, const QString& path)> make;
         Outcome outcome;
+        bool needsRoot = false;
     };
     std::unique_ptr<Platform::TSingleInstance> holder;
     const QString elsewhere = QDir::tempPath() + QStringLiteral("/elsewhere.lock");
     WriteOldFile(elsewhere, "not a lock\n");
     const Case cases[] = {
         {"an empty file", [](const QString&, const QString& path) { WriteOldFile(path, {}); }, Claimed},
-        {"a text that is no lock", [](const QString&, const QString& path) { WriteOldFile(path, "not a lock\n"); }, Claimed},
+        {"a text that is no lock", [](const QString&, const QString& path) { WriteOldFile(path, "not a lock\n"); },
+         Claimed},
         {"a lock from before the host was renamed",
          [](const QString&, const QString& path) { WriteOldFile(path, "4242\nZorlaTools\nanother-host\n"); }, Claimed},
         {"a text written a moment ago",
-         [](const QString&, const QString& path) { QFile file(path); EXPECT_TRUE(file.open(QIODevice::WriteOnly)); }, Running},
+         [](const QString&, const QString& path) {
+             QFile file(path);
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         Running},
         {"a lock a running copy took long ago",
          [&](const QString& key, const QString& path) {
              holder = std::make_unique<Platform::TSingleInstance>(key);
@@ -262,10 +320,26 @@ TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
          },
          Running},
         {"a folder", [](const QString&, const QString& path) { EXPECT_TRUE(QDir().mkdir(path)); }, Reported},
-        {"a link", [&](const QString&, const QString& path) { EXPECT_TRUE(QFile::link(elsewhere, path)); }, Reported},
+        {"a link", [&](const QString&, const QString& path) { EXPECT_TRUE(QFile::link(elsewhere, path)); }, Claimed},
+        {"a file another user wrote a moment ago",
+         [](const QString&, const QString& path) {
+             QFile file(path);
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             file.close();
+             GiveToOtherUser(path);
+         },
+         Claimed, true},
+        {"a lock its holder removes between the checks and the remove",
+         [](const QString&, const QString& path) {
+             WriteOldFile(path, "4242\nZorlaTools\nanother-host\n");
+             Platform::SetLockRemovalHookForTests([path] { EXPECT_TRUE(QFile::remove(path)); });
+         },
+         Claimed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.needsRoot && geteuid() != 0)
+            continue; // another user's file needs root
         const QString key = TestKey();
         const QString path = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + key + QStringLiteral(".lock");
         c.make(key, path);
@@ -281,7 +355,9 @@ TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
             EXPECT_EQ(later.LockError(), QString());
         }
         holder.reset();
+        Platform::SetLockRemovalHookForTests({});
     }
+    EXPECT_TRUE(QFileInfo(elsewhere).isFile()); // a link's target stays
 }
 #endif
 

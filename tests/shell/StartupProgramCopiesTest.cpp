@@ -16,6 +16,9 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -187,3 +190,38 @@ TEST_F(RealCopies, CloseSwitchTakesTheKeyWhenTheRunningCopyEndsLate)
     EXPECT_EQ(newer->exitCode(), 0);
 }
 
+#ifndef Q_OS_WIN
+// A FIFO where a lock is read (at the lock's name, or at its guard's beside a lock that no copy
+// holds) is no running copy: the start neither hangs on it nor stays out, and reports nothing.
+TEST_F(RealCopies, AFifoAtTheLocksNamesNeitherHangsNorKeepsTheStartOut)
+{
+    struct Case {
+        const char* what;
+        const char* fifo;
+        bool leftLock;
+    };
+    const Case cases[] = {{"at the lock's name", ".lock", false}, {"at its guard's name", ".lock.rmlock", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString key = TestKey();
+        const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + key;
+        if (c.leftLock)
+            WriteOldFile(base + ".lock", "4242\nZorlaTools\nanother-host\n");
+        ASSERT_EQ(mkfifo(QFile::encodeName(base + QLatin1String(c.fifo)).constData(), 0600), 0);
+        const ProgramCopies copies(key);
+        auto copy = copies.Start({}, true);
+        const bool listening = copies.WaitListening();
+        if (listening)
+            Platform::TSingleInstance(key).SendClose();
+        if (!copy->waitForFinished(listening ? 20000 : 0)) {
+            copy->kill();
+            copy->waitForFinished(5000);
+        }
+        EXPECT_TRUE(listening);
+        EXPECT_EQ(copy->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(copy->exitCode(), 0);
+        const QByteArray errors = copy->readAllStandardError();
+        EXPECT_FALSE(errors.contains("cannot check for another running copy")) << errors.toStdString();
+    }
+}
+#endif
