@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -53,6 +55,39 @@ QString NotPrivate(const QString& path, bool own)
     return {};
 }
 
+// The temporary folder; the system's where the named one is missing (QDir::tempPath() is empty
+// then, and the program's folder would land at the root).
+QString TemporaryFolder()
+{
+    const QString named = QDir::tempPath();
+    return named.isEmpty() ? QStringLiteral("/tmp") : named;
+}
+
+// The user's cache folder: $XDG_CACHE_HOME where it is absolute, else ~/.cache; empty without a
+// home folder.
+QString CacheFolder()
+{
+    const QString cache = QDir::cleanPath(qEnvironmentVariable("XDG_CACHE_HOME"));
+    if (QDir::isAbsolutePath(cache))
+        return cache;
+    QString home = QDir::cleanPath(qEnvironmentVariable("HOME"));
+    if (!QDir::isAbsolutePath(home)) {
+        const passwd* user = getpwuid(geteuid());
+        home = user ? QDir::cleanPath(QFile::decodeName(user->pw_dir)) : QString();
+    }
+    return QDir::isAbsolutePath(home) ? home + QStringLiteral("/.cache") : QString();
+}
+
+// A home folder may be shared by several hosts: a folder per host name under the cache folder.
+QString HostFolderName()
+{
+    QString host = QSysInfo::machineHostName();
+    for (QChar& c : host)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            c = QLatin1Char('_');
+    return host.isEmpty() || host.startsWith(QLatin1Char('.')) ? QStringLiteral("host-") + host : host;
+}
+
 // A lock file this young may be one that a starting copy has made and not yet locked.
 constexpr qint64 kLockFileBeingMadeMs = 1000;
 
@@ -67,18 +102,29 @@ std::function<void()>& LockRemovalHook()
 QString RuntimeFolder(QString* why)
 {
     QStringList problems;
+    const auto isPrivate = [&problems](const QString& path, bool own) {
+        const QString problem = NotPrivate(path, own);
+        if (!problem.isEmpty())
+            problems << problem;
+        return problem.isEmpty();
+    };
     const QString session = QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR"));
-    if (QDir::isAbsolutePath(session)) {
-        const QString problem = NotPrivate(session, false);
-        if (problem.isEmpty())
-            return session;
-        problems << problem;
-    }
-    const QString own = QDir::tempPath() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
-    const QString problem = NotPrivate(own, true);
-    if (problem.isEmpty())
+    if (QDir::isAbsolutePath(session) && isPrivate(session, false))
+        return session;
+    const QString own = TemporaryFolder() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
+    if (isPrivate(own, true))
         return own;
-    problems << problem;
+    // Another user may have taken the name in the shared temporary folder first.
+    const QString cache = CacheFolder();
+    if (cache.isEmpty()) {
+        problems << QStringLiteral("no home folder for a cache folder");
+    } else {
+        (void)mkdir(QFile::encodeName(cache).constData(), 0700);
+        const QString programs = cache + QStringLiteral("/zorla-tools");
+        const QString host = programs + QLatin1Char('/') + HostFolderName();
+        if (isPrivate(programs, true) && isPrivate(host, true))
+            return host;
+    }
     if (why)
         *why = problems.join(QStringLiteral("; "));
     return {};

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 #include <QUuid>
 #include <functional>
@@ -211,19 +212,23 @@ TEST(StartupSingleInstance, AnotherUsersHeldLockInTheOnceOpenOwnFolderKeepsNoSta
 
 #ifndef Q_OS_WIN
 // The lock and the socket go to a folder that only this user can reach: the session's runtime
-// folder when it is one, else the program's own in the temporary folder, made or closed for this
-// user; when that one is not this user's alone either, none, and why.
+// folder when it is one, else the program's own in the temporary folder, else one per host in the
+// user's cache folder, each made or closed for this user; when none is this user's alone, none,
+// and why.
 TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
 {
-    enum Expect { Session, Own, None };
+    enum Expect { Session, Own, Cache, None };
+    using Make = std::function<QByteArray(const QString& session, const QString& own, const QString& cache)>;
     struct Case {
         const char* what;
         // Returns XDG_RUNTIME_DIR, null for none.
-        std::function<QByteArray(const QString& session, const QString& own)> make;
+        Make make;
         Expect expect;
-        const char* problem = ""; // None: what the reason says of the own folder
+        const char* problem = "";      // None: what the reason says of the own folder
+        const char* cacheProblem = ""; // None: ... and of the program's folder in the cache folder
         bool needsRoot = false;
         mode_t tmpMode = 01777;
+        bool relativeCache = false; // XDG_CACHE_HOME "cache": ~/.cache instead
     };
     const auto folder = [](const QString& path, mode_t mode = 0700) {
         EXPECT_TRUE(QDir().mkpath(path));
@@ -233,26 +238,82 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
         folder(path + QStringLiteral("-real"));
         EXPECT_TRUE(QFile::link(path + QStringLiteral("-real"), path));
     };
+    const auto ownIsAFile = [](const QString&, const QString& own, const QString&) {
+        WriteOldFile(own, {});
+        return QByteArray();
+    };
     const Case cases[] = {
-        {"a private session folder", [&](const QString& session, const QString&) { folder(session); return QFile::encodeName(session); }, Session},
-        {"no session folder", [](const QString&, const QString&) { return QByteArray(); }, Own},
+        {"a private session folder",
+         [&](const QString& session, const QString&, const QString&) {
+             folder(session);
+             return QFile::encodeName(session);
+         },
+         Session},
+        {"no session folder", [](const QString&, const QString&, const QString&) { return QByteArray(); }, Own},
         {"a session folder open to others",
-         [&](const QString& session, const QString&) { folder(session, 0755); return QFile::encodeName(session); }, Own},
-        {"a session folder of another user",
-         [&](const QString& session, const QString&) { folder(session); GiveToOtherUser(session); return QFile::encodeName(session); }, Own,
-         "", true},
-        {"a session folder that is a link", [&](const QString& session, const QString&) { link(session); return QFile::encodeName(session); },
+         [&](const QString& session, const QString&, const QString&) {
+             folder(session, 0755);
+             return QFile::encodeName(session);
+         },
          Own},
-        {"a relative session folder", [](const QString&, const QString&) { return QByteArray("run"); }, Own},
-        {"the own folder open to others", [&](const QString&, const QString& own) { folder(own, 0755); return QByteArray(); }, Own},
+        {"a session folder of another user",
+         [&](const QString& session, const QString&, const QString&) {
+             folder(session);
+             GiveToOtherUser(session);
+             return QFile::encodeName(session);
+         },
+         Own, "", "", true},
+        {"a session folder that is a link",
+         [&](const QString& session, const QString&, const QString&) {
+             link(session);
+             return QFile::encodeName(session);
+         },
+         Own},
+        {"a relative session folder", [](const QString&, const QString&, const QString&) { return QByteArray("run"); },
+         Own},
+        {"the own folder open to others",
+         [&](const QString&, const QString& own, const QString&) {
+             folder(own, 0755);
+             return QByteArray();
+         },
+         Own},
         {"the own folder of another user",
-         [&](const QString&, const QString& own) { folder(own); GiveToOtherUser(own); return QByteArray(); }, None,
-         " belongs to another user", true},
-        {"the own folder a link", [&](const QString&, const QString& own) { link(own); return QByteArray(); }, None, " is a link or no folder"},
-        {"the own folder a file", [](const QString&, const QString& own) { WriteOldFile(own, {}); return QByteArray(); }, None,
-         " is a link or no folder"},
-        {"a temporary folder where others may rename it", [](const QString&, const QString&) { return QByteArray(); }, None,
-         " lies in a folder where other users can replace it", false, 0777},
+         [&](const QString&, const QString& own, const QString&) {
+             folder(own);
+             GiveToOtherUser(own);
+             return QByteArray();
+         },
+         Cache, "", "", true},
+        {"the own folder a link",
+         [&](const QString&, const QString& own, const QString&) {
+             link(own);
+             return QByteArray();
+         },
+         Cache},
+        {"the own folder a file", ownIsAFile, Cache},
+        {"a temporary folder where others may rename it",
+         [](const QString&, const QString&, const QString&) { return QByteArray(); }, Cache, "", "", false, 0777},
+        {"a relative cache folder", ownIsAFile, Cache, "", "", false, 01777, true},
+        {"a cache folder where others may rename the program's",
+         [&](const QString& session, const QString& own, const QString& cache) {
+             folder(cache, 0777);
+             return ownIsAFile(session, own, cache);
+         },
+         None, " is a link or no folder", " lies in a folder where other users can replace it"},
+        {"the program's cache folder of another user",
+         [&](const QString& session, const QString& own, const QString& cache) {
+             folder(cache + QStringLiteral("/zorla-tools"));
+             GiveToOtherUser(cache + QStringLiteral("/zorla-tools"));
+             return ownIsAFile(session, own, cache);
+         },
+         None, " is a link or no folder", " belongs to another user", true},
+    };
+    const auto expectPrivate = [](const QString& path) {
+        struct stat st {};
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_uid, geteuid());
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
     };
     int row = 0;
     for (const Case& c : cases) {
@@ -264,23 +325,55 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
         const EnvironmentScope tmpdir("TMPDIR", QFile::encodeName(tmp));
         const QString own = QDir::tempPath() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
         const QString session = QDir::tempPath() + QStringLiteral("/session");
-        const EnvironmentScope runtime("XDG_RUNTIME_DIR", c.make(session, own));
+        const QString home = QDir::tempPath() + QStringLiteral("/home");
+        folder(home);
+        const EnvironmentScope homeEnv("HOME", QFile::encodeName(home));
+        const QString cache =
+            c.relativeCache ? home + QStringLiteral("/.cache") : QDir::tempPath() + QStringLiteral("/cache");
+        const EnvironmentScope cacheEnv("XDG_CACHE_HOME",
+                                        c.relativeCache ? QByteArray("cache") : QFile::encodeName(cache));
+        const EnvironmentScope runtime("XDG_RUNTIME_DIR", c.make(session, own, cache));
+        const QString programs = cache + QStringLiteral("/zorla-tools");
         QString why;
         const QString runtimeFolder = Platform::RuntimeFolder(&why);
         if (c.expect == Session) {
             EXPECT_EQ(runtimeFolder.toStdString(), session.toStdString());
         } else if (c.expect == Own) {
             EXPECT_EQ(runtimeFolder.toStdString(), own.toStdString());
-            struct stat st {};
-            ASSERT_EQ(lstat(QFile::encodeName(own).constData(), &st), 0);
-            EXPECT_TRUE(S_ISDIR(st.st_mode));
-            EXPECT_EQ(st.st_uid, geteuid());
-            EXPECT_EQ(st.st_mode & 07777, 0700u);
+            expectPrivate(own);
+        } else if (c.expect == Cache) {
+            EXPECT_EQ(runtimeFolder.toStdString(),
+                      (programs + QLatin1Char('/') + QSysInfo::machineHostName()).toStdString());
+            expectPrivate(programs);
+            expectPrivate(runtimeFolder);
         } else {
             EXPECT_EQ(runtimeFolder, QString());
             EXPECT_TRUE(why.contains(own + QLatin1String(c.problem))) << why.toStdString();
+            EXPECT_TRUE(why.contains(programs + QLatin1String(c.cacheProblem))) << why.toStdString();
         }
     }
+}
+
+// A temporary folder named that does not exist: the program's folder goes to the system's, never
+// to the root of the file system.
+TEST(StartupSingleInstance, AMissingTemporaryFolderGivesTheSystemsOne)
+{
+    const EnvironmentScope noSession("XDG_RUNTIME_DIR", QByteArray());
+    const EnvironmentScope cache("XDG_CACHE_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/cache")));
+    const EnvironmentScope tmpdir("TMPDIR", QFile::encodeName(QDir::tempPath() + QStringLiteral("/missing")));
+    const QString name = QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
+    const QString system = QStringLiteral("/tmp") + name;
+    const bool atRootBefore = QFileInfo::exists(name);
+    const bool systemBefore = QFileInfo::exists(system);
+    QString why;
+    const QString folder = Platform::RuntimeFolder(&why);
+    const bool atRootAfter = QFileInfo::exists(name);
+    if (!atRootBefore)
+        QDir().rmdir(name);
+    if (!systemBefore)
+        QDir().rmdir(system);
+    EXPECT_FALSE(atRootAfter && !atRootBefore) << "made " << name.toStdString();
+    EXPECT_EQ(folder.toStdString(), system.toStdString()) << why.toStdString();
 }
 
 // Only a lock that a running copy holds keeps a start out. One that no process holds (left by a

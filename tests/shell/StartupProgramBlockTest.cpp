@@ -331,11 +331,15 @@ TEST_F(Startup, ALockLeftAMomentAgoIsTakenOnceNoCopyAnswers)
 #ifndef Q_OS_WIN
 // With no session runtime folder and the usual fallback taken by another user, the lock goes to a
 // folder of this user's own, never to the shared temporary folder: a file another user left at the
-// lock's name there stops no start. When that folder is taken too, the start says so and runs.
+// lock's name there stops no start. When another user has taken that folder too, the lock goes to
+// one in the user's cache folder, without a box; when that is taken as well, the start says so and
+// runs.
 TEST_F(Startup, AnotherUsersFileInTheSharedTemporaryFolderStopsNoStart)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "files of another user need root";
+    const QString cache = QDir::tempPath() + QStringLiteral("/cache");
+    const EnvironmentScope cacheHome("XDG_CACHE_HOME", QFile::encodeName(cache));
     const QString shared = QDir::tempPath() + QStringLiteral("/shared");
     ASSERT_TRUE(QDir().mkdir(shared));
     ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
@@ -351,33 +355,52 @@ TEST_F(Startup, AnotherUsersFileInTheSharedTemporaryFolderStopsNoStart)
     WriteOldFile(foreignLock, "not a lock\n");
     GiveToOtherUser(foreignLock);
 
-    QStringList locks;
+    // The folder of the start's lock file, and that of the one before (the first start has none).
+    QString lockFolder;
     TProgramBlockOptions options = Options({}, key);
     options.messageLoop = [&] {
-        QDirIterator it(shared, {key + ".lock"}, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            locks << it.next();
+        QStringList locks;
+        for (const QString& base : {shared, cache}) {
+            QDirIterator it(base, {key + ".lock"}, QDir::Files | QDir::Hidden | QDir::System,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                locks << it.next();
+        }
+        locks.removeAll(foreignLock);
+        EXPECT_EQ(locks.size(), 1) << locks.join(", ").toStdString();
+        lockFolder = locks.isEmpty() ? QString() : QFileInfo(locks[0]).absolutePath();
         return 0;
+    };
+    const auto expectOwnFolder = [&](const QString& path) {
+        struct stat st {};
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_uid, geteuid());
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
     };
     EXPECT_EQ(RunProgramBlock(options), 0);
     EXPECT_EQ(prompts.Count(PromptKind::WarningBox), 0);
-    locks.removeAll(foreignLock);
-    ASSERT_EQ(locks.size(), 1) << locks.join(", ").toStdString();
-    const QString own = QFileInfo(locks[0]).absolutePath();
-    struct stat st {};
-    ASSERT_EQ(lstat(QFile::encodeName(own).constData(), &st), 0);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
-    EXPECT_EQ(st.st_uid, geteuid());
-    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    const QString own = lockFolder;
+    ASSERT_TRUE(own.startsWith(shared + "/")) << own.toStdString();
+    expectOwnFolder(own);
 
     ASSERT_TRUE(QDir(own).removeRecursively());
     ASSERT_TRUE(QDir().mkdir(own));
     GiveToOtherUser(own);
-    prompts.log.clear();
+    EXPECT_EQ(RunProgramBlock(options), 0);
+    EXPECT_EQ(prompts.Count(PromptKind::WarningBox), 0);
+    ASSERT_TRUE(lockFolder.startsWith(cache + "/")) << lockFolder.toStdString();
+    expectOwnFolder(lockFolder);
+
+    const QString cacheOwn = lockFolder;
+    ASSERT_TRUE(QDir(cacheOwn).removeRecursively());
+    ASSERT_TRUE(QDir().mkdir(cacheOwn));
+    GiveToOtherUser(cacheOwn);
     const PromptRecord* box = RunWithOneWarning(key);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text.startsWith("This copy of the program cannot check for another running copy (")) << box->text.toStdString();
     EXPECT_TRUE(box->text.contains(own + " belongs to another user")) << box->text.toStdString();
+    EXPECT_TRUE(box->text.contains(cacheOwn + " belongs to another user")) << box->text.toStdString();
 }
 #endif
 
