@@ -20,7 +20,11 @@ const QString CrLf = QStringLiteral("\r\n");
 // Where TxFirmwareVersion takes a version (the table of the header): the read and the gates set it
 // for the models whose fix follows it; the re-read for every model that re-reads.
 bool ReadAndGatesSetVersion(const TBoardProfile& profile) { return HasFirmware0424Fix(profile); }
-bool RereadBeforeTransfer(const TBoardProfile& profile) { return profile.firmware.use != TFirmwareUse::Local; }
+bool RereadBeforeTransfer(const TBoardProfile& profile) { return profile.firmware.use != TFirmwareUse::GatesOnly; }
+bool GatesReadVersion(const TBoardProfile& profile)
+{
+    return !profile.firmware.gates.empty() || ReadAndGatesSetVersion(profile);
+}
 
 bool GateApplies(const TFirmwareGate& gate, const IBoardSession& session, int kind, int mode)
 {
@@ -55,7 +59,8 @@ void ReportUnreadFirmware(const TBoardProfile& profile)
 void ReportVersionChanged(const TBoardProfile& profile)
 {
     ShowErrMsg(profile.titles.write.tx,
-               MsgText[14] + CrLf + UnreadFirmwareLine() + CrLf + MsgText[104] + profile.ModelText() + " " + MsgText[127],
+               Translate(QStringLiteral("The transmitter's firmware version is not the one this form was read from. "
+                                        "Read the transmitter again.")),
                ErrorTicks);
 }
 
@@ -77,6 +82,11 @@ TFirmwareGate CustomTimeGate(TGateCondition condition)
 }
 
 bool HasFirmware0424Fix(const TBoardProfile& profile) { return profile.firmware.use == TFirmwareUse::Fix0424; }
+
+bool WriteReadsFirmwareVersion(const TBoardProfile& profile)
+{
+    return GatesReadVersion(profile) || RereadBeforeTransfer(profile);
+}
 
 bool SafetyWakeOffered() { return TxFirmwareVersion == 0 || TxFirmwareVersion >= SafetyWakeMinimum; }
 
@@ -113,9 +123,9 @@ void TTxFirmwareRead::ImageTaken() { m_session.MarkTxImageFromBoard(); }
 bool TTxFirmwareWrite::GatesPass()
 {
     const TBoardProfile& profile = m_session.BoardProfile();
-    const std::vector<TFirmwareGate>& gates = profile.firmware.gates;
-    if (gates.empty() && !ReadAndGatesSetVersion(profile))
+    if (!GatesReadVersion(profile))
         return true;
+    const std::vector<TFirmwareGate>& gates = profile.firmware.gates;
     const int kind = m_session.FormTypeKind();
     const int mode = m_session.FormMode();
     m_gatesVersion = ReadTxFirmwareVersion();

@@ -1,22 +1,26 @@
 #pragma once
-// The transmitter's firmware version in the board read and write: every rule in one place.
+// The transmitter's firmware version in the board read and write: their rules in one place.
 //
 // The version is the word of cells 0xF0 (major) and 0xF1 (minor) in BCD, 0x0424 for 04.24; a word
 // with a hex digit A to F is version 0 (TxFirmwareVersionOf). ReadTxFirmwareWord (ApiUSB) reads it
 // confirmed: two reads that agree. TxFirmwareVersion (ApiUSB) is the version last taken from the
 // attached transmitter, 0 when unknown; the 04.24 fix and the forms' safety wake follow it.
 //
-// Each model's profile gives its TTxFirmware:
-//                   TxFirmwareVersion set by    re-read before   04.24   gates (minimum)
-//                                               the transfer     fix
-//   307, 308, 312   read, gates, re-read        yes              yes     start wake, kind 1 or 2 in mode 1
-//                                                                        (04.23); safety wake, kind 0 in mode 0
-//                                                                        (04.28); custom time in mode 1 (04.24)
-//   304             the re-read only            yes              no      custom time in mode 1 (04.24)
-//   Vanto           nothing                     no               no      custom time in mode 1 (04.24)
-//   Kovra 304       nothing                     no               no      custom time in either mode (04.24)
-//   1700            nothing                     no               no      none; its cells hold two plain numbers
-//                                                                        ("v%d.%d"), never taken as a version
+// Outside the read and the write, the status monitor (shell/UsbStatusTimerUnit) sets it too: for
+// every transmitter attached, whatever its model, when it identifies the board, and back to 0 when
+// the board or the programmer goes. The editors stop the monitor around a read or a write.
+//
+// Each model's profile gives its TTxFirmware (no default: every profile states its use):
+//                   TxFirmwareVersion set by     re-read before   04.24   gates (minimum)
+//                   the read   the write         the transfer     fix
+//   307, 308, 312   yes        gates, re-read    yes              yes     start wake, kind 1 or 2 in mode 1
+//                                                                         (04.23); safety wake, kind 0 in mode 0
+//                                                                         (04.28); custom time in mode 1 (04.24)
+//   304             no         re-read           yes              no      custom time in mode 1 (04.24)
+//   Vanto           no         no                no               no      custom time in mode 1 (04.24)
+//   Kovra 304       no         no                no               no      custom time in either mode (04.24)
+//   1700            no         no                no               no      none; its cells hold two plain numbers
+//                                                                         ("v%d.%d"), never taken as a version
 //
 // Read: before the cell loop the word is read confirmed (and where the read sets TxFirmwareVersion,
 // set then, whatever the loop does). Unread, or a loop that reads another word in the cells: the
@@ -30,8 +34,8 @@
 // its minimum refuses with its feature text. Last before the transfer, the re-read sets the
 // version, or 0 when unread or other than the gates'. With the fix, that 0 refuses the write, and
 // so does, on the board the form was read from (the serial equal, the image marked), a word other
-// than the image's version cells: the form's byte 132 follows the version its read saw. The packed
-// image gets the fix before the write list is built.
+// than the image's version cells, with a text that asks for a new read: the form's byte 132
+// follows the version its read saw. The packed image gets the fix before the write list is built.
 //
 // The fix (Transmitter_firmware_bug_Fix) exchanges bits 6 and 7 of byte 132 while
 // TxFirmwareVersion is 04.24, the same on a read and a write; parameter files never get it.
@@ -40,6 +44,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class IBoardSession;
@@ -49,9 +54,9 @@ struct TBoardProfile;
 
 // Which versions go to TxFirmwareVersion, the re-read and the fix (the table above).
 enum class TFirmwareUse {
-    Fix0424,      // 307, 308, 312: every version read; re-read; the 04.24 fix
-    RereadOnly,   // 304: only the re-read before the transfer; no fix
-    Local,        // Vanto, Kovra 304, 1700: none; no re-read, no fix
+    Fix0424,    // 307, 308, 312: every version read; re-read; the 04.24 fix
+    RereadOnly, // 304: only the re-read before the transfer; no fix
+    GatesOnly,  // Vanto, Kovra 304, 1700: the version meets the gates and nothing else
 };
 
 // When a gate applies. The form facts come from the open editor (IBoardSession); the type-kind and
@@ -70,8 +75,13 @@ struct TFirmwareGate {
     TGateCondition condition;
 };
 
+// No default constructor: a profile that does not state its use does not compile.
 struct TTxFirmware {
-    TFirmwareUse use = TFirmwareUse::Fix0424;
+    TTxFirmware(TFirmwareUse firmwareUse, std::vector<TFirmwareGate> firmwareGates)
+        : use(firmwareUse), gates(std::move(firmwareGates))
+    {
+    }
+    TFirmwareUse use;
     std::vector<TFirmwareGate> gates;  // in the order they are checked
 };
 
@@ -84,6 +94,8 @@ TFirmwareGate CustomTimeGate(TGateCondition condition = TGateCondition::CustomTi
 // ---- The rules.
 
 bool HasFirmware0424Fix(const TBoardProfile& profile);
+// Whether a transmitter write reads the version at all (the gates or the re-read).
+bool WriteReadsFirmwareVersion(const TBoardProfile& profile);
 
 // The 308 family's forms offer the safety button's wake while TxFirmwareVersion is 0 (unknown: an
 // unpack keeps it) or at least its gate's minimum, 04.28.

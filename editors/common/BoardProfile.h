@@ -3,7 +3,8 @@
 // accepts, the names of its write lists, its firmware use and gates (BoardFirmware.h), its message
 // titles, texts and box times, and where it departs from the Zorla308's way of doing things (its
 // quirks). Each model has one constant profile (editors/ModelBoardProfiles.h); the defaults here
-// are the Zorla308's, but for the gates (none).
+// are the Zorla308's. The firmware use and gates have none: a profile is built with them,
+// TBoardProfile p{.firmware = {use, gates}}, and one without them does not compile.
 //
 // Texts that hold table texts (MsgText) or the model texts are built when shown, so a language
 // switch reaches them.
@@ -74,27 +75,27 @@ struct TBoardTexts {
 struct TBoardProfile {
     // ---- Identity.
     int modelCode = 0;                      // RF tables (band codes and names)
-    std::vector<quint16> txEEIDs;           // the model's transmitter device-type words
-    QString rxShortName;                    // "Zorla308 " in the receiver status text of a write
+    std::vector<quint16> txEEIDs{};         // the model's transmitter device-type words
+    QString rxShortName{};                  // "Zorla308 " in the receiver status text of a write
 
     // ---- Reading.
     int readFailureLimit = 3;               // the loop stops when more reads than this failed in a row
     bool (*skipReadAddress)(int address) = nullptr;  // cells passed over (they stay 0)
-    TReadTicks txReadTicks;
-    TReadTicks rxReadTicks;
+    TReadTicks txReadTicks{};
+    TReadTicks rxReadTicks{};
 
     // ---- Writing.
-    QString txWriteListName;                // "z308ep_TX_to_z308Tx_ep24datas"
-    QString rxWriteListName;                // "Get_ep93datas_for_z308ep_RX"
+    QString txWriteListName{};              // "z308ep_TX_to_z308Tx_ep24datas"
+    QString rxWriteListName{};              // "Get_ep93datas_for_z308ep_RX"
     std::vector<int> bandCheckKinds{0, 1};  // type kinds whose band is checked
     int writeSuccessTicks = 10;
 
-    // ---- The transmitter's firmware version (BoardFirmware.h).
+    // ---- The transmitter's firmware version (BoardFirmware.h); no default.
     TTxFirmware firmware;
 
-    TBoardTitles titles;
-    TBoardTexts texts;
-    TBoardQuirks quirks;
+    TBoardTitles titles{};
+    TBoardTexts texts{};
+    TBoardQuirks quirks{};
 
     // Whether a transmitter board of this device-type word is one of the model's.
     bool OwnsTxEEID(quint16 eeid) const;

@@ -10,12 +10,12 @@
 const TBoardProfile& ZKovra304BoardProfile()
 {
     static const TBoardProfile profile = [] {
-        TBoardProfile p;
+        // The custom time's gate in either mode.
+        TBoardProfile p{.firmware = {TFirmwareUse::GatesOnly, {CustomTimeGate(TGateCondition::CustomTime)}}};
         p.modelCode = ZKovra304_ModelCode;
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZKovra304]);
         p.readFailureLimit = 5;
         p.txWriteListName = QStringLiteral("ZKovra304_TX_to_ep24datas");
-        p.firmware = {TFirmwareUse::Local, {CustomTimeGate(TGateCondition::CustomTime)}}; // in either mode
 
         p.titles.write.tx = QStringLiteral("Zorla304 TX Writing");
         p.titles.gate = QStringLiteral("Kovra 304 TX");

@@ -10,13 +10,11 @@
 const TBoardProfile& Zorla1700BoardProfile()
 {
     static const TBoardProfile profile = [] {
-        TBoardProfile p;
+        TBoardProfile p{.firmware = {TFirmwareUse::GatesOnly, {}}}; // no gates
         p.modelCode = Zorla1700_ModelCode;
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla1700]);
         p.readFailureLimit = 5; // the sixth failed attempt in a row stops a transfer
         p.skipReadAddress = &TZorla1700Frm::IsSkippedReadAddress;
-
-        p.firmware.use = TFirmwareUse::Local;
 
         p.titles.readRefusal.tx = Zorla1700Text;
         p.titles.read.tx = QStringLiteral("Zorla1700 TX Reading");

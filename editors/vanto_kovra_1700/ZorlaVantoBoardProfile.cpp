@@ -8,7 +8,7 @@
 const TBoardProfile& ZorlaVantoBoardProfile()
 {
     static const TBoardProfile profile = [] {
-        TBoardProfile p;
+        TBoardProfile p{.firmware = {TFirmwareUse::GatesOnly, {CustomTimeGate()}}};
         p.modelCode = ZorlaVanto_ModelCode;
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorlaVanto]);
         p.rxShortName = QStringLiteral("Vanto ");
@@ -17,7 +17,6 @@ const TBoardProfile& ZorlaVantoBoardProfile()
         p.rxReadTicks = {.showing = 8, .hidden = 8};
         p.txWriteListName = QStringLiteral("Vanto_TX_to_ep24datas");
         p.rxWriteListName = QStringLiteral("Get_ep93datas_for_Vantoep_RX");
-        p.firmware = {TFirmwareUse::Local, {CustomTimeGate()}};
 
         p.titles.readRefusal = {QStringLiteral("Vanto Reading for TX board "), QStringLiteral("Vanto Reading for RX board ")};
         p.titles.read = {QStringLiteral("Vanto Reading for TX board "), QStringLiteral("Vanto RX Reading")};

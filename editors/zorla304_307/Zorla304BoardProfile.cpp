@@ -8,7 +8,7 @@
 const TBoardProfile& Zorla304BoardProfile()
 {
     static const TBoardProfile profile = [] {
-        TBoardProfile p;
+        TBoardProfile p{.firmware = {TFirmwareUse::RereadOnly, {CustomTimeGate()}}};
         p.modelCode = Zorla304_ModelCode;
         // A Kovra 304 board is a 304 transmitter too.
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla304]);
@@ -19,7 +19,6 @@ const TBoardProfile& Zorla304BoardProfile()
         p.txReadTicks = p.rxReadTicks = {.showing = 3, .hidden = 4};
         p.txWriteListName = QStringLiteral("z304ep_TX_to_z304Tx_ep24datas");
         p.rxWriteListName = QStringLiteral("Get_ep93datas_for_z304ep_RX");
-        p.firmware = {TFirmwareUse::RereadOnly, {CustomTimeGate()}};
 
         p.titles.readRefusal = {QStringLiteral("Z304 Tx Reading"), QStringLiteral("Z304 Rx Reading")};
         p.titles.read = {QStringLiteral("Zorla 304 TX Reading"), QStringLiteral("Zorla 304 RX Reading")};

@@ -8,7 +8,7 @@
 const TBoardProfile& Zorla307BoardProfile()
 {
     static const TBoardProfile profile = [] {
-        TBoardProfile p;
+        TBoardProfile p{.firmware = {TFirmwareUse::Fix0424, TxFamilyGates(QStringLiteral("7th"))}};
         p.modelCode = Zorla307_ModelCode;
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla307]);
         p.rxShortName = QStringLiteral("Zorla307 ");
@@ -16,7 +16,6 @@ const TBoardProfile& Zorla307BoardProfile()
         p.txReadTicks = p.rxReadTicks = {.showing = 3, .hidden = 4};
         p.txWriteListName = QStringLiteral("z307ep_TX_to_z307Tx_ep24datas");
         p.rxWriteListName = QStringLiteral("Get_ep93datas_for_z307ep_RX");
-        p.firmware.gates = TxFamilyGates(QStringLiteral("7th"));
 
         p.titles.readRefusal = {QStringLiteral("Zorla 307 Transmitter"), QStringLiteral("Zorla 307 RX")};
         p.titles.read = {QStringLiteral("Zorla 307 TX Reading"), QStringLiteral("Zorla 307 RX Reading")};

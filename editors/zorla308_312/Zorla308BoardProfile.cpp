@@ -7,13 +7,12 @@
 const TBoardProfile& Zorla308BoardProfile()
 {
     static const TBoardProfile profile = [] {
-        TBoardProfile p;
+        TBoardProfile p{.firmware = {TFirmwareUse::Fix0424, TxFamilyGates(QStringLiteral("7th"))}};
         p.modelCode = Zorla308_ModelCode;
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla308]);
         p.rxShortName = QStringLiteral("Zorla308 ");
         p.txWriteListName = QStringLiteral("z308ep_TX_to_z308Tx_ep24datas");
         p.rxWriteListName = QStringLiteral("Get_ep93datas_for_z308ep_RX");
-        p.firmware.gates = TxFamilyGates(QStringLiteral("7th"));
 
         p.titles.readRefusal = {QStringLiteral("Zorla 308 Reading "), QStringLiteral("Zorla 308 Reading ")};
         p.titles.read = {QStringLiteral("Zorla308 TX Reading"), QStringLiteral("Zorla308 RX Reading")};

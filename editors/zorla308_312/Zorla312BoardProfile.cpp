@@ -8,7 +8,7 @@
 const TBoardProfile& Zorla312BoardProfile()
 {
     static const TBoardProfile profile = [] {
-        TBoardProfile p;
+        TBoardProfile p{.firmware = {TFirmwareUse::Fix0424, TxFamilyGates(QStringLiteral("11th"))}};
         p.modelCode = Zorla312_ModelCode;
         p.txEEIDs = OwnTxEEIDs(ModelCatalog[RowZorla312]);
         p.rxShortName = QStringLiteral("Zorla312 ");
@@ -16,7 +16,6 @@ const TBoardProfile& Zorla312BoardProfile()
         p.txReadTicks = p.rxReadTicks = {.showing = 3, .hidden = 4};
         p.txWriteListName = QStringLiteral("z312ep_TX_to_z312Tx_ep24datas");
         p.rxWriteListName = QStringLiteral("z312ep_RX_to_z312Rx_ep24datas");
-        p.firmware.gates = TxFamilyGates(QStringLiteral("11th"));
 
         p.titles.readRefusal = {QStringLiteral("Zorla 312"), QStringLiteral("Zorla 312")};
         p.titles.read = {QStringLiteral("Zorla312 TX Reading"), QStringLiteral("Zorla312 RX Reading")};

@@ -353,6 +353,10 @@ std::vector<Side> SidesWhere(bool (*keep)(const Side&))
 
 class BoardFirmwareVersion : public BoardFaultSweep {};
 
+// The refusal of a write to the board the form was read from, whose version is another now.
+const QString kVersionChanged = QStringLiteral(
+    "The transmitter's firmware version is not the one this form was read from. Read the transmitter again.");
+
 // A reply with wrong data bits to a read of the version cells (0xF0, 0xF1), at one try or at that
 // try and the next, anywhere in a read or a write: the read shows the board as it is or ends
 // unfinished; the write leaves the board as the form shows it, and a refusal says why.
@@ -396,8 +400,8 @@ TEST_P(BoardFirmwareVersion, CorruptedVersionReplyNeverGivesAWrongBoard)
                 EXPECT_TRUE(ErrorText().contains("\r\nRead for ox00F0 error...")) << ErrorText().toStdString();
             }
         }
-        // The Zorla1700's write reads no version.
-        EXPECT_TRUE(versionReads > 0 || (!read && side.row == RowZorla1700));
+        // Every read confirms the version; a write reads it where the profile has gates or re-reads.
+        EXPECT_EQ(versionReads > 0, read || WriteReadsFirmwareVersion(form->BoardProfile()));
     }
 }
 
@@ -410,8 +414,6 @@ TEST_P(BoardFirmwareVersion, VersionCellWrongAtEveryTry)
 {
     ASSERT_NO_FATAL_FAILURE(CleanRuns());
     const TBoardProfile& profile = form->BoardProfile();
-    const QString refusal =
-        MsgText[14] + "\r\nRead for ox00F0 error...\r\n" + MsgText[104] + profile.ModelText() + " " + MsgText[127];
     for (const int address : {0xF0, 0xF1}) {
         for (const bool inRead : {true, false}) {
             SCOPED_TRACE(QString("R24[%1] wrong at every try in the %2")
@@ -435,7 +437,7 @@ TEST_P(BoardFirmwareVersion, VersionCellWrongAtEveryTry)
                 const PromptRecord* box = prompts.Last(PromptKind::TimedDialog);
                 ASSERT_NE(box, nullptr);
                 EXPECT_EQ(box->title, profile.titles.write.tx);
-                EXPECT_EQ(box->text, refusal);
+                EXPECT_EQ(box->text, kVersionChanged);
                 const std::vector<QString> names = s->requestNames();
                 EXPECT_EQ(std::count(names.begin(), names.end(), QString("W24")), 0);
             } else {
@@ -499,6 +501,10 @@ TEST_P(BoardFirmwareVersionChange, OnlyTheBoardReadIsRefused)
         EXPECT_EQ(asked, c.otherBoard);
         if (c.refused) {
             EXPECT_TRUE(s->board().bytes == target.bytes);
+            const PromptRecord* box = prompts.Last(PromptKind::TimedDialog);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->title, form->BoardProfile().titles.write.tx);
+            EXPECT_EQ(box->text, kVersionChanged);
         }
     }
 }

@@ -105,6 +105,7 @@ TEST_F(LanguageTemplate, HoldsTheCodesOwnTextsByteForByte)
         "Warning",
         "[Advanced Mode1 Shutdown Time] Function", // firmware gates, built at run time
         "[Assign 7th pushbutton wake] Function",
+        "The transmitter's firmware version is not the one this form was read from. Read the transmitter again.",
         "German",                                 // language names of the box
         "+20 dbm", "+9 dbm", "0 dbm", "-2 dbm",   // frequency-hopping power items
     };
