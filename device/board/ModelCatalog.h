@@ -1,7 +1,6 @@
 #pragma once
 // The model catalogue: one row of facts per model, the only place that holds them. Rows in the
-// order of the main window's model table, which is also the order of the parameter-file model rows
-// and of the RF tables.
+// order of the main window's model table, which is also the order of the parameter-file model rows.
 #include "device/text/CommFunit.h"
 #include "device/board/ProgrammerStatus.h"
 
@@ -126,23 +125,47 @@ constexpr TModelRow FirstRowNotHeldOnce(const Table& table, RowOf rowOf)
             return m.Row;
     return RowNone;
 }
-// The first row without a line in a table of one line per row in the catalogue's order; RowCount
-// for lines beyond the catalogue, RowNone when there is a line for each row.
-constexpr TModelRow FirstRowWithoutLine(std::size_t lines)
-{
-    return lines < std::size_t(RowCount) ? TModelRow(lines) : lines > std::size_t(RowCount) ? RowCount : RowNone;
-}
-
 // A per-model table's check where it is compiled, with the row its check found wrong:
 //     static_assert(ModelRowCheck<FirstRowNotHeldOnce(Editors, rowOf)>::Passes, "one editor for every model");
 // A table that misses a model, or holds it twice or wrong, stops the build "in instantiation of
 // 'struct ModelRowCheck<RowZorla307>'": the model's row by name.
 template <TModelRow Row>
 struct ModelRowCheck {
-    static_assert(Row == RowNone, "a per-model table lacks the model of ModelRowCheck<...>, or holds it twice or "
-                                  "wrong (RowCount: an entry of no model)");
+    static_assert(Row == RowNone, "a per-model table or the catalogue lacks the model of ModelRowCheck<...>, or "
+                                  "holds it twice or out of place (RowCount: an entry of no model)");
     static constexpr bool Passes = Row == RowNone;
 };
+
+// Entry i of the catalogue is the model of TModelRow i: the first row whose entry is another
+// model's or missing (a row count raised without the entry leaves it empty), RowNone when each
+// entry is in its place.
+constexpr TModelRow FirstMisplacedCatalogRow()
+{
+    for (std::size_t i = 0; i < ModelCatalog.size(); ++i)
+        if (ModelCatalog[i].Row != TModelRow(i))
+            return TModelRow(i);
+    return RowNone;
+}
+static_assert(ModelRowCheck<FirstMisplacedCatalogRow()>::Passes, "catalogue row i must hold the model of TModelRow i");
+
+// A line of a per-model table: the model's row and its values.
+template <class T>
+struct TRowLine {
+    TModelRow Row;
+    T Values;
+};
+// The values of a table of lines keyed by model row, indexed by row. The build stops naming the
+// first model the lines do not hold exactly once.
+template <const auto& Lines>
+consteval auto ValuesByRow()
+{
+    static_assert(ModelRowCheck<FirstRowNotHeldOnce(Lines, [](const auto& line) { return line.Row; })>::Passes,
+                  "one line for every model");
+    std::array<decltype(Lines[0].Values), RowCount> byRow{};
+    for (const auto& line : Lines)
+        byRow[std::size_t(line.Row)] = line.Values;
+    return byRow;
+}
 
 // The row of a model code; nullptr for an unknown code.
 constexpr const TModelFacts* ModelOfCode(int modelCode)

@@ -22,32 +22,42 @@ namespace {
 constexpr int ColumnCount = 6;
 constexpr std::uint8_t None = NoPowerCode;
 
-// Every table has one row per model, in the catalogue's order; each is sized by its rows and
-// checked against the catalogue, so a model left out fails the build, which names the first model
-// without a row.
+// Every table has one line per model, keyed by its row; ValuesByRow orders the lines by row and
+// stops the build naming any model without exactly one line.
+template <class T>
+using Columns = std::array<T, ColumnCount>;
 
-// The bands a model offers, in list order (band codes); the named ones are those its band box
-// shows (the FHSS band is chosen by the EEID, not in the box).
-const std::vector<int> BandLists[] = {
-    {8, 4, 7, 6, 2, 9},
-    {8, 4, 7, 6, 2, 9},
-    {8, 4, 7, 6, 2, 9},
-    {8, 4, 7, 6, 2, 9},
-    {8, 4, 7, 6, 2, 9},
-    {6, 2, 4},
-    {4},
+// Band codes in list order, ended by the first 0.
+struct BandList {
+    Columns<int> codes{};
+
+    constexpr const int* begin() const { return codes.data(); }
+    constexpr const int* end() const { return std::find(begin(), codes.data() + codes.size(), 0); }
+    constexpr int size() const { return int(end() - begin()); }
 };
-static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(BandLists))>::Passes);
-const std::vector<int> NamedBands[] = {
-    {8, 4, 7, 6, 2},
-    {8, 4, 7, 6, 2},
-    {8, 4, 7, 6, 2},
-    {8, 4, 7, 6, 2},
-    {8, 4, 7, 6, 2},
-    {6, 2, 4},
-    {4},
+
+// The bands a model offers, in list order; the named ones are those its band box shows (the FHSS
+// band is chosen by the EEID, not in the box).
+constexpr TRowLine<BandList> BandListLines[] = {
+    {RowZorla304, {8, 4, 7, 6, 2, 9}},
+    {RowZorla307, {8, 4, 7, 6, 2, 9}},
+    {RowZorla308, {8, 4, 7, 6, 2, 9}},
+    {RowZorla312, {8, 4, 7, 6, 2, 9}},
+    {RowZorlaVanto, {8, 4, 7, 6, 2, 9}},
+    {RowZorla1700, {6, 2, 4}},
+    {RowZKovra304, {4}},
 };
-static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(NamedBands))>::Passes);
+constexpr auto BandLists = ValuesByRow<BandListLines>();
+constexpr TRowLine<BandList> NamedBandLines[] = {
+    {RowZorla304, {8, 4, 7, 6, 2}},
+    {RowZorla307, {8, 4, 7, 6, 2}},
+    {RowZorla308, {8, 4, 7, 6, 2}},
+    {RowZorla312, {8, 4, 7, 6, 2}},
+    {RowZorlaVanto, {8, 4, 7, 6, 2}},
+    {RowZorla1700, {6, 2, 4}},
+    {RowZKovra304, {4}},
+};
+constexpr auto NamedBands = ValuesByRow<NamedBandLines>();
 
 struct Steps
 {
@@ -56,55 +66,61 @@ struct Steps
 };
 constexpr Steps S10{10, 10}, S2010{20, 2}, SVanto{10, 18}, S00{0, 0}, S1700{17, 10};
 // Columns: 418, 433, 447, 480, 301, 915 MHz.
-constexpr Steps PowerStepTable[][ColumnCount] = {
-    {S10, S10, S10, S10, S10, S2010},                         // 304
-    {S10, S10, S10, S10, S10, S2010},                         // 307
-    {S10, S10, S10, S10, S10, S2010},                         // 308
-    {S10, S10, S10, S10, S10, S2010},                         // 312
-    {SVanto, SVanto, SVanto, SVanto, SVanto, S00},            // Vanto
-    {S1700, S1700, S1700, S1700, S1700, S1700},               // 1700
-    {S10, S10, S10, S10, S10, S2010},                         // Kovra 304
+constexpr TRowLine<Columns<Steps>> PowerStepLines[] = {
+    {RowZorla304, {S10, S10, S10, S10, S10, S2010}},
+    {RowZorla307, {S10, S10, S10, S10, S10, S2010}},
+    {RowZorla308, {S10, S10, S10, S10, S10, S2010}},
+    {RowZorla312, {S10, S10, S10, S10, S10, S2010}},
+    {RowZorlaVanto, {SVanto, SVanto, SVanto, SVanto, SVanto, S00}},
+    {RowZorla1700, {S1700, S1700, S1700, S1700, S1700, S1700}},
+    {RowZKovra304, {S10, S10, S10, S10, S10, S2010}},
 };
-static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(PowerStepTable))>::Passes);
+constexpr auto PowerStepTable = ValuesByRow<PowerStepLines>();
 
 // Power codes: +n is n, -n is 128 + n.
 constexpr std::uint8_t M1 = 129, M3 = 131, M8 = 136, M13 = 141;
-constexpr std::uint8_t DefaultPowerTable[][ColumnCount] = {
-    {M1, 0, 1, 1, 1, None},  // 304
-    {M1, M1, 1, 1, 1, None}, // 307
-    {M1, M1, 1, 1, 1, None}, // 308
-    {M1, M1, 1, 1, 1, None}, // 312
-    {M1, M1, 1, 1, 1, None}, // Vanto
-    {0, 0, 0, 0, 0, None},   // 1700
-    {M1, 0, 1, 1, 1, None},  // Kovra 304
+constexpr TRowLine<Columns<std::uint8_t>> DefaultPowerLines[] = {
+    {RowZorla304, {M1, 0, 1, 1, 1, None}},
+    {RowZorla307, {M1, M1, 1, 1, 1, None}},
+    {RowZorla308, {M1, M1, 1, 1, 1, None}},
+    {RowZorla312, {M1, M1, 1, 1, 1, None}},
+    {RowZorlaVanto, {M1, M1, 1, 1, 1, None}},
+    {RowZorla1700, {0, 0, 0, 0, 0, None}},
+    {RowZKovra304, {M1, 0, 1, 1, 1, None}},
 };
-static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(DefaultPowerTable))>::Passes);
-constexpr std::uint8_t FccPowerTable[][ColumnCount] = {
-    {None, M8, None, None, 6, None},   // 304
-    {None, M8, None, None, M3, None},  // 307
-    {None, M8, None, None, M3, None},  // 308
-    {None, M8, None, None, M8, None},  // 312
-    {None, M8, None, None, M13, None}, // Vanto
-    {None, None, None, None, None, None}, // 1700
-    {None, None, None, None, None, None}, // Kovra 304
+constexpr auto DefaultPowerTable = ValuesByRow<DefaultPowerLines>();
+constexpr TRowLine<Columns<std::uint8_t>> FccPowerLines[] = {
+    {RowZorla304, {None, M8, None, None, 6, None}},
+    {RowZorla307, {None, M8, None, None, M3, None}},
+    {RowZorla308, {None, M8, None, None, M3, None}},
+    {RowZorla312, {None, M8, None, None, M8, None}},
+    {RowZorlaVanto, {None, M8, None, None, M13, None}},
+    {RowZorla1700, {None, None, None, None, None, None}},
+    {RowZKovra304, {None, None, None, None, None, None}},
 };
-static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(FccPowerTable))>::Passes);
-// The bands with an FCC power (band codes).
-const std::vector<int> FccBands[] = {
-    {2, 4}, {2, 4}, {2, 4}, {2, 4}, {2}, {2}, {4},
+constexpr auto FccPowerTable = ValuesByRow<FccPowerLines>();
+// The bands with an FCC power.
+constexpr TRowLine<BandList> FccBandLines[] = {
+    {RowZorla304, {2, 4}},
+    {RowZorla307, {2, 4}},
+    {RowZorla308, {2, 4}},
+    {RowZorla312, {2, 4}},
+    {RowZorlaVanto, {2}},
+    {RowZorla1700, {2}},
+    {RowZKovra304, {4}},
 };
-static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(FccBands))>::Passes);
+constexpr auto FccBands = ValuesByRow<FccBandLines>();
 
-constexpr int DefaultChannelLimitTable[][ColumnCount] = {
-    {68, 68, 68, 68, 68, 0}, // 304
-    {68, 68, 68, 68, 68, 0}, // 307
-    {68, 68, 68, 68, 68, 0}, // 308
-    {68, 68, 68, 68, 68, 0}, // 312
-    {68, 68, 68, 68, 68, 0}, // Vanto
-    {0, 68, 0, 68, 68, 0},   // 1700
-    {0, 68, 0, 0, 0, 0},     // Kovra 304
+constexpr TRowLine<Columns<int>> DefaultChannelLimitLines[] = {
+    {RowZorla304, {68, 68, 68, 68, 68, 0}},
+    {RowZorla307, {68, 68, 68, 68, 68, 0}},
+    {RowZorla308, {68, 68, 68, 68, 68, 0}},
+    {RowZorla312, {68, 68, 68, 68, 68, 0}},
+    {RowZorlaVanto, {68, 68, 68, 68, 68, 0}},
+    {RowZorla1700, {0, 68, 0, 68, 68, 0}},
+    {RowZKovra304, {0, 68, 0, 0, 0, 0}},
 };
-static_assert(ModelRowCheck<FirstRowWithoutLine(std::size(DefaultChannelLimitTable))>::Passes);
+constexpr auto DefaultChannelLimitTable = ValuesByRow<DefaultChannelLimitLines>();
 
 // Channels that must not be used, per band code.
 struct StopChannels
@@ -253,7 +269,7 @@ int TZorlaFreqRec::_Get_Band_Index(int model, int band)
     const int row = TZorlaTypeRec::GetZorlaIdx(model);
     if (row < 0)
         return -1;
-    const std::vector<int>& bands = BandLists[size_t(row)];
+    const BandList& bands = BandLists[size_t(row)];
     const auto it = std::find(bands.begin(), bands.end(), band);
     return it == bands.end() ? -1 : int(it - bands.begin());
 }
@@ -263,8 +279,8 @@ int TZorlaFreqRec::_Get_Band_Value(int model, int position)
     const int row = TZorlaTypeRec::GetZorlaIdx(model);
     if (row < 0)
         return 0;
-    const std::vector<int>& bands = BandLists[size_t(row)];
-    return position >= 0 && position < int(bands.size()) ? bands[size_t(position)] : 0;
+    const BandList& bands = BandLists[size_t(row)];
+    return position >= 0 && position < bands.size() ? bands.codes[size_t(position)] : 0;
 }
 
 bool TZorlaFreqRec::_Is_In_Band_Value(int model, int band)
@@ -285,7 +301,7 @@ int TZorlaFreqRec::_Get_Default_Band_Max_Ch_Limitch(int model, int band)
     const int column = TFreqPackRec::GetFreqBandIdx(band);
     if (row < 0 || column < 0)
         ThrowNoCell(model, band, row, column);
-    return DefaultChannelLimitTable[row][column];
+    return DefaultChannelLimitTable[size_t(row)][size_t(column)];
 }
 
 bool TZorlaFreqRec::_Is_StopChannel(int model, int position, int channel)
@@ -330,7 +346,7 @@ std::vector<std::uint8_t> TZorlaFreqRec::PowerCodes(int model, int band)
     std::vector<std::uint8_t> codes;
     if (row < 0 || column < 0)
         return codes;
-    const Steps steps = PowerStepTable[row][column];
+    const Steps steps = PowerStepTable[size_t(row)][size_t(column)];
     for (int p = steps.positive; p >= 1; --p)
         codes.push_back(std::uint8_t(p));
     codes.push_back(0);
@@ -352,7 +368,7 @@ std::uint8_t TZorlaFreqRec::_Get_dBm_DefaultValue(int model, int band)
     const int column = TFreqPackRec::GetFreqBandIdx(band);
     if (row < 0 || column < 0)
         ThrowNoCell(model, band, row, column);
-    return DefaultPowerTable[row][column];
+    return DefaultPowerTable[size_t(row)][size_t(column)];
 }
 
 bool TZorlaFreqRec::IsHaveFcc(int model, int band)
@@ -360,7 +376,7 @@ bool TZorlaFreqRec::IsHaveFcc(int model, int band)
     const int row = TZorlaTypeRec::GetZorlaIdx(model);
     if (row < 0)
         return false;
-    const std::vector<int>& bands = FccBands[size_t(row)];
+    const BandList& bands = FccBands[size_t(row)];
     return std::find(bands.begin(), bands.end(), band) != bands.end();
 }
 
@@ -368,7 +384,7 @@ std::uint8_t TZorlaFreqRec::GetFccData(int model, int band)
 {
     const int row = TZorlaTypeRec::GetZorlaIdx(model);
     const int column = TFreqPackRec::GetFreqBandIdx(band);
-    return row < 0 || column < 0 ? NoPowerCode : FccPowerTable[row][column];
+    return row < 0 || column < 0 ? NoPowerCode : FccPowerTable[size_t(row)][size_t(column)];
 }
 
 void TZorlaFreqRec::_Get_dbm_Names(int model, int band, QStringList& list)

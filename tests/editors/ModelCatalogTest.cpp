@@ -15,7 +15,6 @@ TEST(ModelCatalog, RowsAreConsistent)
     for (int row = 0; row < RowCount; ++row) {
         const TModelFacts& m = ModelCatalog[size_t(row)];
         SCOPED_TRACE(m.TypeKey);
-        EXPECT_EQ(m.Row, row);
         EXPECT_TRUE(codes.insert(m.ModelCode).second);
         EXPECT_TRUE(typeKeys.insert(m.TypeKey).second);
         EXPECT_EQ(ModelOfCode(m.ModelCode), &m);
