@@ -191,7 +191,7 @@ void TModelEditorFrm::setVisible(bool visible)
 {
     // Opening: the pages whole where the screen has the room. Fitted before the window is shown, so
     // that the window manager places its frame, title bar included, where it is centred.
-    if (visible && !isVisible() && !FormResizer1->AlreadyInitialized()) {
+    if (visible && !FormResizer1->AlreadyInitialized()) {
         ensurePolished();
         FitToScreen(ContentSizeHint());
     }

@@ -95,8 +95,8 @@ constexpr int TitleBarAllowance = 30;
 constexpr int FrameSideAllowance = 8;
 // The room a window's client area has in `avail` (a screen's available area) with those kept free.
 QSize ClientRoom(const QRect& avail);
-// Fits a dialog laid out in design coordinates into `avail` (a screen's available area; the title
-// bar's allowance is kept free). A dialog that is larger keeps its design layout: everything above
+// Fits a dialog laid out in design coordinates into `avail` (a screen's available area; the
+// frame's allowances are kept free, ClientRoom). A dialog that is larger keeps its design layout: everything above
 // the row of `buttons` scrolls (to the control that gets the focus; the scroll box is no Tab stop),
 // and that row, with whatever stands beside it, stays at the bottom in view (sideways it follows
 // the body, and scrolls to a button of it that gets the focus). The Tab order, and so the first

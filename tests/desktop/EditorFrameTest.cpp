@@ -1,13 +1,8 @@
 // Where the editors open on a desktop with a window manager: the whole frame, title bar included,
 // inside the screen's available area and centred there where it fits, whether the editor kept its
 // design size or grew to the long texts of a catalogue.
+#include "common/EditorWindows.h"
 #include "common/LongCatalogue.h"
-#include "common/RecordingPrompts.h"
-#include "device/board/ModelCatalog.h"
-#include "device/lang/LangDefaultMsgUnit1.h"
-#include "device/link/ApiUSB.h"
-#include "editors/common/ModelEditorFrame.h"
-#include "shell/EditorFactory.h"
 #include "shell/controls/EasyFormReSize.h"
 
 #include <QApplication>
@@ -15,7 +10,6 @@
 #include <QScreen>
 #include <QThread>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 
 namespace {
@@ -51,55 +45,32 @@ std::string Text(const QRect& r)
 int ExpectEveryEditorFramedOnScreen(const std::string& catalogue)
 {
     int grown = 0;
-    for (const TModelFacts& m : ModelCatalog) {
-        for (bool tx : {true, false}) {
-            if (!tx && !m.HasReceiver())
-                continue;
-            std::unique_ptr<IModelEditor> editor = CreateModelEditor(m.Row);
-            auto* form = qobject_cast<TModelEditorFrm*>(editor->Form());
-            EXPECT_NE(form, nullptr);
-            if (!form)
-                continue;
-            editor->TxRx_is_Change(tx);
-            form->show();
-            WaitForFrame(*form);
-            const QRect frame = form->frameGeometry();
-            const QRect client = form->geometry();
-            const QRect avail = form->screen()->availableGeometry();
-            const std::string what = std::string(m.TypeKey) + (tx ? " transmitter" : " receiver") + ", " + catalogue
-                                     + ": frame " + Text(frame) + ", client " + Text(client) + ", screen "
-                                     + Text(avail);
-            EXPECT_GT(client.top(), frame.top()) << what << ": no title bar";
-            EXPECT_TRUE(avail.contains(frame)) << what;
-            // Centred as far as the room the window keeps for its frame before it has one allows.
-            if (frame.width() < avail.width()) {
-                EXPECT_LE(std::abs((frame.left() - avail.left()) - (avail.right() - frame.right())),
-                          frame.width() - client.width() + 1)
-                    << what;
-            }
-            if (frame.height() < avail.height()) {
-                EXPECT_LE(std::abs((frame.top() - avail.top()) - (avail.bottom() - frame.bottom())), TitleBarAllowance)
-                    << what;
-            }
-            if (form->size() != form->DesignSize())
-                ++grown;
-            form->CloseWithoutQuestion();
-            QApplication::processEvents();
+    ForEveryEditorOpened([&](TModelEditorFrm& form, const TModelFacts&, const std::string& editor) {
+        WaitForFrame(form);
+        const QRect frame = form.frameGeometry();
+        const QRect client = form.geometry();
+        const QRect avail = form.screen()->availableGeometry();
+        const std::string what = editor + ", " + catalogue + ": frame " + Text(frame) + ", client " + Text(client)
+                                 + ", screen " + Text(avail);
+        EXPECT_GT(client.top(), frame.top()) << what << ": no title bar";
+        EXPECT_TRUE(avail.contains(frame)) << what;
+        // Centred as far as the room the window keeps for its frame before it has one allows.
+        if (frame.width() < avail.width()) {
+            EXPECT_LE(std::abs((frame.left() - avail.left()) - (avail.right() - frame.right())),
+                      frame.width() - client.width() + 1)
+                << what;
         }
-    }
+        if (frame.height() < avail.height()) {
+            EXPECT_LE(std::abs((frame.top() - avail.top()) - (avail.bottom() - frame.bottom())), TitleBarAllowance)
+                << what;
+        }
+        if (form.size() != form.DesignSize())
+            ++grown;
+    });
     return grown;
 }
 
-class EditorFrame : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        FillDefaultMessages();
-        ResetDeviceValues();
-    }
-    void TearDown() override { ResetDeviceValues(); }
-    RecordingPrompts prompts;
-};
+class EditorFrame : public EditorWindowTest {};
 
 } // namespace
 

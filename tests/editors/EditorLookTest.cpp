@@ -1,7 +1,7 @@
 // What the editors show: every glyph of every text, the power list wide enough for its items, the
 // selected list item readable on the highlight, the window colour and page tabs of the Kovra 304
 // and 1700, typed hours, minutes and seconds held in range in view.
-#include "common/RecordingPrompts.h"
+#include "common/EditorWindows.h"
 #include "common/WidgetTexts.h"
 #include "device/link/ApiUSB.h"
 #include "device/board/CommFunitBoard.h"
@@ -26,16 +26,7 @@
 
 namespace {
 
-class EditorLook : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        FillDefaultMessages();
-        ResetDeviceValues();
-    }
-    void TearDown() override { ResetDeviceValues(); }
-    RecordingPrompts prompts;
-};
+class EditorLook : public EditorWindowTest {};
 
 TModelEditorFrm* Frame(IModelEditor& editor) { return qobject_cast<TModelEditorFrm*>(editor.Form()); }
 

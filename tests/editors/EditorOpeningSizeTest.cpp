@@ -1,12 +1,7 @@
 // The size an editor opens at: its design size, or larger where its pages need more room (long
 // texts of a catalogue), as far as the screen allows; only a screen too small scrolls the pages.
+#include "common/EditorWindows.h"
 #include "common/LongCatalogue.h"
-#include "common/RecordingPrompts.h"
-#include "device/board/ModelCatalog.h"
-#include "device/lang/LangDefaultMsgUnit1.h"
-#include "device/link/ApiUSB.h"
-#include "editors/common/ModelEditorFrame.h"
-#include "shell/EditorFactory.h"
 #include "shell/controls/EasyFormReSize.h"
 
 #include <QApplication>
@@ -18,43 +13,22 @@
 
 namespace {
 
-class EditorOpeningSize : public ::testing::Test {
+class EditorOpeningSize : public EditorWindowTest {
 protected:
-    void SetUp() override
-    {
-        FillDefaultMessages();
-        ResetDeviceValues();
-    }
     void TearDown() override
     {
         SetScreenAreaForTests(QRect());
-        ResetDeviceValues();
+        EditorWindowTest::TearDown();
     }
-    RecordingPrompts prompts;
 };
 
-// Every editor on each of its sides, opened as the main window opens it: created, switched to the
-// side, shown on a screen of `screen`. `visit` gets the shown form.
-using Visit = std::function<void(TModelEditorFrm&, const TModelFacts&, const std::string&)>;
-void ForEveryEditorOpened(QSize screen, const Visit& visit)
+// Every editor on each of its sides, opened on a screen of `screen`.
+void ForEveryEditorOpened(QSize screen, const EditorVisit& visit)
 {
     SetScreenAreaForTests(QRect(QPoint(0, 0), screen));
-    for (const TModelFacts& m : ModelCatalog) {
-        for (bool tx : {true, false}) {
-            if (!tx && !m.HasReceiver())
-                continue;
-            const std::string what = std::string(m.TypeKey) + (tx ? " transmitter" : " receiver") + " on "
-                                     + std::to_string(screen.width()) + " x " + std::to_string(screen.height());
-            std::unique_ptr<IModelEditor> editor = CreateModelEditor(m.Row);
-            auto* form = qobject_cast<TModelEditorFrm*>(editor->Form());
-            ASSERT_NE(form, nullptr) << what;
-            editor->TxRx_is_Change(tx);
-            form->show();
-            QApplication::processEvents();
-            visit(*form, m, what);
-            form->CloseWithoutQuestion();
-        }
-    }
+    ::ForEveryEditorOpened([&](TModelEditorFrm& form, const TModelFacts& m, const std::string& editor) {
+        visit(form, m, editor + " on " + std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
+    });
     SetScreenAreaForTests(QRect());
 }
 
