@@ -1,12 +1,13 @@
 #pragma once
-// Single-instance tests: a runtime folder of a chosen name, files of another user, and the address
-// of an abstract socket.
+// Single-instance tests: a runtime folder of a chosen name, files of another user, processes acting
+// as another user, and the address of an abstract socket.
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QUuid>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #ifndef Q_OS_WIN
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #ifdef Q_OS_LINUX
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #endif
 
 // An instance key of the test's own.
@@ -109,4 +111,43 @@ struct AbstractSocketAddress {
     sockaddr_un addr {};
     socklen_t size = 0;
 };
+
+// A child process that runs `body` (system calls only) as `uid`, -1 for this user; its exit code
+// is what `body` returns.
+inline pid_t RunAs(int uid, const std::function<int()>& body)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(uid >= 0 && setuid(static_cast<uid_t>(uid)) != 0 ? 2 : body());
+    return pid;
+}
+
+inline int ExitCode(pid_t pid)
+{
+    int status = -1;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A child process as `uid` that holds what `take` (system calls only) took until it is killed;
+// returns once `take` has succeeded, -1 when it failed.
+inline pid_t HoldAs(int uid, const std::function<bool()>& take)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
+    const pid_t pid = RunAs(uid, [&] {
+        if (!take() || write(ready[1], "x", 1) != 1)
+            return 3;
+        pause();
+        return 0;
+    });
+    close(ready[1]);
+    char c = 0;
+    const bool taken = read(ready[0], &c, 1) == 1;
+    close(ready[0]);
+    if (!taken)
+        ExitCode(pid);
+    return taken ? pid : -1;
+}
 #endif

@@ -1,0 +1,300 @@
+// Where a start keeps its lock and what it finds at the lock's names: the runtime folder of this
+// user's own (the session's, the program's own in the temporary folder, the cache folder's) and the
+// leftovers a start takes over or reports. The socket, its requests, the sibling programs and the
+// priority are in StartupPlatformTest.cpp.
+#include "InstanceTestSupport.h"
+#include "shell/Platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#ifndef Q_OS_WIN
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#ifdef Q_OS_LINUX
+// The program's own folder in the temporary folder, once open to other users: a lock file that
+// another user made there and holds is no copy of this user's. The start takes the key and closes
+// the folder. (As root, acting as another user.)
+TEST(StartupSingleInstance, AnotherUsersHeldLockInTheOnceOpenOwnFolderKeepsNoStartOut)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs root";
+    const EnvironmentScope noSession("XDG_RUNTIME_DIR", QByteArray());
+    const QString own = QDir::tempPath() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_EQ(chmod(QFile::encodeName(own).constData(), 0777), 0);
+    const QString key = TestKey();
+    const QByteArray lockName = QFile::encodeName(key + QStringLiteral(".lock"));
+    const int folderFd = open(QFile::encodeName(own).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folderFd, 0);
+    const pid_t other = HoldAs(OtherUser, [&] {
+        const int fd = openat(folderFd, lockName.constData(), O_RDWR | O_CREAT | O_EXCL, 0644);
+        return fd >= 0 && write(fd, "4242\nZorlaTools\nanother-host\n", 29) == 29 && flock(fd, LOCK_EX) == 0;
+    });
+    close(folderFd);
+    ASSERT_GT(other, 0);
+
+    Platform::TSingleInstance start(key);
+    EXPECT_TRUE(start.Claim());
+    EXPECT_EQ(start.LockError(), QString());
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(own + QLatin1Char('/') + key + QStringLiteral(".lock")).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, geteuid());
+    ASSERT_EQ(stat(QFile::encodeName(own).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    kill(other, SIGKILL);
+    ExitCode(other);
+}
+#endif
+
+#ifndef Q_OS_WIN
+// The lock and the socket go to a folder that only this user can reach: the session's runtime
+// folder when it is one, else the program's own in the temporary folder, else one per host in the
+// user's cache folder, each made or closed for this user; when none is this user's alone, none,
+// and why.
+TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
+{
+    enum Expect { Session, Own, Cache, None };
+    using Make = std::function<QByteArray(const QString& session, const QString& own, const QString& cache)>;
+    struct Case {
+        const char* what;
+        // Returns XDG_RUNTIME_DIR, null for none.
+        Make make;
+        Expect expect;
+        const char* problem = "";      // None: what the reason says of the own folder
+        const char* cacheProblem = ""; // None: ... and of the program's folder in the cache folder
+        bool needsRoot = false;
+        mode_t tmpMode = 01777;
+        bool relativeCache = false; // XDG_CACHE_HOME "cache": ~/.cache instead
+    };
+    const auto folder = [](const QString& path, mode_t mode = 0700) {
+        EXPECT_TRUE(QDir().mkpath(path));
+        EXPECT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0);
+    };
+    const auto link = [&](const QString& path) {
+        folder(path + QStringLiteral("-real"));
+        EXPECT_TRUE(QFile::link(path + QStringLiteral("-real"), path));
+    };
+    const auto ownIsAFile = [](const QString&, const QString& own, const QString&) {
+        WriteOldFile(own, {});
+        return QByteArray();
+    };
+    const Case cases[] = {
+        {"a private session folder",
+         [&](const QString& session, const QString&, const QString&) {
+             folder(session);
+             return QFile::encodeName(session);
+         },
+         Session},
+        {"no session folder", [](const QString&, const QString&, const QString&) { return QByteArray(); }, Own},
+        {"a session folder open to others",
+         [&](const QString& session, const QString&, const QString&) {
+             folder(session, 0755);
+             return QFile::encodeName(session);
+         },
+         Own},
+        {"a session folder of another user",
+         [&](const QString& session, const QString&, const QString&) {
+             folder(session);
+             GiveToOtherUser(session);
+             return QFile::encodeName(session);
+         },
+         Own, "", "", true},
+        {"a session folder that is a link",
+         [&](const QString& session, const QString&, const QString&) {
+             link(session);
+             return QFile::encodeName(session);
+         },
+         Own},
+        {"a relative session folder", [](const QString&, const QString&, const QString&) { return QByteArray("run"); },
+         Own},
+        {"the own folder open to others",
+         [&](const QString&, const QString& own, const QString&) {
+             folder(own, 0755);
+             return QByteArray();
+         },
+         Own},
+        {"the own folder of another user",
+         [&](const QString&, const QString& own, const QString&) {
+             folder(own);
+             GiveToOtherUser(own);
+             return QByteArray();
+         },
+         Cache, "", "", true},
+        {"the own folder a link",
+         [&](const QString&, const QString& own, const QString&) {
+             link(own);
+             return QByteArray();
+         },
+         Cache},
+        {"the own folder a file", ownIsAFile, Cache},
+        {"a temporary folder where others may rename it",
+         [](const QString&, const QString&, const QString&) { return QByteArray(); }, Cache, "", "", false, 0777},
+        {"a relative cache folder", ownIsAFile, Cache, "", "", false, 01777, true},
+        {"a cache folder where others may rename the program's",
+         [&](const QString& session, const QString& own, const QString& cache) {
+             folder(cache, 0777);
+             return ownIsAFile(session, own, cache);
+         },
+         None, " is a link or no folder", " lies in a folder where other users can replace it"},
+        {"the program's cache folder of another user",
+         [&](const QString& session, const QString& own, const QString& cache) {
+             folder(cache + QStringLiteral("/zorla-tools"));
+             GiveToOtherUser(cache + QStringLiteral("/zorla-tools"));
+             return ownIsAFile(session, own, cache);
+         },
+         None, " is a link or no folder", " belongs to another user", true},
+    };
+    const auto expectPrivate = [](const QString& path) {
+        struct stat st {};
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_uid, geteuid());
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && geteuid() != 0)
+            continue; // another user's folder needs root
+        const QString tmp = QDir::tempPath() + QStringLiteral("/tmp-") + QString::number(++row);
+        folder(tmp, c.tmpMode);
+        const EnvironmentScope tmpdir("TMPDIR", QFile::encodeName(tmp));
+        const QString own = QDir::tempPath() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
+        const QString session = QDir::tempPath() + QStringLiteral("/session");
+        const QString home = QDir::tempPath() + QStringLiteral("/home");
+        folder(home);
+        const EnvironmentScope homeEnv("HOME", QFile::encodeName(home));
+        const QString cache =
+            c.relativeCache ? home + QStringLiteral("/.cache") : QDir::tempPath() + QStringLiteral("/cache");
+        const EnvironmentScope cacheEnv("XDG_CACHE_HOME",
+                                        c.relativeCache ? QByteArray("cache") : QFile::encodeName(cache));
+        const EnvironmentScope runtime("XDG_RUNTIME_DIR", c.make(session, own, cache));
+        const QString programs = cache + QStringLiteral("/zorla-tools");
+        QString why;
+        const QString runtimeFolder = Platform::RuntimeFolder(&why);
+        if (c.expect == Session) {
+            EXPECT_EQ(runtimeFolder.toStdString(), session.toStdString());
+        } else if (c.expect == Own) {
+            EXPECT_EQ(runtimeFolder.toStdString(), own.toStdString());
+            expectPrivate(own);
+        } else if (c.expect == Cache) {
+            EXPECT_EQ(runtimeFolder.toStdString(),
+                      (programs + QLatin1Char('/') + QSysInfo::machineHostName()).toStdString());
+            expectPrivate(programs);
+            expectPrivate(runtimeFolder);
+        } else {
+            EXPECT_EQ(runtimeFolder, QString());
+            EXPECT_TRUE(why.contains(own + QLatin1String(c.problem))) << why.toStdString();
+            EXPECT_TRUE(why.contains(programs + QLatin1String(c.cacheProblem))) << why.toStdString();
+        }
+    }
+}
+
+// A temporary folder named that does not exist: the program's folder goes to the system's, never
+// to the root of the file system.
+TEST(StartupSingleInstance, AMissingTemporaryFolderGivesTheSystemsOne)
+{
+    const EnvironmentScope noSession("XDG_RUNTIME_DIR", QByteArray());
+    const EnvironmentScope cache("XDG_CACHE_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/cache")));
+    const EnvironmentScope tmpdir("TMPDIR", QFile::encodeName(QDir::tempPath() + QStringLiteral("/missing")));
+    const QString name = QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
+    const QString system = QStringLiteral("/tmp") + name;
+    const bool atRootBefore = QFileInfo::exists(name);
+    const bool systemBefore = QFileInfo::exists(system);
+    QString why;
+    const QString folder = Platform::RuntimeFolder(&why);
+    const bool atRootAfter = QFileInfo::exists(name);
+    if (!atRootBefore)
+        QDir().rmdir(name);
+    if (!systemBefore)
+        QDir().rmdir(system);
+    EXPECT_FALSE(atRootAfter && !atRootBefore) << "made " << name.toStdString();
+    EXPECT_EQ(folder.toStdString(), system.toStdString()) << why.toStdString();
+}
+
+// Only a lock that a running copy holds keeps a start out. One that no process holds (left by a
+// copy that died while writing it or before the host was renamed, or no lock at all, or nothing
+// of this user's) is taken over, also when its holder removes it meanwhile; one that cannot be
+// removed is said and leaves the start without the key. A lock written a moment ago belongs to a
+// copy that is starting.
+TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
+{
+    enum Outcome { Claimed, Running, Reported };
+    struct Case {
+        const char* what;
+        std::function<void(const QString& key, const QString& path)> make;
+        Outcome outcome;
+        bool needsRoot = false;
+    };
+    std::unique_ptr<Platform::TSingleInstance> holder;
+    const QString elsewhere = QDir::tempPath() + QStringLiteral("/elsewhere.lock");
+    WriteOldFile(elsewhere, "not a lock\n");
+    const Case cases[] = {
+        {"an empty file", [](const QString&, const QString& path) { WriteOldFile(path, {}); }, Claimed},
+        {"a text that is no lock", [](const QString&, const QString& path) { WriteOldFile(path, "not a lock\n"); },
+         Claimed},
+        {"a lock from before the host was renamed",
+         [](const QString&, const QString& path) { WriteOldFile(path, "4242\nZorlaTools\nanother-host\n"); }, Claimed},
+        {"a text written a moment ago",
+         [](const QString&, const QString& path) {
+             QFile file(path);
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         Running},
+        {"a lock a running copy took long ago",
+         [&](const QString& key, const QString& path) {
+             holder = std::make_unique<Platform::TSingleInstance>(key);
+             EXPECT_TRUE(holder->Claim());
+             MakeOld(path);
+         },
+         Running},
+        {"a folder", [](const QString&, const QString& path) { EXPECT_TRUE(QDir().mkdir(path)); }, Reported},
+        {"a link", [&](const QString&, const QString& path) { EXPECT_TRUE(QFile::link(elsewhere, path)); }, Claimed},
+        {"a file another user wrote a moment ago",
+         [](const QString&, const QString& path) {
+             QFile file(path);
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             file.close();
+             GiveToOtherUser(path);
+         },
+         Claimed, true},
+        {"a lock its holder removes between the checks and the remove",
+         [](const QString&, const QString& path) {
+             WriteOldFile(path, "4242\nZorlaTools\nanother-host\n");
+             Platform::SetLockRemovalHookForTests([path] { EXPECT_TRUE(QFile::remove(path)); });
+         },
+         Claimed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && geteuid() != 0)
+            continue; // another user's file needs root
+        const QString key = TestKey();
+        const QString path = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + key + QStringLiteral(".lock");
+        c.make(key, path);
+        Platform::TSingleInstance start(key);
+        EXPECT_EQ(start.Claim(), c.outcome == Claimed);
+        EXPECT_EQ(start.LockError().isEmpty(), c.outcome != Reported) << start.LockError().toStdString();
+        if (c.outcome == Reported) {
+            EXPECT_TRUE(start.LockError().contains(path)) << start.LockError().toStdString();
+        }
+        if (c.outcome == Claimed) {
+            Platform::TSingleInstance later(key);
+            EXPECT_FALSE(later.Claim());
+            EXPECT_EQ(later.LockError(), QString());
+        }
+        holder.reset();
+        Platform::SetLockRemovalHookForTests({});
+    }
+    EXPECT_TRUE(QFileInfo(elsewhere).isFile()); // a link's target stays
+}
+#endif
