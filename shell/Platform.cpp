@@ -196,7 +196,7 @@ void TSingleInstance::Listen()
         if (address.abstract) {
             m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
         } else {
-            QLocalServer::removeServer(address.name); // only the lock holder gets here: what is there is stale
+            RemoveLeftoverSocketFile(address.name); // only the lock holder gets here: what is there is stale
 #ifndef Q_OS_LINUX
             m_server->setSocketOptions(QLocalServer::UserAccessOption); // Linux checks each peer instead
 #endif

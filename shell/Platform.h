@@ -44,6 +44,9 @@ void SetLockRemovalHookForTests(std::function<void()> hook);
 // Anything at a lock file's name that is not a regular file of this user is no copy's lock: it is
 // removed without being opened. False when such a thing stays there.
 bool RemoveForeignLockFile(const QString& lockPath);
+// What is at the socket file's name before its owner listens there is a dead copy's or no socket
+// at all: removed without being opened (a link, not what it leads to), unless it is a folder.
+void RemoveLeftoverSocketFile(const QString& socketPath);
 
 // One running copy per key. Claim() is atomic (a lock file in the runtime folder, freed by the
 // system when the holder dies); the holder listens on the key's local socket and reports the

@@ -88,6 +88,17 @@ QString HostFolderName()
     return host.isEmpty() || host.startsWith(QLatin1Char('.')) ? QStringLiteral("host-") + host : host;
 }
 
+// Removes what is at `path` without opening or following it, unless `keep` holds for it. False when
+// it is to go and cannot.
+bool RemoveUnopenedUnless(const QString& path, bool (*keep)(const struct stat&))
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (lstat(name.constData(), &st) != 0 || keep(st))
+        return true;
+    return unlink(name.constData()) == 0 || errno == ENOENT;
+}
+
 // A lock file this young may be one that a starting copy has made and not yet locked.
 constexpr qint64 kLockFileBeingMadeMs = 1000;
 
@@ -135,11 +146,14 @@ void SetLockRemovalHookForTests(std::function<void()> hook) { LockRemovalHook() 
 bool RemoveForeignLockFile(const QString& lockPath)
 {
     // Never opened: a FIFO would block the opener, another user's file may be held for good.
-    const QByteArray name = QFile::encodeName(lockPath);
-    struct stat st {};
-    if (lstat(name.constData(), &st) != 0 || (S_ISREG(st.st_mode) && st.st_uid == geteuid()))
-        return true;
-    return unlink(name.constData()) == 0 || errno == ENOENT;
+    return RemoveUnopenedUnless(lockPath,
+                                [](const struct stat& st) { return S_ISREG(st.st_mode) && st.st_uid == geteuid(); });
+}
+
+void RemoveLeftoverSocketFile(const QString& socketPath)
+{
+    // QLocalServer::removeServer looks through links: a link to nothing or to itself would stay.
+    RemoveUnopenedUnless(socketPath, [](const struct stat& st) { return S_ISDIR(st.st_mode); });
 }
 
 TLockFileLeft RemoveUnheldLockFile(const QString& lockPath)

@@ -25,6 +25,9 @@ TLockFileLeft RemoveUnheldLockFile(const QString&) { return TLockFileLeft::Held;
 // The folder lies in the user's profile: nothing of another user's there.
 bool RemoveForeignLockFile(const QString&) { return true; }
 
+// A named pipe leaves nothing behind.
+void RemoveLeftoverSocketFile(const QString&) {}
+
 QStringList RunningExecutables()
 {
     QStringList result;

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <cstddef>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -65,6 +67,23 @@ private:
         return folder;
     }
     EnvironmentScope m_env;
+};
+
+// A folder to put runtime folders in whose socket files' paths must stay short: the test's
+// temporary folder, or where the build folder is too deep for that, a folder of its own under /tmp.
+class ShortFolderBase {
+public:
+    ShortFolderBase()
+    {
+        if (QDir::tempPath().size() > 70) {
+            m_own.emplace(QStringLiteral("/tmp/zt-XXXXXX"));
+            EXPECT_TRUE(m_own->isValid());
+        }
+    }
+    QString Path() const { return m_own ? m_own->path() : QDir::tempPath(); }
+
+private:
+    std::optional<QTemporaryDir> m_own;
 };
 
 // A runtime folder name too long for a socket file in it.

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <QUuid>
@@ -126,6 +127,68 @@ TEST(StartupSingleInstance, AnAbstractSocketTalksToThisUserOnly)
         kill(squatter, SIGKILL);
         ExitCode(squatter);
     }
+}
+
+// Whatever is at the socket file's name when a copy takes the key was left by a copy that died or
+// put there by someone: unless it is a folder, it is removed without being followed, and a later
+// start reaches the new owner. What a link leads to stays.
+TEST(StartupSingleInstance, WhateverIsLeftAtTheSocketsNameKeepsNoLaterStartOut)
+{
+    const ShortFolderBase base;
+    const RuntimeFolderScope folder(base.Path() + QStringLiteral("/rt"));
+    const QString target = base.Path() + QStringLiteral("/target");
+    WriteOldFile(target, "a file\n");
+    struct Case {
+        const char* what;
+        std::function<void(const QByteArray& path)> make;
+        bool needsRoot = false;
+    };
+    const Case cases[] = {
+        {"a socket file",
+         [](const QByteArray& path) {
+             sockaddr_un address {};
+             address.sun_family = AF_UNIX;
+             memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+             close(fd);
+         }},
+        {"a FIFO", [](const QByteArray& path) { EXPECT_EQ(mkfifo(path.constData(), 0600), 0); }},
+        {"a link to a file",
+         [&](const QByteArray& path) {
+             EXPECT_EQ(symlink(QFile::encodeName(target).constData(), path.constData()), 0);
+         }},
+        {"a link to nothing",
+         [](const QByteArray& path) { EXPECT_EQ(symlink((path + "-gone").constData(), path.constData()), 0); }},
+        {"a link to itself", [](const QByteArray& path) { EXPECT_EQ(symlink(path.constData(), path.constData()), 0); }},
+        {"another user's file",
+         [](const QByteArray& path) {
+             WriteOldFile(QFile::decodeName(path), {});
+             GiveToOtherUser(QFile::decodeName(path));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && geteuid() != 0)
+            continue; // another user's file needs root
+        const QString key = TestKey().left(18);
+        const Platform::TInstanceAddress address = Platform::InstanceAddress(key);
+        ASSERT_FALSE(address.abstract);
+        c.make(QFile::encodeName(address.name));
+        Platform::TSingleInstance first(key);
+        ASSERT_TRUE(first.Claim());
+        EXPECT_EQ(first.ListenError(), QString());
+        int activates = 0;
+        QObject::connect(&first, &Platform::TSingleInstance::activateRequested, [&] { ++activates; });
+        Platform::TSingleInstance later(key);
+        EXPECT_FALSE(later.Claim());
+        EXPECT_EQ(later.LockError(), QString());
+        EXPECT_TRUE(later.SendActivate(500));
+        DeliverUntil([&] { return activates == 1; });
+        EXPECT_EQ(activates, 1);
+    }
+    EXPECT_TRUE(QFileInfo(target).isFile());
 }
 
 #endif

@@ -9,12 +9,10 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <memory>
-#include <optional>
 #include <vector>
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
@@ -81,14 +79,8 @@ protected:
 // the socket's path at every length round the longest name a socket file can have.
 TEST_F(RealCopies, SecondCopyAndCloseSwitchBetweenRealProcesses)
 {
-    // A build folder too deep for the shortest of those paths: a folder of the test's own in /tmp.
-    std::optional<QTemporaryDir> shortBase;
-    QString base = QDir::tempPath();
-    if (base.size() > 70) {
-        shortBase.emplace(QStringLiteral("/tmp/zt-XXXXXX"));
-        ASSERT_TRUE(shortBase->isValid());
-        base = shortBase->path();
-    }
+    const ShortFolderBase shortBase;
+    const QString base = shortBase.Path();
     std::vector<int> socketPathLengths = {0}; // 0: the test's own runtime folder
     for (int length = 100; length <= 110; ++length)
         socketPathLengths.push_back(length);
