@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
@@ -23,6 +24,29 @@
 namespace Platform {
 
 namespace {
+
+// The folder `path` lies in, by its name: never cleaned, so that a ".." after a link stays the
+// system's to resolve.
+QString ParentOf(const QString& path)
+{
+    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+    return cut <= 0 ? QStringLiteral("/") : path.left(cut);
+}
+
+// Whether no other user can rename or replace what lies in the folder: it is this user's or root's,
+// and others may write to it only where its sticky bit keeps them from renaming what is not theirs.
+bool OthersCannotReplaceIn(const QString& parentPath)
+{
+    struct stat parent {};
+    return stat(QFile::encodeName(parentPath).constData(), &parent) == 0
+           && (parent.st_uid == geteuid() || parent.st_uid == 0)
+           && ((parent.st_mode & 022) == 0 || (parent.st_mode & S_ISVTX) != 0);
+}
+
+QString ReplaceableProblem(const QString& path)
+{
+    return QStringLiteral("%1 lies in a folder where other users can replace it").arg(path);
+}
 
 // Why `path` is no folder of this user's own, or empty when it is one: a folder, not a link,
 // owned by this user, closed to everyone else, in a parent where no other user can put another
@@ -47,12 +71,7 @@ QString NotPrivate(const QString& path, bool own)
     close(fd);
     if (!problem.isEmpty())
         return problem;
-    // Others may write to the parent only where its sticky bit keeps them from renaming the folder.
-    struct stat parent {};
-    if (stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &parent) != 0 ||
-        (parent.st_uid != geteuid() && parent.st_uid != 0) || ((parent.st_mode & 022) != 0 && (parent.st_mode & S_ISVTX) == 0))
-        return QStringLiteral("%1 lies in a folder where other users can replace it").arg(path);
-    return {};
+    return OthersCannotReplaceIn(ParentOf(path)) ? QString() : ReplaceableProblem(path);
 }
 
 // The temporary folder; the system's where the named one is missing (QDir::tempPath() is empty
@@ -76,6 +95,64 @@ QString CacheFolder()
         home = user ? QDir::cleanPath(QFile::decodeName(user->pw_dir)) : QString();
     }
     return QDir::isAbsolutePath(home) ? home + QStringLiteral("/.cache") : QString();
+}
+
+// Links followed at most on the way from the cache folder's name to the folder.
+constexpr int kCacheLinks = 8;
+
+// The user's cache folder where it is a folder of this user's own: what the name holds, and each
+// link on the way to the folder it leads to, belongs to this user (so that nobody else can re-point
+// it) and lies in a folder where nobody else can replace it; made where missing. Empty, with
+// `problem` set, where it is not.
+QString OwnCacheFolder(const QString& named, QString* problem)
+{
+    QString path = named;
+    for (int links = 0; links <= kCacheLinks; ++links) {
+        if (!OthersCannotReplaceIn(ParentOf(path))) {
+            *problem = ReplaceableProblem(path);
+            return {};
+        }
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st {};
+        if (lstat(name.constData(), &st) != 0) {
+            const bool missing = errno == ENOENT;
+            if (!missing || mkdir(name.constData(), 0700) != 0 || lstat(name.constData(), &st) != 0) {
+                *problem =
+                    (missing ? QStringLiteral("%1 cannot be made (%2)") : QStringLiteral("%1 cannot be opened (%2)"))
+                        .arg(path, qt_error_string(errno));
+                return {};
+            }
+        }
+        if (st.st_uid != geteuid()) {
+            *problem = QStringLiteral("%1 belongs to another user").arg(path);
+            return {};
+        }
+        if (S_ISDIR(st.st_mode)) {
+            if (links == 0)
+                return path;
+            // Reached through links: by its own name, which no later lexical cleaning can change.
+            const QString real = QFileInfo(path).canonicalFilePath();
+            if (real.isEmpty())
+                *problem = QStringLiteral("%1 cannot be opened").arg(path);
+            return real;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            *problem = QStringLiteral("%1 is no folder").arg(path);
+            return {};
+        }
+        char raw[PATH_MAX];
+        const ssize_t size = readlink(name.constData(), raw, sizeof(raw));
+        if (size <= 0 || size >= static_cast<ssize_t>(sizeof(raw))) {
+            *problem = QStringLiteral("%1 cannot be read (%2)").arg(path, qt_error_string(errno));
+            return {};
+        }
+        QString target = QFile::decodeName(QByteArray(raw, size));
+        while (target.size() > 1 && target.endsWith(QLatin1Char('/')))
+            target.chop(1);
+        path = target.startsWith(QLatin1Char('/')) ? target : ParentOf(path) + QLatin1Char('/') + target;
+    }
+    *problem = QStringLiteral("%1 leads through too many links").arg(named);
+    return {};
 }
 
 // A home folder may be shared by several hosts: a folder per host name under the cache folder.
@@ -126,11 +203,12 @@ QString RuntimeFolder(QString* why)
     if (isPrivate(own, true))
         return own;
     // Another user may have taken the name in the shared temporary folder first.
-    const QString cache = CacheFolder();
+    QString problem = QStringLiteral("no home folder for a cache folder");
+    const QString named = CacheFolder();
+    const QString cache = named.isEmpty() ? QString() : OwnCacheFolder(named, &problem);
     if (cache.isEmpty()) {
-        problems << QStringLiteral("no home folder for a cache folder");
+        problems << problem;
     } else {
-        (void)mkdir(QFile::encodeName(cache).constData(), 0700);
         const QString programs = cache + QStringLiteral("/zorla-tools");
         const QString host = programs + QLatin1Char('/') + HostFolderName();
         if (isPrivate(programs, true) && isPrivate(host, true))

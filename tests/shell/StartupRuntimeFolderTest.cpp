@@ -59,7 +59,8 @@ TEST(StartupSingleInstance, AnotherUsersHeldLockInTheOnceOpenOwnFolderKeepsNoSta
 // The lock and the socket go to a folder that only this user can reach: the session's runtime
 // folder when it is one, else the program's own in the temporary folder, else one per host in the
 // user's cache folder, each made or closed for this user; when none is this user's alone, none,
-// and why.
+// and why. The cache folder (here in a shared folder open to all, as on a shared tmpfs) and each
+// link on the way to it must be this user's: nothing is made through another user's link.
 TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
 {
     enum Expect { Session, Own, Cache, None };
@@ -70,7 +71,7 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
         Make make;
         Expect expect;
         const char* problem = "";      // None: what the reason says of the own folder
-        const char* cacheProblem = ""; // None: ... and of the program's folder in the cache folder
+        const char* cacheProblem = ""; // None: ... and of the path that follows the cache folder's name
         bool needsRoot = false;
         mode_t tmpMode = 01777;
         bool relativeCache = false; // XDG_CACHE_HOME "cache": ~/.cache instead
@@ -144,14 +145,48 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
              folder(cache, 0777);
              return ownIsAFile(session, own, cache);
          },
-         None, " is a link or no folder", " lies in a folder where other users can replace it"},
+         None, " is a link or no folder", "/zorla-tools lies in a folder where other users can replace it"},
         {"the program's cache folder of another user",
          [&](const QString& session, const QString& own, const QString& cache) {
              folder(cache + QStringLiteral("/zorla-tools"));
              GiveToOtherUser(cache + QStringLiteral("/zorla-tools"));
              return ownIsAFile(session, own, cache);
          },
+         None, " is a link or no folder", "/zorla-tools belongs to another user", true},
+        {"a cache folder in a folder where others may replace it",
+         [&](const QString& session, const QString& own, const QString& cache) {
+             EXPECT_EQ(chmod(QFile::encodeName(QFileInfo(cache).path()).constData(), 0777), 0);
+             return ownIsAFile(session, own, cache);
+         },
+         None, " is a link or no folder", " lies in a folder where other users can replace it"},
+        {"the cache folder a link of this user's",
+         [&](const QString& session, const QString& own, const QString& cache) {
+             link(cache);
+             return ownIsAFile(session, own, cache);
+         },
+         Cache},
+        {"the cache folder another user's link to a folder of this user's",
+         [&](const QString& session, const QString& own, const QString& cache) {
+             link(cache);
+             GiveToOtherUser(cache);
+             return ownIsAFile(session, own, cache);
+         },
          None, " is a link or no folder", " belongs to another user", true},
+        {"the cache folder a link of this user's to another user's folder",
+         [&](const QString& session, const QString& own, const QString& cache) {
+             link(cache);
+             GiveToOtherUser(cache + QStringLiteral("-real"));
+             return ownIsAFile(session, own, cache);
+         },
+         None, " is a link or no folder", "-real belongs to another user", true},
+        {"the cache folder a link of this user's to another user's link to a folder of this user's",
+         [&](const QString& session, const QString& own, const QString& cache) {
+             link(cache + QStringLiteral("-mid"));
+             GiveToOtherUser(cache + QStringLiteral("-mid"));
+             EXPECT_TRUE(QFile::link(cache + QStringLiteral("-mid"), cache));
+             return ownIsAFile(session, own, cache);
+         },
+         None, " is a link or no folder", "-mid belongs to another user", true},
     };
     const auto expectPrivate = [](const QString& path) {
         struct stat st {};
@@ -173,14 +208,17 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
         const QString home = QDir::tempPath() + QStringLiteral("/home");
         folder(home);
         const EnvironmentScope homeEnv("HOME", QFile::encodeName(home));
-        const QString cache =
-            c.relativeCache ? home + QStringLiteral("/.cache") : QDir::tempPath() + QStringLiteral("/cache");
+        const QString shared = QDir::tempPath() + QStringLiteral("/shared");
+        folder(shared, 01777);
+        const QString cache = c.relativeCache ? home + QStringLiteral("/.cache") : shared + QStringLiteral("/cache");
         const EnvironmentScope cacheEnv("XDG_CACHE_HOME",
                                         c.relativeCache ? QByteArray("cache") : QFile::encodeName(cache));
         const EnvironmentScope runtime("XDG_RUNTIME_DIR", c.make(session, own, cache));
-        const QString programs = cache + QStringLiteral("/zorla-tools");
         QString why;
         const QString runtimeFolder = Platform::RuntimeFolder(&why);
+        // Reached through a link of this user's: by its own name.
+        const QString programs = (QFileInfo(cache).isSymLink() ? QFileInfo(cache).canonicalFilePath() : cache)
+                                 + QStringLiteral("/zorla-tools");
         if (c.expect == Session) {
             EXPECT_EQ(runtimeFolder.toStdString(), session.toStdString());
         } else if (c.expect == Own) {
@@ -194,7 +232,9 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
         } else {
             EXPECT_EQ(runtimeFolder, QString());
             EXPECT_TRUE(why.contains(own + QLatin1String(c.problem))) << why.toStdString();
-            EXPECT_TRUE(why.contains(programs + QLatin1String(c.cacheProblem))) << why.toStdString();
+            EXPECT_TRUE(why.contains(cache + QLatin1String(c.cacheProblem))) << why.toStdString();
+            for (const char* target : {"-real", "-mid-real"})
+                EXPECT_FALSE(QFileInfo::exists(cache + QLatin1String(target) + QStringLiteral("/zorla-tools")));
         }
     }
 }
