@@ -16,6 +16,10 @@ namespace Platform {
 // The key every copy of this user shares; it names the main window class and the user.
 QString DefaultInstanceKey();
 
+// Run before the application object exists: where the temporary folder named (TMPDIR) is no folder,
+// the system's takes its place, so that neither this program nor Qt makes its folders at the root.
+void SettleTemporaryFolder();
+
 // The folder of this user's own that holds the lock file and the socket: on Unix the session's
 // runtime folder when only this user can reach it, else a folder of the program's own in the
 // temporary folder (the system's where the named one is missing), else one per host name in the

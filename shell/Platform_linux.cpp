@@ -74,12 +74,12 @@ QString NotPrivate(const QString& path, bool own)
     return OthersCannotReplaceIn(ParentOf(path)) ? QString() : ReplaceableProblem(path);
 }
 
-// The temporary folder; the system's where the named one is missing (QDir::tempPath() is empty
-// then, and the program's folder would land at the root).
+// The temporary folder; the system's where the named one is no folder (QDir::tempPath() is empty
+// where it is missing, and folders made in it would land at the root).
 QString TemporaryFolder()
 {
     const QString named = QDir::tempPath();
-    return named.isEmpty() ? QStringLiteral("/tmp") : named;
+    return named.isEmpty() || !QFileInfo(named).isDir() ? QStringLiteral("/tmp") : named;
 }
 
 // The user's cache folder: $XDG_CACHE_HOME where it is absolute, else ~/.cache; empty without a
@@ -186,6 +186,13 @@ std::function<void()>& LockRemovalHook()
 }
 
 } // namespace
+
+void SettleTemporaryFolder()
+{
+    const QString folder = TemporaryFolder();
+    if (folder != QDir::tempPath())
+        qputenv("TMPDIR", QFile::encodeName(folder));
+}
 
 QString RuntimeFolder(QString* why)
 {

@@ -10,6 +10,9 @@
 
 namespace Platform {
 
+// The system names the temporary folder.
+void SettleTemporaryFolder() {}
+
 // Both lie in the user's profile.
 QString RuntimeFolder(QString*)
 {

@@ -173,6 +173,8 @@ int RunProgramBlock(const TProgramBlockOptions& options)
 
 int ProgramMain(int argc, char** argv, bool isW64)
 {
+    // Without a session runtime folder Qt makes one in the temporary folder as it starts.
+    Platform::SettleTemporaryFolder();
     TZorlaApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     InitializeUnits(isW64);

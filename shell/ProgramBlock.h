@@ -32,5 +32,6 @@ struct TProgramBlockOptions {
 // The program block: returns the process's exit code. Unit initialisation must have run.
 int RunProgramBlock(const TProgramBlockOptions& options);
 
-// What main() does: application object, units, program block, units again.
+// What main() does: the temporary folder settled, application object, units, program block, units
+// again.
 int ProgramMain(int argc, char** argv, bool isW64);

@@ -15,7 +15,9 @@
 #include <memory>
 #include <vector>
 #ifndef Q_OS_WIN
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -33,6 +35,7 @@ public:
             m_env.insert("ZORLA_SIBLING_PROGRAMS", siblings);
     }
     static QString Program() { return QStringLiteral(ZORLA_BUILD_DIR "/ZorlaTools"); }
+    const QString& Key() const { return m_key; }
     // How long a "-close" start waits for the running copy to end.
     void SetCloseWaitMs(int ms) { m_env.insert("ZORLA_CLOSE_WAIT_MS", QString::number(ms)); }
     // `readErrors`: the copy's stderr is kept for the test to read instead of passed on.
@@ -215,5 +218,41 @@ TEST_F(RealCopies, AFifoAtTheLocksNamesNeitherHangsNorKeepsTheStartOut)
         const QByteArray errors = copy->readAllStandardError();
         EXPECT_FALSE(errors.contains("cannot check for another running copy")) << errors.toStdString();
     }
+}
+
+// A temporary folder named that does not exist, and no session runtime folder: the program's folder
+// and Qt's runtime folder go to the system's temporary folder; nothing is made or tried at the root.
+TEST_F(RealCopies, AMissingTemporaryFolderMakesNothingAtTheRoot)
+{
+    const passwd* user = getpwuid(geteuid());
+    ASSERT_NE(user, nullptr);
+    const QString atRoot = QStringLiteral("/runtime-") + QFile::decodeName(user->pw_name);
+    // What the copy may make, in the system's temporary folder and wrongly at the root: removed
+    // afterwards where it did.
+    const QStringList places = {QStringLiteral("/tmp/ZorlaTools-") + QString::number(geteuid()),
+                                QStringLiteral("/tmp/runtime-") + QFile::decodeName(user->pw_name), atRoot};
+    QStringList made;
+    for (const QString& path : places)
+        if (!QFileInfo::exists(path))
+            made << path;
+    {
+        const EnvironmentScope noSession("XDG_RUNTIME_DIR", QByteArray());
+        const EnvironmentScope tmpdir("TMPDIR", QFile::encodeName(QDir::tempPath() + QStringLiteral("/missing")));
+        const ProgramCopies copies(TestKey());
+        auto copy = copies.Start({}, true);
+        const bool listening = copies.WaitListening();
+        if (listening)
+            Platform::TSingleInstance(copies.Key()).SendClose();
+        if (!copy->waitForFinished(listening ? 20000 : 0)) {
+            copy->kill();
+            copy->waitForFinished(5000);
+        }
+        EXPECT_TRUE(listening);
+        const QByteArray errors = copy->readAllStandardError();
+        EXPECT_FALSE(errors.contains(" /runtime-") || errors.contains("'/runtime-")) << errors.toStdString();
+    }
+    EXPECT_FALSE(made.contains(atRoot) && QFileInfo::exists(atRoot)) << "made " << atRoot.toStdString();
+    for (const QString& path : made)
+        QDir().rmdir(path); // empty once the copy has ended
 }
 #endif

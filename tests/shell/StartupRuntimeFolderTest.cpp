@@ -239,26 +239,33 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
     }
 }
 
-// A temporary folder named that does not exist: the program's folder goes to the system's, never
-// to the root of the file system.
-TEST(StartupSingleInstance, AMissingTemporaryFolderGivesTheSystemsOne)
+// A temporary folder named that does not exist or is a file: the program's folder goes to the
+// system's, never to the root of the file system, and the program's start names the system's for Qt.
+TEST(StartupSingleInstance, ATemporaryFolderNamedThatIsNoFolderGivesTheSystemsOne)
 {
     const EnvironmentScope noSession("XDG_RUNTIME_DIR", QByteArray());
     const EnvironmentScope cache("XDG_CACHE_HOME", QFile::encodeName(QDir::tempPath() + QStringLiteral("/cache")));
-    const EnvironmentScope tmpdir("TMPDIR", QFile::encodeName(QDir::tempPath() + QStringLiteral("/missing")));
-    const QString name = QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
-    const QString system = QStringLiteral("/tmp") + name;
-    const bool atRootBefore = QFileInfo::exists(name);
-    const bool systemBefore = QFileInfo::exists(system);
-    QString why;
-    const QString folder = Platform::RuntimeFolder(&why);
-    const bool atRootAfter = QFileInfo::exists(name);
-    if (!atRootBefore)
-        QDir().rmdir(name);
-    if (!systemBefore)
-        QDir().rmdir(system);
-    EXPECT_FALSE(atRootAfter && !atRootBefore) << "made " << name.toStdString();
-    EXPECT_EQ(folder.toStdString(), system.toStdString()) << why.toStdString();
+    const QString aFile = QDir::tempPath() + QStringLiteral("/a-file");
+    WriteOldFile(aFile, {});
+    for (const QString& named : {QDir::tempPath() + QStringLiteral("/missing"), aFile}) {
+        SCOPED_TRACE(named.toStdString());
+        const EnvironmentScope tmpdir("TMPDIR", QFile::encodeName(named));
+        const QString name = QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
+        const QString system = QStringLiteral("/tmp") + name;
+        const bool atRootBefore = QFileInfo::exists(name);
+        const bool systemBefore = QFileInfo::exists(system);
+        QString why;
+        const QString folder = Platform::RuntimeFolder(&why);
+        const bool atRootAfter = QFileInfo::exists(name);
+        if (!atRootBefore)
+            QDir().rmdir(name);
+        if (!systemBefore)
+            QDir().rmdir(system);
+        EXPECT_FALSE(atRootAfter && !atRootBefore) << "made " << name.toStdString();
+        EXPECT_EQ(folder.toStdString(), system.toStdString()) << why.toStdString();
+        Platform::SettleTemporaryFolder();
+        EXPECT_EQ(QDir::tempPath(), QStringLiteral("/tmp"));
+    }
 }
 
 // Only a lock that a running copy holds keeps a start out. One that no process holds (left by a
