@@ -5,14 +5,17 @@
 
 #include "device/link/Pump.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +23,7 @@
 #include <QScreen>
 #include <QSizeGrip>
 #include <QSvgRenderer>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -87,10 +91,29 @@ private:
     QColor mColor;
 };
 
-// Keeps the keys that would have answered a dialog (Return, Enter, Space, Escape and its button's
-// shortcut) from every control for a while, their releases and shortcut overrides too: a dialog
-// that closed itself leaves the focus on what lies under it, and a key meant for the dialog must
-// not press that. Text, Tab and arrows pass. Ends itself when the time is over.
+// Whether `w` takes typed text, so that Space there is a character and presses nothing: an
+// editable line, text, spin or combo box (an item view's cell editor is one of these).
+bool TakesTypedText(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly();
+    if (const auto* e = qobject_cast<const QTextEdit*>(w))
+        return !e->isReadOnly();
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w))
+        return !e->isReadOnly();
+    if (const auto* e = qobject_cast<const QAbstractSpinBox*>(w))
+        return !e->isReadOnly();
+    if (const auto* e = qobject_cast<const QComboBox*>(w))
+        return e->isEditable();
+    return false;
+}
+
+// Keeps the keys that would have answered a dialog (Return, Enter, Escape, its button's shortcut,
+// and Space and Select unless the focus takes typed text) from every control for a while, their
+// releases and shortcut overrides too: a dialog that closed itself leaves the focus on what lies
+// under it, and a key meant for the dialog must not press that. Space on anything else (a button,
+// a check box, a radio button, a closed list, a grid) would press, toggle or open it. Text, Tab and
+// arrows pass. Ends itself when the time is over.
 class KeyGuard : public QObject {
 public:
     // `buttonShortcut`: the shortcut of the dialog's button (its mnemonic), empty if it has none.
@@ -133,9 +156,11 @@ private:
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Escape:
+            return true;
         case Qt::Key_Space:
         case Qt::Key_Select: // presses a focused button as Space does
-            return true;
+            // Decided by the focus, where the key goes: the filter is shown it at the window first.
+            return !TakesTypedText(QApplication::focusWidget());
         default:
             break;
         }

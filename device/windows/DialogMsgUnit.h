@@ -61,10 +61,10 @@ public:
     static int SetTickInterval(int ms);
     static int TickInterval();
     // How long after a dialog closed itself (its countdown ran out) the keys that would have
-    // answered it (Return, Enter, Space, Escape, its button's shortcut) reach no control of the
-    // application, in milliseconds (1000; 0: not at all): a key meant for the dialog does not press
-    // what lies under it, while text, Tab and arrows reach the focus. Returns the previous value.
-    // Tests turn it off.
+    // answered it (Return, Enter, Escape, its button's shortcut; Space and Select outside text
+    // fields) reach no control of the application, in milliseconds (1000; 0: not at all): a key
+    // meant for the dialog does not press what lies under it, while text, Tab and arrows reach the
+    // focus. Returns the previous value. Tests turn it off.
     static int SetKeyGuardTime(int ms);
 
 protected:

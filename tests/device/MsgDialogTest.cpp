@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,7 +213,8 @@ TEST_F(MsgDialog, LooksAsSpecified)
     }
 }
 
-// A window under the dialog, with the focus in an edit field: what each key does there.
+// A window under the dialog, the focus in its edit field, on its button, check box or closed list:
+// what each key does there.
 class UnderTheDialog {
 public:
     UnderTheDialog()
@@ -220,6 +223,9 @@ public:
         next = new QLineEdit(&window);
         button = new QPushButton(QStringLiteral("Writing-in"), &window);
         button->setDefault(true); // Return and Enter in the edit field press it
+        check = new QCheckBox(QStringLiteral("Transmitter"), &window);
+        list = new QComboBox(&window);
+        list->addItems({QStringLiteral("10 s"), QStringLiteral("20 s")});
         QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
         QObject::connect(&window, &QDialog::rejected, [this] { ++rejects; });
         const auto shortcut = [this](QKeySequence keys, int& count) {
@@ -231,18 +237,18 @@ public:
         shortcut(QKeySequence(Qt::ALT | Qt::Key_C), copies); // the same letter as the dialog's "&Close"
         shortcut(QKeySequence(Qt::ALT | Qt::Key_W), writes);
         auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(edit);
-        layout->addWidget(next);
-        layout->addWidget(button);
+        for (QWidget* w : std::initializer_list<QWidget*>{edit, next, button, check, list})
+            layout->addWidget(w);
     }
 
+    enum Focus { OnEdit, OnButton, OnCheck, OnList };
     struct Key {
         const char* name;
         int key;
         QString text;
         Qt::KeyboardModifiers mods;
         bool answersTheDialog;
-        bool onButton; // the focus on the button instead of the edit field
+        Focus focus;
         std::function<bool(const UnderTheDialog&)> arrived;
     };
 
@@ -255,10 +261,14 @@ public:
             window.show(); // Escape hid it
             QApplication::setActiveWindow(&window);
             edit->setText(QStringLiteral("5"));
-            (k.onButton ? static_cast<QWidget*>(button) : edit)->setFocus();
+            check->setChecked(false);
+            QWidget* const focus[] = {edit, button, check, list};
+            focus[k.focus]->setFocus();
             KeyboardClick(k.key, k.text, k.mods);
             if (k.arrived(*this))
                 arrived << k.name;
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
         }
         return arrived.join(' ').toStdString();
     }
@@ -267,30 +277,41 @@ public:
     QLineEdit* edit;
     QLineEdit* next;
     QPushButton* button;
+    QCheckBox* check;
+    QComboBox* list; // not editable: Space opens its list
     int clicks = 0, rejects = 0, copies = 0, writes = 0;
 };
 
 // A key that would have answered a dialog, pressed just after the dialog closed itself, was meant for
 // it, not for the window under it: for about a second after the countdown ran out such keys reach
-// no control. Text, Tab and arrows reach the focus at once, and after a dialog the user closed every
-// key does.
+// no control: Space and Select nowhere but in a text field, where they are typed. Text, Tab and
+// arrows reach the focus at once, and after a dialog the user closed every key does.
 TEST_F(MsgDialog, KeysThatWouldHaveAnsweredTheDialogReachNothingJustAfterItClosedItself)
 {
     auto s = installSimulator();
     TDialogMsgFrm::SetKeyGuardTime(guardTime);
     EXPECT_EQ(guardTime, 1000);
     using K = UnderTheDialog::Key;
+    using enum UnderTheDialog::Focus;
     const std::vector<K> keys = {
-        {"Return", Qt::Key_Return, "\r", Qt::NoModifier, true, false, [](auto& u) { return u.clicks == 1; }},
-        {"Enter", Qt::Key_Enter, "\r", Qt::KeypadModifier, true, false, [](auto& u) { return u.clicks == 1; }},
-        {"Space", Qt::Key_Space, " ", Qt::NoModifier, true, true, [](auto& u) { return u.clicks == 1; }},
-        {"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier, true, false, [](auto& u) { return u.rejects == 1; }},
-        {"Alt+C", Qt::Key_C, "c", Qt::AltModifier, true, false, [](auto& u) { return u.copies == 1; }},
-        {"7", Qt::Key_7, "7", Qt::NoModifier, false, false, [](auto& u) { return u.edit->text() == "57"; }},
-        {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier, false, false,
+        {"Return", Qt::Key_Return, "\r", Qt::NoModifier, true, OnEdit, [](auto& u) { return u.clicks == 1; }},
+        {"Enter", Qt::Key_Enter, "\r", Qt::KeypadModifier, true, OnEdit, [](auto& u) { return u.clicks == 1; }},
+        {"Space-on-button", Qt::Key_Space, " ", Qt::NoModifier, true, OnButton, [](auto& u) { return u.clicks == 1; }},
+        {"Select-on-button", Qt::Key_Select, "", Qt::NoModifier, true, OnButton, [](auto& u) { return u.clicks == 1; }},
+        {"Space-on-check-box", Qt::Key_Space, " ", Qt::NoModifier, true, OnCheck,
+         [](auto& u) { return u.check->isChecked(); }},
+        {"Space-on-list", Qt::Key_Space, " ", Qt::NoModifier, true, OnList,
+         [](auto&) { return QApplication::activePopupWidget() != nullptr; }},
+        {"Escape", Qt::Key_Escape, "\x1b", Qt::NoModifier, true, OnEdit, [](auto& u) { return u.rejects == 1; }},
+        {"Alt+C", Qt::Key_C, "c", Qt::AltModifier, true, OnEdit, [](auto& u) { return u.copies == 1; }},
+        {"7", Qt::Key_7, "7", Qt::NoModifier, false, OnEdit, [](auto& u) { return u.edit->text() == "57"; }},
+        {"Space-in-edit", Qt::Key_Space, " ", Qt::NoModifier, false, OnEdit,
+         [](auto& u) { return u.edit->text() == "5 "; }},
+        {"Tab", Qt::Key_Tab, "\t", Qt::NoModifier, false, OnEdit,
          [](auto& u) { return QApplication::focusWidget() == u.next; }},
-        {"Left", Qt::Key_Left, "", Qt::NoModifier, false, false, [](auto& u) { return u.edit->cursorPosition() == 0; }},
-        {"Alt+W", Qt::Key_W, "w", Qt::AltModifier, false, false, [](auto& u) { return u.writes == 1; }},
+        {"Left", Qt::Key_Left, "", Qt::NoModifier, false, OnEdit,
+         [](auto& u) { return u.edit->cursorPosition() == 0; }},
+        {"Alt+W", Qt::Key_W, "w", Qt::AltModifier, false, OnEdit, [](auto& u) { return u.writes == 1; }},
     };
     QStringList names, passingNames;
     for (const K& k : keys) {

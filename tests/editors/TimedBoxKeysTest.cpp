@@ -1,6 +1,6 @@
 // The real timed boxes in an editor at the keyboard: a Return or Space meant for the write-success
-// box, pressed just after the box closed itself, does not press "Writing-in" again; a digit typed
-// then reaches the edit field.
+// box, pressed just after the box closed itself, does not press "Writing-in" again; digits and
+// spaces typed then reach the edit field.
 #include "common/KeyInput.h"
 #include "common/RecordingPrompts.h"
 #include "device/lang/LangDefaultMsgUnit1.h"
@@ -82,11 +82,11 @@ TEST_F(TimedBoxKeys, ReturnJustAfterTheWriteSuccessBoxClosedItselfWritesNothing)
     KeyClick(Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(prompts.Count(PromptKind::MessageDlg), questions);
     EXPECT_TRUE(s->requestNames().empty());
-    // Text is not meant for the box: it reaches the edit field at once.
+    // Text is not meant for the box, a space in it neither: it reaches the edit field at once.
     form->Customer_Memo->clear();
     form->Customer_Memo->setFocus(Qt::TabFocusReason);
-    TypeText(QStringLiteral("7"));
-    EXPECT_EQ(form->Customer_Memo->text(), "7");
+    TypeText(QStringLiteral("7 8"));
+    EXPECT_EQ(form->Customer_Memo->text().toStdString(), "7 8");
     ASSERT_LT(closed.elapsed(), 1000) << "too slow to tell";
     form->SendDataBtn->setFocus(Qt::TabFocusReason);
 
