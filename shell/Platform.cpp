@@ -84,17 +84,17 @@ std::optional<QStringList>& TestProcessList()
 
 TInstanceAddress InstanceAddress(const QString& key) { return AddressIn(RuntimeFolder(), key); }
 
-QString DefaultInstanceKey()
+QString PlainFileName(QString text)
 {
-    QString user = UserName();
-    // Keep the key a plain file name whatever the user name holds.
-    for (QChar& c : user)
+    for (QChar& c : text)
         if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-') && c != QLatin1Char('.'))
             c = QLatin1Char('_');
-    return QStringLiteral("TSelectEditorFrm-") + user;
+    return text;
 }
 
-TSingleInstance::TSingleInstance(QString key, QObject* parent) : QObject(parent), m_key(std::move(key))
+QString DefaultInstanceKey() { return QStringLiteral("TSelectEditorFrm-") + PlainFileName(UserName()); }
+
+TSingleInstance::TSingleInstance(QString key, QObject* parent) : QObject(parent), m_key(PlainFileName(std::move(key)))
 {
     m_folder = RuntimeFolder(&m_folderProblem);
     if (m_folder.isEmpty())

@@ -16,6 +16,10 @@ namespace Platform {
 // The key every copy of this user shares; it names the main window class and the user.
 QString DefaultInstanceKey();
 
+// The text with every character but a letter, a digit, '_', '-' and '.' made '_': no '/' takes a
+// file name made from it out of its folder.
+QString PlainFileName(QString text);
+
 // Run before the application object exists: where the temporary folder named (TMPDIR) is no folder,
 // the system's takes its place, so that neither this program nor Qt makes its folders at the root.
 void SettleTemporaryFolder();
@@ -58,6 +62,7 @@ void RemoveLeftoverSocketFile(const QString& socketPath);
 class TSingleInstance : public QObject {
     Q_OBJECT
 public:
+    // The key is made a plain file name: it names the lock file and the socket in the runtime folder.
     explicit TSingleInstance(QString key = DefaultInstanceKey(), QObject* parent = nullptr);
     ~TSingleInstance() override;
 

@@ -158,10 +158,7 @@ QString OwnCacheFolder(const QString& named, QString* problem)
 // A home folder may be shared by several hosts: a folder per host name under the cache folder.
 QString HostFolderName()
 {
-    QString host = QSysInfo::machineHostName();
-    for (QChar& c : host)
-        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-') && c != QLatin1Char('.'))
-            c = QLatin1Char('_');
+    const QString host = PlainFileName(QSysInfo::machineHostName());
     return host.isEmpty() || host.startsWith(QLatin1Char('.')) ? QStringLiteral("host-") + host : host;
 }
 

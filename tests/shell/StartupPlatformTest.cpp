@@ -30,6 +30,21 @@ void DeliverUntil(const std::function<bool()>& done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// A later start under `key` does not get the key, and its activation reaches `owner`.
+void ExpectALaterStartReaches(Platform::TSingleInstance& owner, const QString& key)
+{
+    int activates = 0;
+    const QMetaObject::Connection heard =
+        QObject::connect(&owner, &Platform::TSingleInstance::activateRequested, [&] { ++activates; });
+    Platform::TSingleInstance later(key);
+    EXPECT_FALSE(later.Claim());
+    EXPECT_EQ(later.LockError(), QString());
+    EXPECT_TRUE(later.SendActivate());
+    DeliverUntil([&] { return activates == 1; });
+    EXPECT_EQ(activates, 1);
+    QObject::disconnect(heard);
+}
+
 } // namespace
 
 TEST(StartupSingleInstance, SecondCopyCannotClaimAndItsRequestsReachTheFirst)
@@ -179,14 +194,7 @@ TEST(StartupSingleInstance, WhateverIsLeftAtTheSocketsNameKeepsNoLaterStartOut)
         Platform::TSingleInstance first(key);
         ASSERT_TRUE(first.Claim());
         EXPECT_EQ(first.ListenError(), QString());
-        int activates = 0;
-        QObject::connect(&first, &Platform::TSingleInstance::activateRequested, [&] { ++activates; });
-        Platform::TSingleInstance later(key);
-        EXPECT_FALSE(later.Claim());
-        EXPECT_EQ(later.LockError(), QString());
-        EXPECT_TRUE(later.SendActivate(500));
-        DeliverUntil([&] { return activates == 1; });
-        EXPECT_EQ(activates, 1);
+        ExpectALaterStartReaches(first, key);
     }
     EXPECT_TRUE(QFileInfo(target).isFile());
 }
@@ -229,6 +237,34 @@ TEST(StartupSingleInstance, DefaultKeyNamesTheWindowClassAndTheUser)
         EXPECT_TRUE(key.contains(user));
     }
 }
+
+#ifndef Q_OS_WIN
+// A key given to the program names its lock file and socket in the runtime folder: one that holds
+// a "/" or ".." is made a plain file name there, as the default key is. Nothing outside the runtime
+// folder is made or removed.
+TEST(StartupSingleInstance, AKeyStaysAFileNameInTheRuntimeFolder)
+{
+    const QString outside = QDir::tempPath() + QStringLiteral("/keys");
+    const RuntimeFolderScope folder(outside + QStringLiteral("/rt"));
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString name = TestKey();
+    // What a key "../<name>" would have removed as no lock of this user's.
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/target"), outside + QLatin1Char('/') + name + ".lock"));
+    for (const QString& key : {QStringLiteral("../") + name, QStringLiteral("sub/") + name, QStringLiteral("..")}) {
+        SCOPED_TRACE(key.toStdString());
+        Platform::TSingleInstance first(key);
+        ASSERT_TRUE(first.Claim()) << first.LockError().toStdString();
+        EXPECT_EQ(first.ListenError(), QString());
+        EXPECT_FALSE(first.Key().contains(QLatin1Char('/')));
+        EXPECT_TRUE(QFileInfo::exists(runtime + QLatin1Char('/') + first.Key() + QStringLiteral(".lock")));
+        ExpectALaterStartReaches(first, key);
+        QStringList there = QDir(outside).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        there.sort();
+        EXPECT_EQ(there.join(QStringLiteral(" ")).toStdString(), (name + QStringLiteral(".lock rt")).toStdString());
+        EXPECT_TRUE(QFileInfo(outside + QLatin1Char('/') + name + QStringLiteral(".lock")).isSymLink());
+    }
+}
+#endif
 
 TEST(StartupSiblings, ExecutableNamesCompareCaseInsensitiveOnFileNameOrPath)
 {

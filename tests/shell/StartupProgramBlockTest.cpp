@@ -295,12 +295,13 @@ TEST_F(Startup, ASocketThatCannotBeMadeIsReportedByTheFirstCopyAndTheNext)
 TEST_F(Startup, ALockThatCannotBeTakenIsReportedAndTheCopyRuns)
 {
     const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString missing = QStringLiteral("no-such-folder/") + TestKey();
+    const QString tooLong = TestKey() + QString(250, QLatin1Char('k')); // no file name is that long
     const QString blocked = TestKey();
     struct Case { QString key; bool folderAtTheLock; QString detail; };
     const Case cases[] = {
-        {missing, false, "the lock file " + folder + "/" + missing + ".lock cannot be made"},
-        {blocked, true, "the lock file " + folder + "/" + blocked + ".lock is held by no running copy and cannot be removed"},
+        {tooLong, false, "the lock file " + folder + "/" + tooLong + ".lock cannot be made"},
+        {blocked, true,
+         "the lock file " + folder + "/" + blocked + ".lock is held by no running copy and cannot be removed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.detail.toStdString());
