@@ -35,7 +35,6 @@ public:
             m_env.insert("ZORLA_SIBLING_PROGRAMS", siblings);
     }
     static QString Program() { return QStringLiteral(ZORLA_BUILD_DIR "/ZorlaTools"); }
-    const QString& Key() const { return m_key; }
     // How long a "-close" start waits for the running copy to end.
     void SetCloseWaitMs(int ms) { m_env.insert("ZORLA_CLOSE_WAIT_MS", QString::number(ms)); }
     // `readErrors`: the copy's stderr is kept for the test to read instead of passed on.
@@ -59,6 +58,20 @@ public:
             QThread::msleep(50);
         }
         return false;
+    }
+    // Closes a started copy once it listens, or kills it where it never does: true when it
+    // listened and then ended by itself with code 0.
+    bool CloseOnceListening(QProcess& copy) const
+    {
+        const bool listening = WaitListening();
+        if (listening)
+            Platform::TSingleInstance(m_key).SendClose();
+        if (!copy.waitForFinished(listening ? 20000 : 0)) {
+            copy.kill();
+            copy.waitForFinished(5000);
+            return false;
+        }
+        return listening && copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0;
     }
 
 private:
@@ -205,16 +218,7 @@ TEST_F(RealCopies, AFifoAtTheLocksNamesNeitherHangsNorKeepsTheStartOut)
         ASSERT_EQ(mkfifo(QFile::encodeName(base + QLatin1String(c.fifo)).constData(), 0600), 0);
         const ProgramCopies copies(key);
         auto copy = copies.Start({}, true);
-        const bool listening = copies.WaitListening();
-        if (listening)
-            Platform::TSingleInstance(key).SendClose();
-        if (!copy->waitForFinished(listening ? 20000 : 0)) {
-            copy->kill();
-            copy->waitForFinished(5000);
-        }
-        EXPECT_TRUE(listening);
-        EXPECT_EQ(copy->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(copy->exitCode(), 0);
+        EXPECT_TRUE(copies.CloseOnceListening(*copy));
         const QByteArray errors = copy->readAllStandardError();
         EXPECT_FALSE(errors.contains("cannot check for another running copy")) << errors.toStdString();
     }
@@ -240,14 +244,7 @@ TEST_F(RealCopies, AMissingTemporaryFolderMakesNothingAtTheRoot)
         const EnvironmentScope tmpdir("TMPDIR", QFile::encodeName(QDir::tempPath() + QStringLiteral("/missing")));
         const ProgramCopies copies(TestKey());
         auto copy = copies.Start({}, true);
-        const bool listening = copies.WaitListening();
-        if (listening)
-            Platform::TSingleInstance(copies.Key()).SendClose();
-        if (!copy->waitForFinished(listening ? 20000 : 0)) {
-            copy->kill();
-            copy->waitForFinished(5000);
-        }
-        EXPECT_TRUE(listening);
+        EXPECT_TRUE(copies.CloseOnceListening(*copy));
         const QByteArray errors = copy->readAllStandardError();
         EXPECT_FALSE(errors.contains(" /runtime-") || errors.contains("'/runtime-")) << errors.toStdString();
     }
