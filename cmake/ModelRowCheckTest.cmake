@@ -1,14 +1,25 @@
 # The per-model checks name the model a table misses: the RF tables' source with the 308's line of
-# one table taken out, and the catalogue with a row added to the enum but not to the catalogue, or
-# with the 308's entry taken out, each fail to compile, naming that model's row and no other.
-# Compiles with the flags of the RF tables' source in compile_commands.json.
+# every table taken out, and the catalogue with a row added to the enum but not to the catalogue, or
+# with the 308's entry taken out, each fail to compile with one error line per table that names
+# that model's row and that table, and no other error.
+# Compiles with the flags of the RF tables' source in compile_commands.json, the three copies at once.
 # Run as cmake -DSOURCE=<source tree> -DBUILD=<build tree> -DWORK=<scratch folder> -P ModelRowCheckTest.cmake.
 cmake_minimum_required(VERSION 3.25)
+
+# One compile, started by the test below: -DCOMPILE=<case folder>, whose file `command` holds the
+# command and `directory` its working folder; writes the compiler's output and its exit code there.
+if(DEFINED COMPILE)
+  file(READ ${COMPILE}/command command)
+  file(READ ${COMPILE}/directory directory)
+  execute_process(COMMAND ${command} WORKING_DIRECTORY ${directory} RESULT_VARIABLE result
+                  OUTPUT_FILE ${COMPILE}/output ERROR_FILE ${COMPILE}/output)
+  file(WRITE ${COMPILE}/result "${result}")
+  return()
+endif()
 
 set(rf_source ${SOURCE}/device/tables/RF_dBm_Lib1.cpp)
 set(catalog_header ${SOURCE}/device/board/ModelCatalog.h)
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/include/device/board)
 
 # The compiler and flags of the RF source, without the launcher, output and dependency files.
 file(READ ${BUILD}/compile_commands.json commands)
@@ -45,46 +56,42 @@ if(compiler_name STREQUAL "ccache")
 endif()
 list(REMOVE_AT flags 0)
 
-set(wrong "")
-# Compiles source (the fixture's include folder first) and expects a failure that names row and no
-# other row.
-function(expect_named case source row)
-  execute_process(COMMAND ${compiler} -I${WORK}/include ${flags} -fsyntax-only ${source}
-                  WORKING_DIRECTORY ${directory} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX MATCHALL "ModelRowCheck<(Row[A-Za-z0-9_]*|\\(TModelRow\\)[0-9]+)>" named "${out}")
-  list(REMOVE_DUPLICATES named)
-  if(result EQUAL 0)
-    set(wrong "${wrong}\n${case}: compiles")
-  elseif(NOT named STREQUAL "ModelRowCheck<${row}>")
-    string(SUBSTRING "${out}" 0 3000 head)
-    set(wrong "${wrong}\n${case}: names '${named}', not ModelRowCheck<${row}>:\n${head}")
-  endif()
-  set(wrong "${wrong}" PARENT_SCOPE)
+# A case: a folder with the source to compile and an include folder searched first.
+set(cases "")
+function(add_case case source)
+  file(MAKE_DIRECTORY ${WORK}/${case}/include)
+  file(WRITE ${WORK}/${case}/command "${compiler};-I${WORK}/${case}/include;${flags};-fsyntax-only;${source}")
+  file(WRITE ${WORK}/${case}/directory "${directory}")
+  set(cases ${cases} ${case} PARENT_SCOPE)
 endfunction()
 
-# Each RF table without the 308's line, one table at a time.
+# Every RF table without the 308's line: one error per table.
 file(READ ${rf_source} rf)
-set(offset 0)
-set(k 0)
+set(rf_tables "")
 while(TRUE)
-  string(SUBSTRING "${rf}" ${offset} -1 rest)
-  string(REGEX MATCH "\n[ \t]*{RowZorla308,[^\n]*" line "${rest}")
+  string(REGEX MATCH "\n[ \t]*{RowZorla308,[^\n]*" line "${rf}")
   if(line STREQUAL "")
     break()
   endif()
-  math(EXPR k "${k} + 1")
-  string(FIND "${rest}" "${line}" at)
+  string(FIND "${rf}" "${line}" at)
   string(LENGTH "${line}" length)
-  math(EXPR at "${offset} + ${at}")
-  math(EXPR offset "${at} + ${length}")
+  math(EXPR to "${at} + ${length}")
   string(SUBSTRING "${rf}" 0 ${at} before)
-  string(SUBSTRING "${rf}" ${offset} -1 after)
-  file(WRITE ${WORK}/rf_${k}.cpp "${before}${after}")
-  expect_named("RF table ${k} without the 308's line" ${WORK}/rf_${k}.cpp RowZorla308)
+  string(SUBSTRING "${rf}" ${to} -1 after)
+  set(rf "${before}${after}")
+  # The table the line was in: the last array declared before it.
+  string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\[\\] = {" declared "${before}")
+  string(REGEX REPLACE "\\[\\] = {" "" declared "${declared}")
+  list(GET declared -1 table)
+  list(APPEND rf_tables ${table})
 endwhile()
+list(LENGTH rf_tables k)
 if(k EQUAL 0)
   message(FATAL_ERROR "no line of RowZorla308 in ${rf_source}")
 endif()
+add_case(rf ${WORK}/rf/rf.cpp)
+file(WRITE ${WORK}/rf/rf.cpp "${rf}")
+set(rf_title "every RF table without the 308's line")
 
 # The catalogue with a row the enum gained but the catalogue did not.
 file(READ ${catalog_header} catalog)
@@ -94,9 +101,10 @@ if(NOT found)
 endif()
 math(EXPR raised "${CMAKE_MATCH_1} + 1")
 string(REPLACE "${found}" "RowZorlaNext = ${CMAKE_MATCH_1},\n    RowCount = ${raised}," raised_catalog "${catalog}")
-file(WRITE ${WORK}/include/device/board/ModelCatalog.h "${raised_catalog}")
-file(WRITE ${WORK}/catalog.cpp "#include \"device/board/ModelCatalog.h\"\n")
-expect_named("catalogue with a row without its entry" ${WORK}/catalog.cpp RowZorlaNext)
+add_case(new_row ${WORK}/new_row/catalog.cpp)
+file(WRITE ${WORK}/new_row/include/device/board/ModelCatalog.h "${raised_catalog}")
+file(WRITE ${WORK}/new_row/catalog.cpp "#include \"device/board/ModelCatalog.h\"\n")
+set(new_row_title "the catalogue with a row without its entry")
 
 # The catalogue without the 308's entry.
 string(FIND "${catalog}" "{.Row = RowZorla308," from)
@@ -112,8 +120,68 @@ endif()
 math(EXPR to "${from_next} + ${next}")
 string(SUBSTRING "${catalog}" 0 ${from} before)
 string(SUBSTRING "${catalog}" ${to} -1 after)
-file(WRITE ${WORK}/include/device/board/ModelCatalog.h "${before}${after}")
-expect_named("catalogue without the 308's entry" ${WORK}/catalog.cpp RowZorla308)
+add_case(no_308 ${WORK}/no_308/catalog.cpp)
+file(WRITE ${WORK}/no_308/include/device/board/ModelCatalog.h "${before}${after}")
+file(WRITE ${WORK}/no_308/catalog.cpp "#include \"device/board/ModelCatalog.h\"\n")
+set(no_308_title "the catalogue without the 308's entry")
+
+# The compiles run at once, as the commands of one pipeline (none reads its input or writes output).
+set(pipeline "")
+foreach(case ${cases})
+  list(APPEND pipeline COMMAND ${CMAKE_COMMAND} -DCOMPILE=${WORK}/${case} -P ${CMAKE_CURRENT_LIST_FILE})
+endforeach()
+execute_process(${pipeline} RESULTS_VARIABLE runs)
+if(NOT runs MATCHES "^0(;0)*$")
+  message(FATAL_ERROR "the compiles did not run: ${runs}")
+endif()
+
+# Each error line of a case names one check, ModelRowCheck<row, table>, and the checks named are
+# the row with each expected table once: the error line itself names the model, as a problem list
+# shows only that line.
+set(wrong "")
+function(expect_named case row)
+  set(tables ${ARGN})
+  file(READ ${WORK}/${case}/result result)
+  file(READ ${WORK}/${case}/output output)
+  set(out "${output}")
+  foreach(c "[" "]" ";")
+    string(REPLACE "${c}" "_" out "${out}")
+  endforeach()
+  string(REGEX MATCHALL "[^\n]*error:[^\n]*" errors "${out}")
+  set(named "")
+  set(stray OFF)
+  foreach(error ${errors})
+    if(error MATCHES "ModelRowCheck<(Row[A-Za-z0-9_]*|\\(TModelRow\\)[0-9]+)(, ([^<>]*::)?([A-Za-z0-9_]+))?>")
+      if(CMAKE_MATCH_4 STREQUAL "")
+        list(APPEND named "ModelRowCheck<${CMAKE_MATCH_1}>")
+      else()
+        list(APPEND named "ModelRowCheck<${CMAKE_MATCH_1}, ${CMAKE_MATCH_4}>")
+      endif()
+    else()
+      set(stray ON)
+    endif()
+  endforeach()
+  set(expected "")
+  foreach(table ${tables})
+    list(APPEND expected "ModelRowCheck<${row}, ${table}>")
+  endforeach()
+  list(SORT named)
+  list(SORT expected)
+  if(result EQUAL 0)
+    set(wrong "${wrong}\n${${case}_title}: compiles" PARENT_SCOPE)
+  elseif(NOT named STREQUAL expected OR stray)
+    list(JOIN named ", " named)
+    list(JOIN expected ", " expected)
+    if(stray)
+      set(named "${named} and other errors")
+    endif()
+    string(SUBSTRING "${output}" 0 4000 head)
+    set(wrong "${wrong}\n${${case}_title}: error lines name ${named}\nnot ${expected}:\n${head}" PARENT_SCOPE)
+  endif()
+endfunction()
+expect_named(rf RowZorla308 ${rf_tables})
+expect_named(new_row RowZorlaNext ModelCatalog)
+expect_named(no_308 RowZorla308 ModelCatalog)
 
 if(NOT wrong STREQUAL "")
   message(FATAL_ERROR "per-model checks:${wrong}")

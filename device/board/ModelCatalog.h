@@ -125,15 +125,18 @@ constexpr TModelRow FirstRowNotHeldOnce(const Table& table, RowOf rowOf)
             return m.Row;
     return RowNone;
 }
-// A per-model table's check where it is compiled, with the row its check found wrong:
+// A per-model table's check where it is compiled, with the row its check found wrong (and the table,
+// where it can be a template argument):
 //     static_assert(ModelRowCheck<FirstRowNotHeldOnce(Editors, rowOf)>::Passes, "one editor for every model");
-// A table that misses a model, or holds it twice or wrong, stops the build "in instantiation of
-// 'struct ModelRowCheck<RowZorla307>'": the model's row by name.
-template <TModelRow Row>
-struct ModelRowCheck {
-    static_assert(Row == RowNone, "a per-model table or the catalogue lacks the model of ModelRowCheck<...>, or "
-                                  "holds it twice or out of place (RowCount: an entry of no model)");
-    static constexpr bool Passes = Row == RowNone;
+// Only the check of RowNone is defined: a table that misses a model, or holds it twice or wrong,
+// stops the build with an error line of its own that names the model's row and the table given,
+// "incomplete type 'ModelRowCheck<RowZorla307, Lines>' used in nested name specifier" (RowCount: an
+// entry of no model).
+template <TModelRow Row, const auto&... Table>
+struct ModelRowCheck;
+template <const auto&... Table>
+struct ModelRowCheck<RowNone, Table...> {
+    static constexpr bool Passes = true;
 };
 
 // Entry i of the catalogue is the model of TModelRow i: the first row whose entry is another
@@ -146,7 +149,8 @@ constexpr TModelRow FirstMisplacedCatalogRow()
             return TModelRow(i);
     return RowNone;
 }
-static_assert(ModelRowCheck<FirstMisplacedCatalogRow()>::Passes, "catalogue row i must hold the model of TModelRow i");
+static_assert(ModelRowCheck<FirstMisplacedCatalogRow(), ModelCatalog>::Passes,
+              "catalogue row i must hold the model of TModelRow i");
 
 // A line of a per-model table: the model's row and its values.
 template <class T>
@@ -155,11 +159,11 @@ struct TRowLine {
     T Values;
 };
 // The values of a table of lines keyed by model row, indexed by row. The build stops naming the
-// first model the lines do not hold exactly once.
+// first model the lines do not hold exactly once, and the table.
 template <const auto& Lines>
 consteval auto ValuesByRow()
 {
-    static_assert(ModelRowCheck<FirstRowNotHeldOnce(Lines, [](const auto& line) { return line.Row; })>::Passes,
+    static_assert(ModelRowCheck<FirstRowNotHeldOnce(Lines, [](const auto& line) { return line.Row; }), Lines>::Passes,
                   "one line for every model");
     std::array<decltype(Lines[0].Values), RowCount> byRow{};
     for (const auto& line : Lines)
