@@ -175,7 +175,8 @@ void TModelEditorFrm::FitToScreen(QSize content)
     const QRect a = AvailableScreenArea(this);
     if (a.isEmpty())
         return;
-    const QSize room = ClientRoom(a);
+    const QMargins frame = ExpectedFrame(this);
+    const QSize room = ClientRoom(a, frame);
     QSize want = size().expandedTo(content);
     // Pages that scroll one way take room for the scroll bar the other way.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MainBox);
@@ -184,16 +185,18 @@ void TModelEditorFrm::FitToScreen(QSize content)
     if (content.width() > room.width())
         want.setHeight(qMax(want.height(), content.height() + bar));
     resize(want.boundedTo(room));
-    CentreInArea(this, a); // the title bar stays on the screen
+    CentreInArea(this, a, frame);
 }
 
 void TModelEditorFrm::setVisible(bool visible)
 {
     // Opening: the pages whole where the screen has the room. Fitted before the window is shown, so
-    // that the window manager places its frame, title bar included, where it is centred.
+    // that the window manager places its frame, title bar included, where it is centred; fitted
+    // again should its real frame be larger than the one expected.
     if (visible && !FormResizer1->AlreadyInitialized()) {
         ensurePolished();
         FitToScreen(ContentSizeHint());
+        KeepFrameInArea(this, [this](const QSize& room) { resize(size().boundedTo(room)); }, TFramePlace::Centred);
     }
     QDialog::setVisible(visible);
 }

@@ -20,9 +20,12 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 #include <cfenv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 int RoundHalfEven(double v)
 {
@@ -227,15 +230,30 @@ void TFormResizer::ResizeAll()
     }
 }
 
-void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QRect& avail)
-{
-    if (!dialog || dialog->findChild<QScrollArea*>(QStringLiteral("FitScrollBox"), Qt::FindDirectChildrenOnly))
-        return;
-    const QSize design = dialog->size();
-    const QSize room = ClientRoom(avail);
-    if (design.width() <= room.width() && design.height() <= room.height())
-        return;
+namespace {
+// The parts a dialog too large for its room is split into: the body that scrolls and the button row.
+struct TFitParts {
+    QScrollArea* scroll = nullptr;
+    QWidget* body = nullptr;
+    QWidget* row = nullptr;
+    QWidget* rowInner = nullptr;
+};
 
+TFitParts FitPartsOf(QDialog* dialog)
+{
+    TFitParts p;
+    p.scroll = dialog->findChild<QScrollArea*>(QStringLiteral("FitScrollBox"), Qt::FindDirectChildrenOnly);
+    p.row = dialog->findChild<QWidget*>(QStringLiteral("FitButtonRow"), Qt::FindDirectChildrenOnly);
+    if (!p.scroll || !p.row)
+        return {};
+    p.body = p.scroll->widget();
+    p.rowInner = p.row->findChild<QWidget*>(QStringLiteral("FitButtonRowInner"), Qt::FindDirectChildrenOnly);
+    return p;
+}
+
+// Splits a dialog of `design` size into a body that scrolls and the row of `buttons` below it.
+TFitParts SplitForScrolling(QDialog* dialog, const QList<QWidget*>& buttons, const QSize& design)
+{
     // The button row: from a little above the highest button to the bottom.
     int rowTop = design.height();
     for (const QWidget* b : buttons)
@@ -246,50 +264,42 @@ void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QR
     // The two parts are in the dialog before the controls move into them: a control that stays in
     // its window keeps its place in the Tab order, and the dialog its first stop.
     const QList<QWidget*> controls = dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    auto* scroll = new QScrollArea(dialog);
-    scroll->setObjectName(QStringLiteral("FitScrollBox"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("FitBody"));
-    body->resize(design.width(), rowTop);
-    scroll->setWidget(body);
-    ScrollToFocus(scroll);
-    auto* row = new QWidget(dialog);
-    row->setObjectName(QStringLiteral("FitButtonRow"));
-    auto* rowInner = new QWidget(row);
-    rowInner->resize(design.width(), rowHeight);
+    TFitParts p;
+    p.scroll = new QScrollArea(dialog);
+    p.scroll->setObjectName(QStringLiteral("FitScrollBox"));
+    p.scroll->setFrameShape(QFrame::NoFrame);
+    p.scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    p.body = new QWidget;
+    p.body->setObjectName(QStringLiteral("FitBody"));
+    p.body->resize(design.width(), rowTop);
+    p.scroll->setWidget(p.body);
+    ScrollToFocus(p.scroll);
+    p.row = new QWidget(dialog);
+    p.row->setObjectName(QStringLiteral("FitButtonRow"));
+    p.rowInner = new QWidget(p.row);
+    p.rowInner->setObjectName(QStringLiteral("FitButtonRowInner"));
+    p.rowInner->resize(design.width(), rowHeight);
     for (QWidget* w : controls) {
         if (w->isWindow())
             continue;
         const bool hidden = w->isHidden();
         const QPoint at = w->pos();
         if (at.y() >= rowTop) {
-            w->setParent(rowInner);
+            w->setParent(p.rowInner);
             w->move(at.x(), at.y() - rowTop);
         } else {
-            w->setParent(body);
+            w->setParent(p.body);
             w->move(at);
         }
         w->setHidden(hidden);
     }
-    for (QWidget* w : {body, rowInner})
+    for (QWidget* w : {p.body, p.rowInner})
         w->setAutoFillBackground(dialog->autoFillBackground());
 
-    const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
-    int w = design.width(), h = design.height();
-    const bool vertical = h > room.height();
-    if (vertical)
-        w += bar;
-    if (w > room.width()) {
-        w = room.width();
-        h += bar;
-    }
-    h = qMin(h, room.height());
-    scroll->setGeometry(0, 0, w, h - rowHeight);
-    row->setGeometry(0, h - rowHeight, w, rowHeight);
     // Scrolled sideways, the button row follows the body; a button of the row that gets the focus
     // is scrolled into view the same way.
+    QWidget* rowInner = p.rowInner;
+    QScrollArea* scroll = p.scroll;
     QScrollBar* sideways = scroll->horizontalScrollBar();
     QObject::connect(sideways, &QScrollBar::valueChanged, rowInner, [rowInner](int x) { rowInner->move(-x, 0); });
     QObject::connect(qApp, &QApplication::focusChanged, rowInner, [rowInner, sideways, scroll](QWidget*, QWidget* now) {
@@ -302,22 +312,81 @@ void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QR
         if (r.left() < sideways->value())
             sideways->setValue(r.left());
     });
-    scroll->lower();
+    p.scroll->lower();
+    if (dialog->isVisible()) { // split again once shown: the new parts show as the dialog does
+        p.scroll->show();
+        p.row->show();
+    }
+    return p;
+}
+} // namespace
+
+void FitDialogToRoom(QDialog* dialog, const QList<QWidget*>& buttons, const QSize& room)
+{
+    if (!dialog)
+        return;
+    TFitParts p = FitPartsOf(dialog);
+    if (!p.scroll) {
+        const QSize design = dialog->size();
+        if (design.width() <= room.width() && design.height() <= room.height())
+            return;
+        p = SplitForScrolling(dialog, buttons, design);
+    }
+    // Sized from the design, which the two parts keep: the same room gives the same size.
+    const int rowHeight = p.rowInner->height();
+    const QSize design(p.body->width(), p.body->height() + rowHeight);
+    const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, p.scroll);
+    int w = design.width(), h = design.height();
+    if (h > room.height())
+        w += bar;
+    if (w > room.width()) {
+        w = room.width();
+        h += bar;
+    }
+    h = qMin(h, room.height());
+    p.scroll->setGeometry(0, 0, w, h - rowHeight);
+    p.row->setGeometry(0, h - rowHeight, w, rowHeight);
     dialog->setFixedSize(w, h);
+}
+
+namespace {
+void FitDialogAndKeepItsFrame(QDialog* dialog, const QList<QWidget*>& buttons, const QRect& avail, TFramePlace place)
+{
+    if (!dialog)
+        return;
+    FitDialogToRoom(dialog, buttons, ClientRoom(avail, ExpectedFrame(dialog)));
+    const QPointer<QDialog> guarded(dialog);
+    const QList<QPointer<QWidget>> rowButtons(buttons.begin(), buttons.end());
+    KeepFrameInArea(
+        dialog,
+        [guarded, rowButtons](const QSize& room) {
+            QList<QWidget*> buttons;
+            for (const QPointer<QWidget>& b : rowButtons)
+                if (b)
+                    buttons << b.data();
+            FitDialogToRoom(guarded, buttons, room);
+        },
+        place);
+}
+} // namespace
+
+void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QRect& avail)
+{
+    FitDialogAndKeepItsFrame(dialog, buttons, avail, TFramePlace::Kept);
 }
 
 void FitAndCentreOnScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QScreen* screen)
 {
     if (!dialog || !screen)
         return;
-    FitDialogToScreen(dialog, buttons, screen->availableGeometry());
+    FitDialogAndKeepItsFrame(dialog, buttons, screen->availableGeometry(), TFramePlace::Centred);
     CentreInAvailableArea(dialog, screen);
 }
 
 void CentreInAvailableArea(QWidget* window, const QScreen* screen)
 {
     if (screen)
-        CentreInArea(window, screen->availableGeometry());
+        CentreInArea(window, screen->availableGeometry(), ExpectedFrame(window));
 }
 
 namespace {
@@ -340,16 +409,163 @@ QRect AvailableScreenArea(const QWidget* window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-QSize ClientRoom(const QRect& avail)
+QMargins WindowFrame(const QWidget* window)
 {
-    return QSize(avail.width() - FrameSideAllowance, avail.height() - TitleBarAllowance);
+    // The window's own margins: a widget's copy of them may still be those it had before the
+    // window manager framed it.
+    const QWindow* handle = window && window->isWindow() && window->isVisible() ? window->windowHandle() : nullptr;
+    if (!handle)
+        return {};
+    const QMargins m = handle->frameMargins();
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0)
+        return {};
+    return m;
 }
 
-void CentreInArea(QWidget* window, const QRect& avail)
+QRect FrameGeometry(const QWidget* window)
+{
+    return window ? window->geometry().marginsAdded(WindowFrame(window)) : QRect();
+}
+
+QMargins ExpectedFrame(const QWidget* window)
+{
+    QMargins largest;
+    bool framed = false;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == window || !w->isVisible() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog))
+            continue;
+        const QMargins m = WindowFrame(w);
+        if (m.isNull())
+            continue;
+        framed = true;
+        largest = QMargins(qMax(largest.left(), m.left()), qMax(largest.top(), m.top()),
+                           qMax(largest.right(), m.right()), qMax(largest.bottom(), m.bottom()));
+    }
+    return framed ? largest : FallbackFrame;
+}
+
+QSize ClientRoom(const QRect& avail, const QMargins& frame)
+{
+    return QSize(avail.width() - frame.left() - frame.right(), avail.height() - frame.top() - frame.bottom());
+}
+
+void CentreInArea(QWidget* window, const QRect& avail, const QMargins& frame)
 {
     if (!window || avail.isEmpty())
         return;
-    const int x = avail.x() + (avail.width() - window->width()) / 2;
-    const int y = avail.y() + qMax(0, (avail.height() - window->height() - TitleBarAllowance) / 2);
-    window->move(qMax(avail.x(), x), y);
+    const QSize outer = window->size().grownBy(frame);
+    const QPoint at(avail.x() + qMax(0, (avail.width() - outer.width()) / 2),
+                    avail.y() + qMax(0, (avail.height() - outer.height()) / 2));
+    // Placed by its client area, which the window manager puts where it is asked to, framed or not.
+    window->setGeometry(QRect(at + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+namespace {
+// Whether a frame is centred in `avail` to the pixel, where it has the room.
+bool IsCentred(const QRect& outer, const QRect& avail)
+{
+    const auto off = [](int before, int after, int fits) { return fits && std::abs(before - after) > 1; };
+    return !off(outer.left() - avail.left(), avail.right() - outer.right(), outer.width() < avail.width())
+           && !off(outer.top() - avail.top(), avail.bottom() - outer.bottom(), outer.height() < avail.height());
+}
+
+// Watches a window from each showing until its frame has settled, then keeps that frame in the
+// available area (and centred there, for a window that was centred).
+class TFrameKeeper : public QObject {
+public:
+    explicit TFrameKeeper(QWidget* window) : QObject(window), mWindow(window)
+    {
+        setObjectName(QStringLiteral("FrameKeeper"));
+        mPoll.setInterval(PollMs);
+        connect(&mPoll, &QTimer::timeout, this, &TFrameKeeper::Poll);
+        window->installEventFilter(this);
+        if (window->isVisible())
+            Start();
+    }
+    void Set(std::function<void(const QSize&)> shrink, TFramePlace place)
+    {
+        mShrink = std::move(shrink);
+        mPlace = place;
+    }
+    bool Waiting() const { return mPoll.isActive(); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == mWindow && e->type() == QEvent::Show)
+            Start();
+        else if (o == mWindow && e->type() == QEvent::Hide)
+            mPoll.stop();
+        return false;
+    }
+
+private:
+    static constexpr int PollMs = 25;
+    static constexpr int SettledPolls = 2; // the same frame this many times running
+    static constexpr int GiveUpMs = 5000;  // no window manager frames it
+    QWidget* mWindow;
+    std::function<void(const QSize&)> mShrink;
+    TFramePlace mPlace = TFramePlace::Kept;
+    QTimer mPoll;
+    QRect mLast;
+    int mSame = 0, mPolls = 0;
+
+    void Start()
+    {
+        mLast = QRect();
+        mSame = mPolls = 0;
+        mPoll.start();
+    }
+
+    void Poll()
+    {
+        if (++mPolls * PollMs > GiveUpMs || !mWindow->isVisible()) {
+            mPoll.stop();
+            return;
+        }
+        const QMargins frame = WindowFrame(mWindow);
+        const QRect outer = mWindow->geometry().marginsAdded(frame);
+        if (frame.isNull() || outer != mLast) {
+            mLast = outer;
+            mSame = 0;
+            return;
+        }
+        if (++mSame < SettledPolls)
+            return;
+        mPoll.stop();
+        const QRect avail = AvailableScreenArea(mWindow);
+        if (avail.isEmpty())
+            return;
+        const bool inside = avail.contains(outer);
+        if (inside && (mPlace == TFramePlace::Kept || IsCentred(outer, avail)))
+            return;
+        const QSize room = ClientRoom(avail, frame);
+        if (!inside && mShrink && (mWindow->width() > room.width() || mWindow->height() > room.height()))
+            mShrink(room);
+        CentreInArea(mWindow, avail, frame);
+    }
+};
+
+TFrameKeeper* FrameKeeperOf(const QWidget* window)
+{
+    return window ? dynamic_cast<TFrameKeeper*>(
+                        window->findChild<QObject*>(QStringLiteral("FrameKeeper"), Qt::FindDirectChildrenOnly))
+                  : nullptr;
+}
+} // namespace
+
+bool FrameKeeperWaiting(const QWidget* window)
+{
+    const TFrameKeeper* keeper = FrameKeeperOf(window);
+    return keeper && keeper->Waiting();
+}
+
+void KeepFrameInArea(QWidget* window, std::function<void(const QSize& room)> shrink, TFramePlace place)
+{
+    if (!window)
+        return;
+    TFrameKeeper* keeper = FrameKeeperOf(window);
+    if (!keeper)
+        keeper = new TFrameKeeper(window);
+    keeper->Set(std::move(shrink), place);
 }

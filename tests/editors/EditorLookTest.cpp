@@ -62,11 +62,9 @@ TEST_F(EditorLook, EveryEditorOpensInsideTheScreenWithRoomForItsTitleBar)
     for (const TModelFacts& m : ModelCatalog) {
         std::unique_ptr<IModelEditor> editor = CreateModelEditor(m.Row);
         QDialog* form = editor->Form();
+        // With no window framed, as here, the frame it keeps room for is the fallback's.
         const QRect avail = form->screen()->availableGeometry();
-        EXPECT_GE(form->x(), avail.x()) << m.TypeKey;
-        EXPECT_GE(form->y(), avail.y()) << m.TypeKey;
-        EXPECT_LE(form->x() + form->width(), avail.x() + avail.width()) << m.TypeKey;
-        EXPECT_LE(form->y() + form->height() + TitleBarAllowance, avail.y() + avail.height()) << m.TypeKey;
+        EXPECT_TRUE(avail.contains(form->geometry().marginsAdded(FallbackFrame))) << m.TypeKey;
     }
 }
 

@@ -32,10 +32,11 @@ void ForEveryEditorOpened(QSize screen, const EditorVisit& visit)
     SetScreenAreaForTests(QRect());
 }
 
-// The window with the room for its title bar is inside the screen.
+// The window with the room for its frame (with no window framed, as here, the fallback's) is inside
+// the screen.
 void ExpectInside(const TModelEditorFrm& form, QSize screen, const std::string& what)
 {
-    EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(QRect(form.pos(), form.size() + QSize(0, TitleBarAllowance))))
+    EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(form.geometry().marginsAdded(FallbackFrame)))
         << what << ": " << form.x() << ", " << form.y() << ", " << form.width() << " x " << form.height();
 }
 

@@ -188,10 +188,11 @@ TEST_F(VantoFixture, PushbuttonCodeDialogCentredOnTheScreen)
         VantoKeySetFrm->CancelBtn->click();
     });
     EXPECT_FALSE(VantoKeySetEditFunctionCode(code, form.get()));
-    // The window with the room for its title bar is centred; without a frame, as here, the window
-    // sits half that room above the centre.
-    const QPoint want = form->screen()->availableGeometry().center() - QPoint(0, TitleBarAllowance / 2);
-    EXPECT_LE((centre - want).manhattanLength(), 8) << centre.x() << "," << centre.y();
+    // The window's frame is centred, by the frame of the editor it opens over (the platform's).
+    const QMargins frame = WindowFrame(form.get());
+    const QPoint want = form->screen()->availableGeometry().center()
+                        + QPoint((frame.left() - frame.right()) / 2, (frame.top() - frame.bottom()) / 2);
+    EXPECT_LE((centre - want).manhattanLength(), 1) << centre.x() << "," << centre.y();
 }
 
 TEST_F(VantoFixture, CodeDialogFitsASmallScreenWithOkAndCancelInView)

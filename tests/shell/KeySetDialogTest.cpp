@@ -351,10 +351,11 @@ TEST_F(KeySet, DialogCentredOnTheScreenNotOnTheEditor)
         KeySetFrm1->CancelBtn->click();
     });
     EXPECT_FALSE(KeySetEditFunctionCode(307, code, &editor));
-    // The window with the room for its title bar is centred; without a frame, as here, the window
-    // sits half that room above the centre.
-    const QPoint want = editor.screen()->availableGeometry().center() - QPoint(0, TitleBarAllowance / 2);
-    EXPECT_LE((centre - want).manhattanLength(), 8) << centre.x() << "," << centre.y();  // frame margins aside
+    // The window's frame is centred, by the frame of the editor it opens over (the platform's).
+    const QMargins frame = WindowFrame(&editor);
+    const QPoint want = editor.screen()->availableGeometry().center()
+                        + QPoint((frame.left() - frame.right()) / 2, (frame.top() - frame.bottom()) / 2);
+    EXPECT_LE((centre - want).manhattanLength(), 1) << centre.x() << "," << centre.y();
 }
 
 TEST_F(KeySet, OkWithoutChangesKeepsEveryConsistentPair)
