@@ -143,15 +143,16 @@ void TSelectEditorFrm::FormCreate()
 
 void TSelectEditorFrm::FitToScreen()
 {
-    // Not wider than the screen, not taller than the screen less 30 pixels; centred.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        if (width() > avail.width())
-            resize(avail.width(), height());
-        if (height() > avail.height() - 30)
-            resize(width(), avail.height() - 30);
-        move(avail.center() - rect().center());
-    }
+    // Not larger than the screen leaves it with its frame (the title bar's 30 pixels where nothing
+    // is framed yet); its frame centred there. Fitted again once the window manager has framed it,
+    // where that frame does not fit.
+    const QRect avail = AvailableScreenArea(this);
+    if (avail.isEmpty())
+        return;
+    const QMargins frame = ExpectedFrame(this);
+    resize(size().boundedTo(ClientRoom(avail, frame)));
+    CentreInArea(this, avail, frame);
+    KeepFrameInArea(this, [this](const QSize& room) { resize(size().boundedTo(room)); }, TFramePlace::Centred);
 }
 
 void TSelectEditorFrm::UpdateCaption()

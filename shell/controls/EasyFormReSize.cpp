@@ -479,20 +479,22 @@ public:
         mPoll.setInterval(PollMs);
         connect(&mPoll, &QTimer::timeout, this, &TFrameKeeper::Poll);
         window->installEventFilter(this);
-        if (window->isVisible())
-            Start();
     }
+    // Armed for the window's next showing, or its showing now.
     void Set(std::function<void(const QSize&)> shrink, TFramePlace place)
     {
         mShrink = std::move(shrink);
         mPlace = place;
+        mArmed = true;
+        if (mWindow->isVisible())
+            Start();
     }
     bool Waiting() const { return mPoll.isActive(); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == mWindow && e->type() == QEvent::Show)
+        if (o == mWindow && e->type() == QEvent::Show && mArmed)
             Start();
         else if (o == mWindow && e->type() == QEvent::Hide)
             mPoll.stop();
@@ -506,12 +508,14 @@ private:
     QWidget* mWindow;
     std::function<void(const QSize&)> mShrink;
     TFramePlace mPlace = TFramePlace::Kept;
+    bool mArmed = false;
     QTimer mPoll;
     QRect mLast;
     int mSame = 0, mPolls = 0;
 
     void Start()
     {
+        mArmed = false;
         mLast = QRect();
         mSame = mPolls = 0;
         mPoll.start();

@@ -126,11 +126,12 @@ void FitAndCentreOnScreen(QDialog* dialog, const QList<QWidget*>& buttons, const
 void CentreInAvailableArea(QWidget* window, const QScreen* screen);
 // The same in `avail` with `frame`.
 void CentreInArea(QWidget* window, const QRect& avail, const QMargins& frame);
-// Each time `window` is shown: once the window manager has framed it and the frame has stopped
-// changing, a frame that is not wholly inside the available area is made to fit: `shrink` gets the
-// room the real frame leaves the client area (it may shrink the window, never grow it), then the
-// frame is centred there. A window placed centred is also centred again by its real frame where it
-// is not. Checked once per showing; a later call replaces `shrink` and `place`.
+// At the window's next showing (or now, where it is shown): once the window manager has framed it
+// and the frame has stopped changing, a frame that is not wholly inside the available area is made
+// to fit: `shrink` gets the room the real frame leaves the client area (it may shrink the window,
+// never grow it), then the frame is centred there. A window placed centred is also centred again by
+// its real frame where it is not. Each call covers one showing: a window shown again later stays
+// where the user left it.
 enum class TFramePlace { Kept, Centred };
 void KeepFrameInArea(QWidget* window, std::function<void(const QSize& room)> shrink,
                      TFramePlace place = TFramePlace::Kept);

@@ -1,14 +1,17 @@
-// Where the editors and the pushbutton dialogs open on a desktop with a window manager: the whole
-// frame, title bar included, inside the screen's available area (the work area: a task bar's room
-// left out), whether the editor kept its design size or grew to the long texts of a catalogue, and
-// whatever the size of the window manager's frame. Over a framed main window they take its frame
-// and open centred; with no window framed yet they are fitted again once their frame is known.
+// Where the main window, the editors and the pushbutton dialogs open on a desktop with a window
+// manager: the whole frame, title bar included, inside the screen's available area (the work area:
+// a task bar's room left out), whether the editor kept its design size or grew to the long texts of
+// a catalogue, and whatever the size of the window manager's frame. Over the framed main window
+// they take its frame and open centred; with no window framed yet they are fitted again once their
+// frame is known.
 #include "common/EditorWindows.h"
 #include "common/LongCatalogue.h"
 #include "device/board/ModelCatalog.h"
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"
 #include "shell/BtnSetUnit2.h"
 #include "shell/KeySetUnit1.h"
+#include "shell/SelectEditorUnit1.h"
+#include "shell/UsbStatusTimerUnit.h"
 #include "shell/controls/EasyFormReSize.h"
 
 #include <QApplication>
@@ -85,18 +88,27 @@ void ExpectWholeFrameOnScreen(QWidget& window, const std::string& what, TPlace p
     }
 }
 
-// Stands for the main window, which the window manager has framed before an editor opens.
+// The main window, framed by the window manager before an editor or dialog opens.
 struct FramedMainWindow {
     FramedMainWindow()
+        : terminate(TSelectEditorFrm::SetTerminateHookForTests([] {}))
     {
-        window.setWindowTitle(QStringLiteral("Zorla Tools"));
-        window.resize(480, 320);
+        ResetStatusMonitorState();
         window.show();
-        WaitForFrame(window);
+        ExpectWholeFrameOnScreen(window, "main window", {true, nullptr});
         frame = WindowFrame(&window);
         EXPECT_FALSE(frame.isNull()) << "the main window has no frame";
     }
-    QWidget window;
+    ~FramedMainWindow()
+    {
+        window.hide();
+        TSelectEditorFrm::SetTerminateHookForTests(terminate);
+        ResetStatusMonitorState();
+    }
+    FramedMainWindow(const FramedMainWindow&) = delete;
+    FramedMainWindow& operator=(const FramedMainWindow&) = delete;
+    std::function<void()> terminate;
+    TSelectEditorFrm window;
     QMargins frame;
 };
 
@@ -144,6 +156,11 @@ protected:
 
 } // namespace
 
+TEST_F(EditorFrame, MainWindowOpensWithItsWholeFrameCentredOnTheScreen)
+{
+    FramedMainWindow main; // checks itself
+}
+
 TEST_F(EditorFrame, EditorsOpenedOverTheFramedMainWindowHaveTheirWholeFrameCentredOnTheScreen)
 {
     FramedMainWindow main;
@@ -162,21 +179,21 @@ TEST_F(EditorFrame, EditorsOpenedWithNoWindowFramedYetFitTheirRealFrameOnceShown
 
 TEST_F(EditorFrame, PushbuttonDialogsOpenWithTheirWholeFrameOnTheScreen)
 {
-    FramedMainWindow editor; // the dialogs open over an editor
+    FramedMainWindow main; // the dialogs open over an editor, which opens over it
     for (int row : {RowZorla304, RowZorla308}) {
         const TModelFacts& m = ModelCatalog[row];
         ExpectModalDialogFramedOnScreen(std::string("function code dialog of the ") + m.TypeKey, {true, nullptr}, [&] {
             QString code = row == RowZorla304 ? QStringLiteral("1234") : QStringLiteral("123456");
-            KeySetEditFunctionCode(m.ModelCode, code, &editor.window);
+            KeySetEditFunctionCode(m.ModelCode, code, &main.window);
         });
     }
     ExpectModalDialogFramedOnScreen("Vanto code dialog", {true, nullptr}, [&] {
         QString code = QStringLiteral("123456");
-        VantoKeySetEditFunctionCode(code, &editor.window);
+        VantoKeySetEditFunctionCode(code, &main.window);
     });
     // Centred over the editor that opens it.
     ExpectModalDialogFramedOnScreen("pushbutton pair dialog", {}, [&] {
-        RunBtnSetFrm2(&editor.window, QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("1"),
+        RunBtnSetFrm2(&main.window, QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("1"),
                       QStringLiteral("2"), [] {}, [] {});
     });
 }

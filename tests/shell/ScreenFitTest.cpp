@@ -17,9 +17,11 @@
 #include "shell/controls/ElidingCaption.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
@@ -164,6 +166,38 @@ TEST_F(ScreenFit, DialogTallerThanTheScreenScrollsWithOkAndCancelInView)
     EXPECT_EQ(pair.size(), before);
     EXPECT_EQ(pair.findChild<QScrollArea*>("FitScrollBox"), nullptr);
     EXPECT_EQ(pair.OkBtn->parentWidget(), &pair);
+}
+
+TEST_F(ScreenFit, DialogWhoseRealFrameDoesNotFitIsFittedAgainOnceShown)
+{
+    // Fitted for a larger screen, then shown on a smaller one: the frame the window manager gives it
+    // (the offscreen platform's) leaves the screen, so the shown dialog is fitted again to that frame.
+    TKeySetFrm1 keys;
+    const QSize design = keys.size();
+    FitDialogToScreen(&keys, {keys.OkBtn, keys.CancelBtn}, QRect(0, 0, 1366, 768));
+    ASSERT_EQ(keys.size(), design);
+    const QRect screen(0, 0, 1024, 600);
+    SetScreenAreaForTests(screen);
+    keys.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (FrameKeeperWaiting(&keys) && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    QApplication::processEvents();
+    SetScreenAreaForTests(QRect());
+    const QMargins frame = WindowFrame(&keys);
+    ASSERT_FALSE(frame.isNull()) << "the platform gives no frame";
+    const QRect outer = FrameGeometry(&keys);
+    EXPECT_TRUE(screen.contains(outer)) << outer.x() << ", " << outer.y() << ", " << outer.width() << " x " << outer.height();
+    EXPECT_LE(std::abs(outer.top() - (screen.bottom() - outer.bottom())), 1) << "centred";
+    auto* box = keys.findChild<QScrollArea*>("FitScrollBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->widget()->height() + keys.OkBtn->parentWidget()->height(), design.height());
+    for (QWidget* b : {static_cast<QWidget*>(keys.OkBtn), static_cast<QWidget*>(keys.CancelBtn)})
+        EXPECT_TRUE(WhollyInView(b, &keys)) << b->objectName().toStdString();
 }
 
 TEST_F(ScreenFit, LongGermanCaptionsWrapOrEndInAnEllipsis)
