@@ -146,13 +146,7 @@ void TSelectEditorFrm::FitToScreen()
     // Not larger than the screen leaves it with its frame (the title bar's 30 pixels where nothing
     // is framed yet); its frame centred there. Fitted again once the window manager has framed it,
     // where that frame does not fit.
-    const QRect avail = AvailableScreenArea(this);
-    if (avail.isEmpty())
-        return;
-    const QMargins frame = ExpectedFrame(this);
-    resize(size().boundedTo(ClientRoom(avail, frame)));
-    CentreInArea(this, avail, frame);
-    KeepFrameInArea(this, [this](const QSize& room) { resize(size().boundedTo(room)); }, TFramePlace::Centred);
+    FitAndCentreWindow(this, size(), AvailableScreenArea(this), ExpectedFrame(this));
 }
 
 void TSelectEditorFrm::UpdateCaption()

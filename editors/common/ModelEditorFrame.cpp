@@ -184,8 +184,7 @@ void TModelEditorFrm::FitToScreen(QSize content)
         want.setWidth(qMax(want.width(), content.width() + bar));
     if (content.width() > room.width())
         want.setHeight(qMax(want.height(), content.height() + bar));
-    resize(want.boundedTo(room));
-    CentreInArea(this, a, frame);
+    FitAndCentreWindow(this, want, a, frame);
 }
 
 void TModelEditorFrm::setVisible(bool visible)
@@ -196,7 +195,6 @@ void TModelEditorFrm::setVisible(bool visible)
     if (visible && !FormResizer1->AlreadyInitialized()) {
         ensurePolished();
         FitToScreen(ContentSizeHint());
-        KeepFrameInArea(this, [this](const QSize& room) { resize(size().boundedTo(room)); }, TFramePlace::Centred);
     }
     QDialog::setVisible(visible);
 }

@@ -350,21 +350,19 @@ void FitDialogToRoom(QDialog* dialog, const QList<QWidget*>& buttons, const QSiz
 }
 
 namespace {
-void FitDialogAndKeepItsFrame(QDialog* dialog, const QList<QWidget*>& buttons, const QRect& avail, TFramePlace place)
+void FitDialogAndKeepItsFrame(QDialog* dialog, const QList<QWidget*>& buttons, const QSize& room, TFramePlace place)
 {
-    if (!dialog)
-        return;
-    FitDialogToRoom(dialog, buttons, ClientRoom(avail, ExpectedFrame(dialog)));
-    const QPointer<QDialog> guarded(dialog);
+    FitDialogToRoom(dialog, buttons, room);
+    // The keeper is the dialog's child: it calls back only while the dialog is there.
     const QList<QPointer<QWidget>> rowButtons(buttons.begin(), buttons.end());
     KeepFrameInArea(
         dialog,
-        [guarded, rowButtons](const QSize& room) {
+        [dialog, rowButtons](const QSize& room) {
             QList<QWidget*> buttons;
             for (const QPointer<QWidget>& b : rowButtons)
                 if (b)
                     buttons << b.data();
-            FitDialogToRoom(guarded, buttons, room);
+            FitDialogToRoom(dialog, buttons, room);
         },
         place);
 }
@@ -372,21 +370,28 @@ void FitDialogAndKeepItsFrame(QDialog* dialog, const QList<QWidget*>& buttons, c
 
 void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QRect& avail)
 {
-    FitDialogAndKeepItsFrame(dialog, buttons, avail, TFramePlace::Kept);
+    if (dialog)
+        FitDialogAndKeepItsFrame(dialog, buttons, ClientRoom(avail, ExpectedFrame(dialog)), TFramePlace::Kept);
 }
 
 void FitAndCentreOnScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QScreen* screen)
 {
     if (!dialog || !screen)
         return;
-    FitDialogAndKeepItsFrame(dialog, buttons, screen->availableGeometry(), TFramePlace::Centred);
-    CentreInAvailableArea(dialog, screen);
+    const QRect avail = screen->availableGeometry();
+    const QMargins frame = ExpectedFrame(dialog);
+    FitDialogAndKeepItsFrame(dialog, buttons, ClientRoom(avail, frame), TFramePlace::Centred);
+    CentreInArea(dialog, avail, frame);
 }
 
-void CentreInAvailableArea(QWidget* window, const QScreen* screen)
+void FitAndCentreWindow(QWidget* window, const QSize& want, const QRect& avail, const QMargins& frame)
 {
-    if (screen)
-        CentreInArea(window, screen->availableGeometry(), ExpectedFrame(window));
+    if (!window || avail.isEmpty())
+        return;
+    window->resize(want.boundedTo(ClientRoom(avail, frame)));
+    CentreInArea(window, avail, frame);
+    KeepFrameInArea(
+        window, [window](const QSize& room) { window->resize(window->size().boundedTo(room)); }, TFramePlace::Centred);
 }
 
 namespace {

@@ -121,11 +121,11 @@ void FitDialogToScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QR
 void FitDialogToRoom(QDialog* dialog, const QList<QWidget*>& buttons, const QSize& room);
 // Fits the dialog to the available area of `screen` and centres its frame there.
 void FitAndCentreOnScreen(QDialog* dialog, const QList<QWidget*>& buttons, const QScreen* screen);
-// Centres a window with the frame it is to get (ExpectedFrame) in the available area of `screen`;
-// the frame's top left corner never leaves that area.
-void CentreInAvailableArea(QWidget* window, const QScreen* screen);
-// The same in `avail` with `frame`.
+// Centres a window with `frame` in `avail`; the frame's top left corner never leaves that area.
 void CentreInArea(QWidget* window, const QRect& avail, const QMargins& frame);
+// Sizes a window to `want` as far as `avail` leaves room for `frame` (ClientRoom), centres it there,
+// and keeps it so once it is framed (KeepFrameInArea: shrunk to the room of its real frame).
+void FitAndCentreWindow(QWidget* window, const QSize& want, const QRect& avail, const QMargins& frame);
 // At the window's next showing (or now, where it is shown): once the window manager has framed it
 // and the frame has stopped changing, a frame that is not wholly inside the available area is made
 // to fit: `shrink` gets the room the real frame leaves the client area (it may shrink the window,
