@@ -4,7 +4,7 @@
 # some texts. Qt's translations: the file dialogs and standard buttons in the chosen language. An X
 # server and window managers (a small frame and a larger one, with a task bar) for the tests of
 # framed windows.
-ZORLA_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libhidapi-dev
+ZORLA_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libhidapi-dev libxcb1-dev
                 libgtest-dev gettext fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
                 xvfb openbox icewm x11-utils procps"
 

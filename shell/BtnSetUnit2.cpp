@@ -4,7 +4,7 @@
 #include "device/lang/LangDefaultMsgUnit1.h"
 #include "device/lang/gnugettext_Packages.h"
 #include "shell/controls/DialogKeyboard.h"
-#include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ScreenFit.h"
 #include "shell/controls/ElidingCaption.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"

@@ -13,6 +13,7 @@
 #include "shell/EditorFactory.h"
 #include "shell/UsbStatusTimerUnit.h"
 #include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ScreenFit.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 
 #include <QApplication>
@@ -143,9 +144,9 @@ void TSelectEditorFrm::FormCreate()
 
 void TSelectEditorFrm::FitToScreen()
 {
-    // Not larger than the screen leaves it with its frame (the title bar's 30 pixels where nothing
-    // is framed yet); its frame centred there. Fitted again once the window manager has framed it,
-    // where that frame does not fit.
+    // Not larger than the screen leaves it with the frame it is to get (ExpectedFrame); that frame
+    // centred there. Fitted again once the window manager has framed it, where its real frame does
+    // not fit or is not centred.
     FitAndCentreWindow(this, size(), AvailableScreenArea(this), ExpectedFrame(this));
 }
 

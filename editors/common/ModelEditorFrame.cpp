@@ -3,6 +3,7 @@
 #include "editors/common/ModelEditorFrame.h"
 
 #include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ScreenFit.h"
 
 #include "device/link/ApiUSB.h"
 #include "device/board/CommFunitBoard.h"
@@ -189,9 +190,9 @@ void TModelEditorFrm::FitToScreen(QSize content)
 
 void TModelEditorFrm::setVisible(bool visible)
 {
-    // Opening: the pages whole where the screen has the room. Fitted before the window is shown, so
-    // that the window manager places its frame, title bar included, where it is centred; fitted
-    // again should its real frame be larger than the one expected.
+    // Opening: the pages whole where the screen has the room. Fitted by the frame it is to get before
+    // the window is shown, so that the window manager maps its frame, title bar included, centred
+    // where it stays; fitted again should its real frame be other than the one expected.
     if (visible && !FormResizer1->AlreadyInitialized()) {
         ensurePolished();
         FitToScreen(ContentSizeHint());

@@ -1,9 +1,12 @@
 // Where the main window, the editors and the pushbutton dialogs open on a desktop with a window
-// manager: the whole frame, title bar included, inside the screen's available area (the work area:
-// a task bar's room left out), whether the editor kept its design size or grew to the long texts of
-// a catalogue, and whatever the size of the window manager's frame. Over the framed main window
-// they take its frame and open centred; with no window framed yet they are fitted again once their
-// frame is known.
+// manager, opened as the program opens them: sampled from the X server every 20 ms from their
+// mapping, a window once framed never moves or changes size by itself; its whole frame, title bar
+// included, is inside the screen's available area (the work area: a task bar's room left out) and
+// centred there, whether an editor kept its design size or grew to the long texts of a catalogue,
+// and whatever the size of the window manager's frame. A move the user makes as soon as the frame
+// is there stays.
+#include "FrameWatch.h"
+
 #include "common/EditorWindows.h"
 #include "common/LongCatalogue.h"
 #include "device/board/ModelCatalog.h"
@@ -12,137 +15,179 @@
 #include "shell/KeySetUnit1.h"
 #include "shell/SelectEditorUnit1.h"
 #include "shell/UsbStatusTimerUnit.h"
-#include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ScreenFit.h"
+#include "sim/SimProgrammer.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QThread>
-#include <QTimer>
 #include <gtest/gtest.h>
-#include <string>
 
 namespace {
 
-// Events until the window manager has framed the window, the program has fitted it to that frame,
-// and it stopped moving. Returns the frame as first seen.
-QRect WaitForFrame(QWidget& window)
+// Events until the watch has finished (at most 10 s).
+void WaitFor(const TFrameWatch& watch)
 {
-    QElapsedTimer timer;
-    timer.start();
-    QRect first, last;
-    qint64 sameSince = -1;
-    while (timer.elapsed() < 10000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!watch.Finished() && waited.elapsed() < 10000) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-        const QRect frame = FrameGeometry(&window);
-        if (first.isNull() && frame != window.geometry())
-            first = frame;
-        if (frame == window.geometry() || frame != last || FrameKeeperWaiting(&window)) {
-            last = frame;
-            sameSince = timer.elapsed();
-        } else if (timer.elapsed() - sameSince >= 100) {
-            return first;
-        }
-        QThread::msleep(10);
+        QThread::msleep(5);
     }
-    ADD_FAILURE() << "no frame after 10 s";
-    return first;
+    EXPECT_TRUE(watch.Finished()) << "not shown and mapped within 10 s";
 }
 
-std::string Text(const QRect& r)
+// Events until `window` is mapped again.
+void WaitMapped(QWidget& window)
 {
-    return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x "
-           + std::to_string(r.height());
+    QElapsedTimer waited;
+    waited.start();
+    bool mapped = false;
+    while (!mapped && waited.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        SampleX(window.winId(), &mapped);
+    }
 }
 
-// How a window is to be placed: anywhere inside the available area; centred there; or centred
-// there as soon as it is framed, by the frame of a window framed before it (`by`).
-struct TPlace {
-    bool centred = false;
-    const QMargins* by = nullptr;
-};
-
-// A framed window's frame: a title bar, wholly inside the available area, and where it has the room
-// and is to be, centred there to the pixel.
-void ExpectWholeFrameOnScreen(QWidget& window, const std::string& what, TPlace place)
+// A window framed once and never changed after; its last frame with a title bar and wholly inside
+// the available area; where it has the room and `centred`, centred there to the pixel.
+void ExpectOpenedWhereItStays(const TFrameWatch& watch, const std::string& what, bool centred)
 {
-    const QRect first = WaitForFrame(window);
-    const QRect frame = FrameGeometry(&window);
-    const QRect client = window.geometry();
-    const QRect avail = window.screen()->availableGeometry();
-    const std::string seen = what + ": frame " + Text(frame) + ", client " + Text(client) + ", available "
+    ASSERT_TRUE(watch.Shown()) << what << ": not shown";
+    ASSERT_FALSE(watch.Samples().empty()) << what << ": never framed";
+    EXPECT_EQ(watch.FirstChange(), "") << what << ": moved once framed";
+    const TXSample& s = watch.Samples().back();
+    const QRect avail = watch.Available();
+    const std::string seen = what + ": frame " + Text(s.frame) + ", client " + Text(s.client) + ", available "
                              + Text(avail);
-    EXPECT_GT(client.top(), frame.top()) << seen << ": no title bar";
-    EXPECT_TRUE(avail.contains(frame)) << seen;
-    if (!place.centred)
+    EXPECT_GT(s.client.top(), s.frame.top()) << seen << ": no title bar";
+    EXPECT_TRUE(avail.contains(s.frame)) << seen;
+    if (!centred)
         return;
-    if (frame.width() < avail.width()) {
-        EXPECT_LE(std::abs((frame.left() - avail.left()) - (avail.right() - frame.right())), 1) << seen;
+    if (s.frame.width() < avail.width()) {
+        EXPECT_LE(std::abs((s.frame.left() - avail.left()) - (avail.right() - s.frame.right())), 1) << seen;
     }
-    if (frame.height() < avail.height()) {
-        EXPECT_LE(std::abs((frame.top() - avail.top()) - (avail.bottom() - frame.bottom())), 1) << seen;
-    }
-    // Where its frame is the same as the one it was placed by, it opened where it stays.
-    if (place.by && WindowFrame(&window) == *place.by) {
-        EXPECT_EQ(Text(first), Text(frame)) << seen << ": moved once framed";
+    if (s.frame.height() < avail.height()) {
+        EXPECT_LE(std::abs((s.frame.top() - avail.top()) - (avail.bottom() - s.frame.bottom())), 1) << seen;
     }
 }
 
-// The main window, framed by the window manager before an editor or dialog opens.
-struct FramedMainWindow {
-    FramedMainWindow()
-        : terminate(TSelectEditorFrm::SetTerminateHookForTests([] {}))
-    {
-        ResetStatusMonitorState();
-        window.show();
-        ExpectWholeFrameOnScreen(window, "main window", {true, nullptr});
-        frame = WindowFrame(&window);
-        EXPECT_FALSE(frame.isNull()) << "the main window has no frame";
-    }
-    ~FramedMainWindow()
+// At the first framed sample, the window is moved through the window manager towards the top left
+// corner of the available area, as far as the frame stays inside it (up to 20 pixels each way);
+// `movedTo`: where its client area is to stand then.
+void MoveWhenFramed(TFrameWatch& watch, QRect& movedTo)
+{
+    watch.framed = [&watch, &movedTo](QWidget& window, const TXSample& s) {
+        const QPoint by(-qMin(20, s.frame.left() - watch.Available().left()),
+                        -qMin(20, s.frame.top() - watch.Available().top()));
+        EXPECT_FALSE(by.isNull()) << "no room to move the window";
+        movedTo = s.client.translated(by);
+        MoveThroughWindowManager(window.winId(), movedTo.topLeft());
+    };
+}
+void ExpectTheMoveStayed(const TFrameWatch& watch, const QRect& movedTo, const std::string& what)
+{
+    ASSERT_FALSE(watch.Samples().empty()) << what << ": never framed";
+    EXPECT_EQ(Text(watch.Samples().back().client), Text(movedTo)) << what << ": the user's move was undone";
+}
+
+// The main window as the program starts it, the status monitor fresh, no end of the process.
+class ProgramMainWindow {
+public:
+    ProgramMainWindow() : terminate(TSelectEditorFrm::SetTerminateHookForTests([] {})) { ResetStatusMonitorState(); }
+    ~ProgramMainWindow()
     {
         window.hide();
         TSelectEditorFrm::SetTerminateHookForTests(terminate);
         ResetStatusMonitorState();
     }
-    FramedMainWindow(const FramedMainWindow&) = delete;
-    FramedMainWindow& operator=(const FramedMainWindow&) = delete;
+    ProgramMainWindow(const ProgramMainWindow&) = delete;
+    ProgramMainWindow& operator=(const ProgramMainWindow&) = delete;
+    // Shown as the program shows it at its start; `watch` samples it from its mapping.
+    void Show(TFrameWatch* watch = nullptr)
+    {
+        window.show();
+        window.raise();
+        window.activateWindow();
+        if (watch)
+            WaitFor(*watch);
+        else
+            WaitMapped(window);
+    }
+
     std::function<void()> terminate;
     TSelectEditorFrm window;
-    QMargins frame;
 };
 
-// Every editor on each of its sides, opened on the desktop; returns how many grew.
-int ExpectEveryEditorFramedOnScreen(const std::string& how, TPlace place)
+// The simulated board of a model's side.
+std::optional<sim::Board> BoardOf(const TModelFacts& m, bool tx)
+{
+    for (const sim::Scenario& s : sim::Scenarios())
+        if (s.model == m.Row && s.tx == tx)
+            return s.board;
+    return std::nullopt;
+}
+
+TModelEditorFrm* ShownEditor()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<TModelEditorFrm*>(w); form && form->isVisible())
+            return form;
+    return nullptr;
+}
+
+// Opens the editor of a model's side from the shown main window as the program does after a read
+// of the board (the read offer answered OK, the main window hidden while the editor shows); the
+// editor is watched from its mapping, then closed. `framed` as in TFrameWatch.
+void OpenEditorAfterARead(ProgramMainWindow& main, const TModelFacts& m, bool tx, TFrameWatch& watch)
+{
+    const std::optional<sim::Board> board = BoardOf(m, tx);
+    ASSERT_TRUE(board.has_value()) << m.TypeKey << (tx ? " transmitter" : " receiver") << ": no simulated board";
+    const sim::SimInstall s = sim::installSimulator(board, {false, false, 10});
+    PollProgrammer();
+    PollProgrammer();
+    main.window.Setlect_Zorla_chkbox(std::uint16_t(m.ModelCode));
+    main.window.Setlect_RxTx_chkbox(tx);
+    ASSERT_EQ(main.window.GetSelectZorlaItem(), int(m.Row)) << m.TypeKey;
+    main.window.OKBtnClick(); // returns when the editor has closed
+    EXPECT_TRUE(watch.Finished()) << m.TypeKey << ": no editor";
+    WaitMapped(main.window); // shown again, as the user sees it before the next step
+}
+
+// Closes the editor once watched; counts it in `grown` where it is larger than its design size.
+TFrameWatch EditorWatch(int* grown = nullptr)
+{
+    return TFrameWatch(ShownEditor, [grown](QWidget& w) {
+        auto& form = static_cast<TModelEditorFrm&>(w);
+        if (grown && form.size() != form.DesignSize())
+            ++*grown;
+        form.CloseWithoutQuestion();
+    });
+}
+
+// Every editor on each of its sides opened after a read; returns how many grew.
+int ExpectEveryEditorReadOpensWhereItStays(ProgramMainWindow& main, const std::string& how)
 {
     int grown = 0;
-    ForEveryEditorOpened([&](TModelEditorFrm& form, const TModelFacts&, const std::string& editor) {
-        ExpectWholeFrameOnScreen(form, editor + ", " + how, place);
-        if (form.size() != form.DesignSize())
-            ++grown;
-    });
+    for (const TModelFacts& m : ModelCatalog) {
+        for (bool tx : {true, false}) {
+            if (!tx && !m.HasReceiver())
+                continue;
+            const std::string what = std::string(m.TypeKey) + (tx ? " transmitter, " : " receiver, ") + how;
+            TFrameWatch watch = EditorWatch(&grown);
+            OpenEditorAfterARead(main, m, tx, watch);
+            ExpectOpenedWhereItStays(watch, what, true);
+        }
+    }
     return grown;
 }
 
-// Runs `open`, which shows a modal dialog and waits for it; checks the dialog's frame once it is
-// shown, then cancels it.
-void ExpectModalDialogFramedOnScreen(const std::string& what, TPlace place, const std::function<void()>& open)
+// Runs `open`, which shows a modal dialog and waits for it; the dialog is watched from its mapping,
+// then cancelled.
+TFrameWatch DialogWatch()
 {
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || seen)
-            return;
-        seen = true;
-        poll.stop();
-        ExpectWholeFrameOnScreen(*dialog, what, place);
-        dialog->reject();
-    });
-    poll.start();
-    open();
-    EXPECT_TRUE(seen) << what << ": no dialog";
+    return TFrameWatch([] { return QApplication::activeModalWidget(); },
+                       [](QWidget& w) { static_cast<QDialog&>(w).reject(); });
 }
 
 class EditorFrame : public EditorWindowTest {
@@ -150,50 +195,84 @@ protected:
     void SetUp() override
     {
         EditorWindowTest::SetUp();
-        ASSERT_NE(QApplication::platformName(), QStringLiteral("offscreen")) << "needs an X server";
+        ASSERT_EQ(QApplication::platformName(), QStringLiteral("xcb")) << "needs an X server";
+        prompts.defaultAnswer = mrOk; // the read offer
     }
 };
 
 } // namespace
 
-TEST_F(EditorFrame, MainWindowOpensWithItsWholeFrameCentredOnTheScreen)
+TEST_F(EditorFrame, MainWindowOpensWhereItStays)
 {
-    FramedMainWindow main; // checks itself
+    ProgramMainWindow main;
+    TFrameWatch watch([&main] { return &main.window; }, {});
+    main.Show(&watch);
+    ExpectOpenedWhereItStays(watch, "main window", true);
 }
 
-TEST_F(EditorFrame, EditorsOpenedOverTheFramedMainWindowHaveTheirWholeFrameCentredOnTheScreen)
+TEST_F(EditorFrame, EditorsOpenedAfterAReadOpenWhereTheyStay)
 {
-    FramedMainWindow main;
-    ExpectEveryEditorFramedOnScreen("over the main window, no catalogue", {true, &main.frame});
+    ProgramMainWindow main;
+    main.Show();
+    ExpectEveryEditorReadOpensWhereItStays(main, "no catalogue");
     LongCatalogueScope catalogue{LongCatalogueScope::EveryTemplateTextLonger};
-    EXPECT_GT(ExpectEveryEditorFramedOnScreen("over the main window, every text longer", {true, &main.frame}), 0)
-        << "no editor grew";
+    EXPECT_GT(ExpectEveryEditorReadOpensWhereItStays(main, "every text longer"), 0) << "no editor grew";
+}
+
+TEST_F(EditorFrame, AMoveRightAfterTheFrameIsKnownStays)
+{
+    ProgramMainWindow main;
+    QRect movedTo;
+    TFrameWatch mainWatch([&main] { return &main.window; }, {});
+    MoveWhenFramed(mainWatch, movedTo);
+    main.Show(&mainWatch);
+    ExpectTheMoveStayed(mainWatch, movedTo, "main window");
+
+    TFrameWatch editorWatch = EditorWatch();
+    MoveWhenFramed(editorWatch, movedTo);
+    OpenEditorAfterARead(main, ModelCatalog[RowZorla308], true, editorWatch);
+    ExpectTheMoveStayed(editorWatch, movedTo, "Zorla308 transmitter");
 }
 
 TEST_F(EditorFrame, EditorsOpenedWithNoWindowFramedYetFitTheirRealFrameOnceShown)
 {
-    ExpectEveryEditorFramedOnScreen("no window framed, no catalogue", {true, nullptr});
+    const auto openEvery = [](const std::string& how) {
+        int grown = 0;
+        ForEveryEditorOpened([&](TModelEditorFrm& form, const TModelFacts&, const std::string& editor) {
+            TFrameWatch watch([&form] { return &form; }, {}, 500);
+            WaitFor(watch);
+            ExpectOpenedWhereItStays(watch, editor + ", " + how, true);
+            if (form.size() != form.DesignSize())
+                ++grown;
+        });
+        return grown;
+    };
+    openEvery("no window framed, no catalogue");
     LongCatalogueScope catalogue{LongCatalogueScope::EveryTemplateTextLonger};
-    EXPECT_GT(ExpectEveryEditorFramedOnScreen("no window framed, every text longer", {true, nullptr}), 0) << "no editor grew";
+    EXPECT_GT(openEvery("no window framed, every text longer"), 0) << "no editor grew";
 }
 
-TEST_F(EditorFrame, PushbuttonDialogsOpenWithTheirWholeFrameOnTheScreen)
+TEST_F(EditorFrame, PushbuttonDialogsOpenWhereTheyStay)
 {
-    FramedMainWindow main; // the dialogs open over an editor, which opens over it
+    ProgramMainWindow main; // the dialogs open over an editor, which opens over it
+    main.Show();
     for (int row : {RowZorla304, RowZorla308}) {
         const TModelFacts& m = ModelCatalog[row];
-        ExpectModalDialogFramedOnScreen(std::string("function code dialog of the ") + m.TypeKey, {true, nullptr}, [&] {
-            QString code = row == RowZorla304 ? QStringLiteral("1234") : QStringLiteral("123456");
-            KeySetEditFunctionCode(m.ModelCode, code, &main.window);
-        });
+        TFrameWatch watch = DialogWatch();
+        QString code = row == RowZorla304 ? QStringLiteral("1234") : QStringLiteral("123456");
+        KeySetEditFunctionCode(m.ModelCode, code, &main.window);
+        ExpectOpenedWhereItStays(watch, std::string("function code dialog of the ") + m.TypeKey, true);
     }
-    ExpectModalDialogFramedOnScreen("Vanto code dialog", {true, nullptr}, [&] {
+    {
+        TFrameWatch watch = DialogWatch();
         QString code = QStringLiteral("123456");
         VantoKeySetEditFunctionCode(code, &main.window);
-    });
-    // Centred over the editor that opens it.
-    ExpectModalDialogFramedOnScreen("pushbutton pair dialog", {}, [&] {
-        RunBtnSetFrm2(&main.window, QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("1"),
-                      QStringLiteral("2"), [] {}, [] {});
-    });
+        ExpectOpenedWhereItStays(watch, "Vanto code dialog", true);
+    }
+    // The pair dialog: framed once and never moved, its whole frame inside the screen (not centred on
+    // it: Qt places it over the window that opens it).
+    TFrameWatch watch = DialogWatch();
+    RunBtnSetFrm2(&main.window, QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("1"),
+                  QStringLiteral("2"), [] {}, [] {});
+    ExpectOpenedWhereItStays(watch, "pushbutton pair dialog", false);
 }

@@ -10,7 +10,7 @@
 #include "editors/common/EditorWidgets.h"
 #include "editors/common/ModelEditorFrame.h"
 #include "shell/EditorFactory.h"
-#include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ScreenFit.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,7 +2,7 @@
 // texts of a catalogue), as far as the screen allows; only a screen too small scrolls the pages.
 #include "common/EditorWindows.h"
 #include "common/LongCatalogue.h"
-#include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ScreenFit.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -32,11 +32,11 @@ void ForEveryEditorOpened(QSize screen, const EditorVisit& visit)
     SetScreenAreaForTests(QRect());
 }
 
-// The window with the room for its frame (with no window framed, as here, the fallback's) is inside
+// The window with its frame (the platform's once framed, else the one it was placed by) is inside
 // the screen.
-void ExpectInside(const TModelEditorFrm& form, QSize screen, const std::string& what)
+void ExpectInside(TModelEditorFrm& form, QSize screen, const std::string& what)
 {
-    EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(form.geometry().marginsAdded(FallbackFrame)))
+    EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(form.geometry().marginsAdded(ExpectedFrame(&form))))
         << what << ": " << form.x() << ", " << form.y() << ", " << form.width() << " x " << form.height();
 }
 

@@ -3,7 +3,7 @@
 // when fitted to a small screen, through the real forms.
 #include "EditorKeyboardFixture.h"
 
-#include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ScreenFit.h"
 
 #include <QKeySequence>
 #include <QScrollArea>

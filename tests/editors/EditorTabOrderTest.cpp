@@ -5,7 +5,7 @@
 
 #include "device/tables/TTxMode1ShutdwonTimeUnit.h"
 #include "editors/common/TxMemoryMap.h"
-#include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ScreenFit.h"
 #include "sim/SimProgrammer.h"
 
 #include <QRadioButton>

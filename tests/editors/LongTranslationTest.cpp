@@ -19,7 +19,7 @@
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"
 #include "shell/BtnSetUnit2.h"
 #include "shell/KeySetUnit1.h"
-#include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ScreenFit.h"
 #include "shell/controls/MyRadioGroup.h"
 
 #include <QApplication>

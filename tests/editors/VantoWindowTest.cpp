@@ -17,7 +17,7 @@
 #include "editors/common/FrameEditorAdapter.h"
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"
 #include "shell/BtnSetUnit2.h"
-#include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ScreenFit.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "sim/SimProgrammer.h"

@@ -1,5 +1,6 @@
 // The editor frame and the Zorla308 window's rules through the real form.
 #include "Zorla308Fixture.h"
+#include "common/FrameKeeperWait.h"
 #include "tests/editors/MainWindowScope.h"
 #include "tests/editors/ModelEditorRows.h"
 
@@ -372,6 +373,7 @@ TEST_F(Zorla308Fixture, FontsFollowTheWindowWithinTheirLimits)
     const int pt = form->EXIT_Button->font().pointSize();
     ASSERT_GT(pt, 0);
     form->show();
+    WaitForFrameKeeper(*form); // the user's hand from then on
     const auto resizeTo = [&](QSize s) {
         form->resize(s);
         QApplication::processEvents();

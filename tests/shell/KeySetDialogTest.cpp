@@ -6,7 +6,7 @@
 #include "device/lang/gnugettext_Packages.h"
 #include "shell/BtnSetUnit2.h"
 #include "shell/KeySetUnit1.h"
-#include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ScreenFit.h"
 #include "shell/controls/MyCheckBoxEnhanceUnit.h"
 #include "shell/controls/MyRadioGroup.h"
 #include "shell/controls/MyTMaskEditColorEnhance.h"

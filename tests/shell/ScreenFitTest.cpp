@@ -3,6 +3,7 @@
 // than the screen scroll with OK and Cancel in view.
 #include "ShellFixture.h"
 
+#include "common/FrameKeeperWait.h"
 #include "common/LongCatalogue.h"
 #include "common/PairDialogChoices.h"
 #include "common/TestCatalogue.h"
@@ -13,15 +14,13 @@
 #include "shell/BtnSetUnit2.h"
 #include "shell/KeySetUnit1.h"
 #include "shell/StatusBarUnit.h"
-#include "shell/controls/EasyFormReSize.h"
+#include "shell/controls/ScreenFit.h"
 #include "shell/controls/ElidingCaption.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace {
 
@@ -135,8 +134,9 @@ TEST_F(ScreenFit, DialogTallerThanTheScreenScrollsWithOkAndCancelInView)
         FitDialogToScreen(&keys, {keys.OkBtn, keys.CancelBtn}, c.screen); // once only
         keys.show();
         QApplication::processEvents();
-        EXPECT_LE(keys.height(), c.screen.height() - TitleBarAllowance);
-        EXPECT_LE(keys.width(), c.screen.width());
+        const QSize room = ClientRoom(c.screen, ExpectedFrame(&keys));
+        EXPECT_LE(keys.height(), room.height());
+        EXPECT_LE(keys.width(), room.width());
         auto* box = keys.findChild<QScrollArea*>("FitScrollBox");
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(keys.findChildren<QScrollArea*>("FitScrollBox").size(), 1);
@@ -179,13 +179,7 @@ TEST_F(ScreenFit, DialogWhoseRealFrameDoesNotFitIsFittedAgainOnceShown)
     const QRect screen(0, 0, 1024, 600);
     SetScreenAreaForTests(screen);
     keys.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (FrameKeeperWaiting(&keys) && waited.elapsed() < 5000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    QApplication::processEvents();
+    WaitForFrameKeeper(keys);
     SetScreenAreaForTests(QRect());
     const QMargins frame = WindowFrame(&keys);
     ASSERT_FALSE(frame.isNull()) << "the platform gives no frame";
