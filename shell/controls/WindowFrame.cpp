@@ -29,6 +29,12 @@ TFrameKind KindOf(const QWidget* window)
     return {window->windowType() == Qt::Dialog, window->minimumSize() == window->maximumSize()};
 }
 
+bool& AskWindowManagerAtAll()
+{
+    static bool ask = true;
+    return ask;
+}
+
 std::map<TFrameKind, QMargins>& SeenFrames()
 {
     static std::map<TFrameKind, QMargins> seen;
@@ -63,7 +69,7 @@ std::optional<std::vector<quint32>> Cardinals(xcb_connection_t* c, xcb_window_t 
 // the platform is no X11, the window manager does not take the request, or no answer comes in time.
 std::optional<QMargins> AskWindowManager(QWidget* window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!AskWindowManagerAtAll() || QGuiApplication::platformName() != QLatin1String("xcb"))
         return std::nullopt;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
@@ -133,7 +139,7 @@ void RememberFrame(const QWidget* window)
     SeenFrames()[KindOf(window)] = m;
 }
 
-void ForgetFramesForTests() { SeenFrames() = {}; }
+void AskWindowManagerForTests(bool ask) { AskWindowManagerAtAll() = ask; }
 
 QMargins ExpectedFrame(QWidget* window)
 {

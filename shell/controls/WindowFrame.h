@@ -30,5 +30,6 @@ QRect FrameGeometry(const QWidget* window);
 QMargins ExpectedFrame(QWidget* window);
 // Notes the real frame of a framed window for ExpectedFrame.
 void RememberFrame(const QWidget* window);
-// Tests: forgets every frame noted.
-void ForgetFramesForTests();
+// Tests: whether ExpectedFrame asks the window manager (as by default), or goes on as where none
+// answers.
+void AskWindowManagerForTests(bool ask);

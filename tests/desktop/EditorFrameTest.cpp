@@ -8,6 +8,7 @@
 #include "FrameWatch.h"
 
 #include "common/EditorWindows.h"
+#include "common/FrameKeeperWait.h"
 #include "common/LongCatalogue.h"
 #include "device/board/ModelCatalog.h"
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"
@@ -217,6 +218,20 @@ TEST_F(EditorFrame, EditorsOpenedAfterAReadOpenWhereTheyStay)
     ExpectEveryEditorReadOpensWhereItStays(main, "no catalogue");
     LongCatalogueScope catalogue{LongCatalogueScope::EveryTemplateTextLonger};
     EXPECT_GT(ExpectEveryEditorReadOpensWhereItStays(main, "every text longer"), 0) << "no editor grew";
+}
+
+// Where the window manager does not answer the frame request, the editors take the frame the main
+// window had (the same under these window managers) and open where they stay all the same.
+TEST_F(EditorFrame, EditorsOpenedAfterAReadWithNoAnswerFromTheWindowManagerOpenWhereTheyStay)
+{
+    struct NoAnswer {
+        NoAnswer() { AskWindowManagerForTests(false); }
+        ~NoAnswer() { AskWindowManagerForTests(true); }
+    } noAnswer;
+    ProgramMainWindow main;
+    main.Show();
+    WaitForFrameKeeper(main.window);
+    ExpectEveryEditorReadOpensWhereItStays(main, "no answer from the window manager");
 }
 
 TEST_F(EditorFrame, AMoveRightAfterTheFrameIsKnownStays)

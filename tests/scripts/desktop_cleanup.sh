@@ -1,19 +1,18 @@
 #!/usr/bin/env bash
 # run-on-desktop.sh ends with the status of the program it runs and always stops its X server and
-# removes its scratch folder, also when the window manager ends with an error status. Stand-ins for
-# the window managers run the real ones and end with status 1 when they are stopped.
+# removes its scratch folder, also when the window manager ends with an error status. The runner
+# starts and stops every window manager the same way: one of them is enough here. A stand-in for it
+# runs the real one and ends with status 1 when it is stopped.
 #   desktop_cleanup.sh <run-on-desktop.sh> <scratch folder>
 set -uo pipefail
 script=$1
 work=$2
 rm -rf "$work"
 mkdir -p "$work/tmp" "$work/bin"
-for wm in openbox icewm; do
-    real=$(command -v "$wm")
-    printf '#!/usr/bin/env bash\n"%s" "$@" & wm=$!\ntrap '"'"'kill $wm; wait $wm; exit 1'"'"' TERM\nwait $wm\n' \
-        "$real" > "$work/bin/$wm"
-    chmod +x "$work/bin/$wm"
-done
+wm=openbox
+printf '#!/usr/bin/env bash\n"%s" "$@" & wm=$!\ntrap '"'"'kill $wm; wait $wm; exit 1'"'"' TERM\nwait $wm\n' \
+    "$(command -v "$wm")" > "$work/bin/$wm"
+chmod +x "$work/bin/$wm"
 
 failed=0
 check() { # name, window manager, expected status, program's shell commands
@@ -41,10 +40,8 @@ check() { # name, window manager, expected status, program's shell commands
     fi
 }
 
-for wm in openbox icewm; do
-    check "a program that succeeds" "$wm" 0 'exit 0'
-    check "a program that fails" "$wm" 3 'exit 3'
-    check "a window manager that ends with an error" "$wm" 0 'exit 0' "$work/bin:$PATH"
-    check "a failing program, a window manager that ends with an error" "$wm" 4 'exit 4' "$work/bin:$PATH"
-done
+check "a program that succeeds" "$wm" 0 'exit 0'
+check "a program that fails" "$wm" 3 'exit 3'
+check "a window manager that ends with an error" "$wm" 0 'exit 0' "$work/bin:$PATH"
+check "a failing program, a window manager that ends with an error" "$wm" 4 'exit 4' "$work/bin:$PATH"
 exit $failed
