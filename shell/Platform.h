@@ -27,8 +27,11 @@ void SettleTemporaryFolder();
 // The folder of this user's own that holds the lock file and the socket: on Unix the session's
 // runtime folder when only this user can reach it, else a folder of the program's own in the
 // temporary folder (the system's where the named one is no folder), else one per host name in the
-// user's cache folder (where it and each link on the way to it are this user's), each made for this
-// user; never a folder that other users share. Empty, with `why` set, when none is this user's alone.
+// user's cache folder, each made for this user; never a folder that other users share, nor one
+// reached through a name that another user could change: each name on the way, from the root down,
+// is root's or this user's and lies in a folder where nobody else can replace it, and a link is
+// followed only where it passes so (the folder is given by the name it resolves to). Empty, with
+// `why` set, when none is this user's alone.
 QString RuntimeFolder(QString* why = nullptr);
 
 // Where the owner of a key listens: a socket file in the runtime folder where its path is short
