@@ -56,8 +56,10 @@ void SetLockRemovalHookForTests(std::function<void()> hook);
 // removed without being opened. False when such a thing stays there.
 bool RemoveForeignLockFile(const QString& lockPath);
 // What is at the socket file's name before its owner listens there is a dead copy's or no socket
-// at all: removed without being opened (a link, not what it leads to), unless it is a folder.
-void RemoveLeftoverSocketFile(const QString& socketPath);
+// at all: removed without being opened (a link, not what it leads to); a folder is moved aside as it
+// is, to the first free name of "<socket>.moved-1" to "<socket>.moved-16", and said on the terminal.
+// Empty, or why something stays at the name.
+QString ClearSocketName(const QString& socketPath);
 
 // One running copy per key. Claim() is atomic (a lock file in the runtime folder, freed by the
 // system when the holder dies); the holder listens on the key's local socket and reports the

@@ -191,6 +191,27 @@ bool RemoveUnopenedUnless(const QString& path, bool (*keep)(const struct stat&))
     return unlink(name.constData()) == 0 || errno == ENOENT;
 }
 
+// Renames `from` to `to` unless something is at `to` (false, errno EEXIST): never replaces it.
+bool RenameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+#ifdef RENAME_NOREPLACE
+    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // The file system cannot refuse: look first. Only this user makes names in its runtime folder.
+    struct stat st {};
+    if (lstat(to.constData(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && rename(from.constData(), to.constData()) == 0;
+}
+
+// Free names tried, in order, for a folder moved aside from the socket's name.
+constexpr int kSocketFolderAsideNames = 16;
+
 // A lock file this young may be one that a starting copy has made and not yet locked.
 constexpr qint64 kLockFileBeingMadeMs = 1000;
 
@@ -246,10 +267,31 @@ bool RemoveForeignLockFile(const QString& lockPath)
                                 [](const struct stat& st) { return S_ISREG(st.st_mode) && st.st_uid == geteuid(); });
 }
 
-void RemoveLeftoverSocketFile(const QString& socketPath)
+QString ClearSocketName(const QString& socketPath)
 {
+    const QByteArray name = QFile::encodeName(socketPath);
+    struct stat st {};
+    if (lstat(name.constData(), &st) != 0)
+        return {};
     // QLocalServer::removeServer looks through links: a link to nothing or to itself would stay.
-    RemoveUnopenedUnless(socketPath, [](const struct stat& st) { return S_ISDIR(st.st_mode); });
+    if (!S_ISDIR(st.st_mode))
+        return unlink(name.constData()) == 0 || errno == ENOENT
+                   ? QString()
+                   : QStringLiteral("what is there cannot be removed (%1)").arg(qt_error_string(errno));
+    // Nothing in a folder is opened or lost: it is renamed within the runtime folder, which is this
+    // user's, whoever's the folder is.
+    for (int n = 1; n <= kSocketFolderAsideNames; ++n) {
+        const QByteArray aside = name + ".moved-" + QByteArray::number(n);
+        if (RenameNoReplace(name, aside)) {
+            qWarning("%s is a folder in the way of the program's socket: moved to %s", name.constData(), aside.constData());
+            return {};
+        }
+        if (errno == ENOENT) // gone meanwhile
+            return {};
+        if (errno != EEXIST)
+            return QStringLiteral("a folder is there and cannot be moved aside (%1)").arg(qt_error_string(errno));
+    }
+    return QStringLiteral("a folder is there and every name to move it to is taken");
 }
 
 TLockFileLeft RemoveUnheldLockFile(const QString& lockPath)
