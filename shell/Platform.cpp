@@ -191,22 +191,26 @@ void TSingleInstance::Listen()
     const TInstanceAddress address = AddressIn(m_folder, m_key);
     if (address.name.isEmpty()) {
         m_listenError = QStringLiteral("no local socket name fits in %1").arg(QDir::toNativeSeparators(m_folder));
-    } else {
-        m_server = new QLocalServer(this);
-        if (address.abstract) {
-            m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-        } else {
-            RemoveLeftoverSocketFile(address.name); // only the lock holder gets here: what is there is stale
+        return;
+    }
+    // Only the lock holder gets here: what is at a socket file's name is stale.
+    const QString inTheWay = address.abstract ? QString() : ClearSocketName(address.name);
+    if (!inTheWay.isEmpty()) {
+        m_listenError = QStringLiteral("the local socket %1 cannot be made: %2").arg(Shown(address), inTheWay);
+        return;
+    }
+    m_server = new QLocalServer(this);
+    if (address.abstract)
+        m_server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
 #ifndef Q_OS_LINUX
-            m_server->setSocketOptions(QLocalServer::UserAccessOption); // Linux checks each peer instead
+    else
+        m_server->setSocketOptions(QLocalServer::UserAccessOption); // Linux checks each peer instead
 #endif
-        }
-        connect(m_server, &QLocalServer::newConnection, this, &TSingleInstance::OnNewConnection);
-        if (!m_server->listen(address.name)) {
-            m_listenError = QStringLiteral("the local socket %1 cannot be made: %2").arg(Shown(address), m_server->errorString());
-            delete m_server;
-            m_server = nullptr;
-        }
+    connect(m_server, &QLocalServer::newConnection, this, &TSingleInstance::OnNewConnection);
+    if (!m_server->listen(address.name)) {
+        m_listenError = QStringLiteral("the local socket %1 cannot be made: %2").arg(Shown(address), m_server->errorString());
+        delete m_server;
+        m_server = nullptr;
     }
 }
 

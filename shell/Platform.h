@@ -27,8 +27,11 @@ void SettleTemporaryFolder();
 // The folder of this user's own that holds the lock file and the socket: on Unix the session's
 // runtime folder when only this user can reach it, else a folder of the program's own in the
 // temporary folder (the system's where the named one is no folder), else one per host name in the
-// user's cache folder (where it and each link on the way to it are this user's), each made for this
-// user; never a folder that other users share. Empty, with `why` set, when none is this user's alone.
+// user's cache folder, each made for this user; never a folder that other users share, nor one
+// reached through a name that another user could change: each name on the way, from the root down,
+// is root's or this user's and lies in a folder where nobody else can replace it, and a link is
+// followed only where it passes so (the folder is given by the name it resolves to). Empty, with
+// `why` set, when none is this user's alone.
 QString RuntimeFolder(QString* why = nullptr);
 
 // Where the owner of a key listens: a socket file in the runtime folder where its path is short
@@ -53,8 +56,10 @@ void SetLockRemovalHookForTests(std::function<void()> hook);
 // removed without being opened. False when such a thing stays there.
 bool RemoveForeignLockFile(const QString& lockPath);
 // What is at the socket file's name before its owner listens there is a dead copy's or no socket
-// at all: removed without being opened (a link, not what it leads to), unless it is a folder.
-void RemoveLeftoverSocketFile(const QString& socketPath);
+// at all: removed without being opened (a link, not what it leads to); a folder is moved aside as it
+// is, to the first free name of "<socket>.moved-1" to "<socket>.moved-16", and said on the terminal.
+// Empty, or why something stays at the name.
+QString ClearSocketName(const QString& socketPath);
 
 // One running copy per key. Claim() is atomic (a lock file in the runtime folder, freed by the
 // system when the holder dies); the holder listens on the key's local socket and reports the

@@ -25,134 +25,152 @@ namespace Platform {
 
 namespace {
 
-// The folder `path` lies in, by its name: never cleaned, so that a ".." after a link stays the
-// system's to resolve.
-QString ParentOf(const QString& path)
+// The folder `path` lies in, by its name.
+QByteArray ParentOf(const QByteArray& path)
 {
-    const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
-    return cut <= 0 ? QStringLiteral("/") : path.left(cut);
+    const qsizetype cut = path.lastIndexOf('/');
+    return cut <= 0 ? QByteArray("/") : path.left(cut);
 }
 
-// Whether no other user can rename or replace what lies in the folder: it is this user's or root's,
-// and others may write to it only where its sticky bit keeps them from renaming what is not theirs.
-bool OthersCannotReplaceIn(const QString& parentPath)
+// Whether no other user can rename or replace what lies in the folder (a name free of links): it
+// is this user's or root's, and others may write to it only where its sticky bit keeps them from
+// renaming what is not theirs.
+bool OthersCannotReplaceIn(const QByteArray& folder)
 {
-    struct stat parent {};
-    return stat(QFile::encodeName(parentPath).constData(), &parent) == 0
-           && (parent.st_uid == geteuid() || parent.st_uid == 0)
-           && ((parent.st_mode & 022) == 0 || (parent.st_mode & S_ISVTX) != 0);
+    struct stat st {};
+    return lstat(folder.constData(), &st) == 0 && (st.st_uid == geteuid() || st.st_uid == 0)
+           && ((st.st_mode & 022) == 0 || (st.st_mode & S_ISVTX) != 0);
 }
 
-QString ReplaceableProblem(const QString& path)
+// Links followed at most on the way to a folder, as the system bounds them.
+constexpr int kMaxLinks = 40;
+
+// The text with the path (and the system's reason for `error`, where given) filled in.
+QString Problem(const char* text, const QByteArray& path, int error = 0)
 {
-    return QStringLiteral("%1 lies in a folder where other users can replace it").arg(path);
+    const QString format = QString::fromLatin1(text);
+    return error ? format.arg(QFile::decodeName(path), qt_error_string(error)) : format.arg(QFile::decodeName(path));
 }
 
-// Why `path` is no folder of this user's own, or empty when it is one: a folder, not a link,
-// owned by this user, closed to everyone else, in a parent where no other user can put another
-// folder in its place. `own`: the program's own folder, made when missing and closed when open.
-QString NotPrivate(const QString& path, bool own)
+// The absolute `path` walked name by name from the root, each judged as it stands, never through
+// what another user could change: each name is root's or this user's and lies in a folder where
+// no other user can replace it. A link that passes is followed (its target walked the same way, a
+// relative one from the link's folder); a link as the last name only where `followLast`. A missing
+// last name is made (0700) where `makeLast`. The folder reached, by a name free of links; empty,
+// with `problem` set, where the walk stops.
+QByteArray Walk(const QByteArray& path, bool followLast, bool makeLast, QString* problem)
 {
-    const QByteArray name = QFile::encodeName(path);
-    if (own && mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-        return QStringLiteral("%1 cannot be made (%2)").arg(path, qt_error_string(errno));
+    QList<QByteArray> names = path.split('/'); // the names still to walk, the next one last
+    std::reverse(names.begin(), names.end());
+    QByteArray here = "/";
+    int links = 0;
+    const auto fail = [problem](const char* text, const QByteArray& at, int error = 0) {
+        *problem = Problem(text, at, error);
+        return QByteArray();
+    };
+    while (!names.isEmpty()) {
+        const QByteArray name = names.takeLast();
+        if (name.isEmpty() || name == ".")
+            continue;
+        if (name == "..") { // `here` holds no link: its parent by name is its parent
+            here = ParentOf(here);
+            continue;
+        }
+        const QByteArray next = (here == "/" ? QByteArray() : here) + '/' + name;
+        const bool last = std::all_of(names.begin(), names.end(), [](const QByteArray& n) { return n.isEmpty() || n == "."; });
+        if (!OthersCannotReplaceIn(here))
+            return fail("%1 lies in a folder where other users can replace it", next);
+        struct stat st {};
+        if (lstat(next.constData(), &st) != 0) {
+            const int error = errno;
+            if (error != ENOENT)
+                return fail("%1 cannot be read (%2)", next, error);
+            if (!last || !makeLast)
+                return fail("%1 is missing", next);
+            if ((mkdir(next.constData(), 0700) != 0 && errno != EEXIST) || lstat(next.constData(), &st) != 0)
+                return fail("%1 cannot be made (%2)", next, errno);
+        }
+        if (st.st_uid != geteuid() && st.st_uid != 0)
+            return fail("%1 belongs to another user", next);
+        if (S_ISDIR(st.st_mode)) {
+            here = next;
+            continue;
+        }
+        if (!S_ISLNK(st.st_mode))
+            return fail("%1 is no folder", next);
+        if (last && !followLast)
+            return fail("%1 is a link", next);
+        if (++links > kMaxLinks)
+            return fail("%1 leads through too many links", path);
+        char target[PATH_MAX];
+        const ssize_t size = readlink(next.constData(), target, sizeof(target));
+        if (size < 0)
+            return fail("%1 cannot be read (%2)", next, errno);
+        if (size == 0 || size >= static_cast<ssize_t>(sizeof(target)))
+            return fail(size == 0 ? "%1 leads nowhere" : "%1 leads to a name too long", next);
+        if (target[0] == '/')
+            here = "/";
+        const QList<QByteArray> more = QByteArray(target, size).split('/');
+        names.append(QList<QByteArray>(more.rbegin(), more.rend()));
+    }
+    return here;
+}
+
+QString Walk(const QString& path, bool followLast, bool makeLast, QString* problem)
+{
+    return QFile::decodeName(Walk(QFile::encodeName(path), followLast, makeLast, problem));
+}
+
+// Why `path` is no folder of this user's own, or empty when it is one: reached by a walk that
+// follows no link at its last name, owned by this user and closed to everyone else. `own`: the
+// program's own folder, made when missing and closed when open. `real`: the folder by its name
+// free of links.
+QString NotPrivate(const QString& path, bool own, QString* real)
+{
+    QString problem;
+    const QString folder = Walk(path, false, own, &problem);
+    if (folder.isEmpty())
+        return problem;
+    const QByteArray name = QFile::encodeName(folder);
     const int fd = open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return errno == ELOOP || errno == ENOTDIR ? QStringLiteral("%1 is a link or no folder").arg(path)
-                                                  : QStringLiteral("%1 cannot be opened (%2)").arg(path, qt_error_string(errno));
-    struct stat folder {};
-    QString problem;
-    if (fstat(fd, &folder) != 0)
-        problem = QStringLiteral("%1 cannot be read (%2)").arg(path, qt_error_string(errno));
-    else if (folder.st_uid != geteuid())
-        problem = QStringLiteral("%1 belongs to another user").arg(path);
-    else if ((folder.st_mode & 077) != 0 && (!own || fchmod(fd, 0700) != 0))
-        problem = QStringLiteral("%1 is open to other users").arg(path);
+        return Problem("%1 cannot be opened (%2)", name, errno);
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        problem = Problem("%1 cannot be read (%2)", name, errno);
+    else if (st.st_uid != geteuid())
+        problem = Problem("%1 belongs to another user", name);
+    else if ((st.st_mode & 077) != 0 && (!own || fchmod(fd, 0700) != 0))
+        problem = Problem("%1 is open to other users", name);
     close(fd);
-    if (!problem.isEmpty())
-        return problem;
-    return OthersCannotReplaceIn(ParentOf(path)) ? QString() : ReplaceableProblem(path);
+    if (problem.isEmpty())
+        *real = folder;
+    return problem;
 }
 
-// The temporary folder; the system's where the named one is no folder (QDir::tempPath() is empty
-// where it is missing, and folders made in it would land at the root).
+// The temporary folder by the name given (TMPDIR, from the current folder where relative); the
+// system's where that is no folder (folders made in a missing one would land at the root).
 QString TemporaryFolder()
 {
-    const QString named = QDir::tempPath();
-    return named.isEmpty() || !QFileInfo(named).isDir() ? QStringLiteral("/tmp") : named;
+    const QString named = qEnvironmentVariable("TMPDIR");
+    if (named.isEmpty() || !QFileInfo(named).isDir())
+        return QStringLiteral("/tmp");
+    return QDir::isAbsolutePath(named) ? named : QDir::currentPath() + QLatin1Char('/') + named;
 }
 
-// The user's cache folder: $XDG_CACHE_HOME where it is absolute, else ~/.cache; empty without a
-// home folder.
+// The user's cache folder by the name given: $XDG_CACHE_HOME where it is absolute, else ~/.cache;
+// empty without a home folder.
 QString CacheFolder()
 {
-    const QString cache = QDir::cleanPath(qEnvironmentVariable("XDG_CACHE_HOME"));
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     if (QDir::isAbsolutePath(cache))
         return cache;
-    QString home = QDir::cleanPath(qEnvironmentVariable("HOME"));
+    QString home = qEnvironmentVariable("HOME");
     if (!QDir::isAbsolutePath(home)) {
         const passwd* user = getpwuid(geteuid());
-        home = user ? QDir::cleanPath(QFile::decodeName(user->pw_dir)) : QString();
+        home = user ? QFile::decodeName(user->pw_dir) : QString();
     }
     return QDir::isAbsolutePath(home) ? home + QStringLiteral("/.cache") : QString();
-}
-
-// Links followed at most on the way from the cache folder's name to the folder.
-constexpr int kCacheLinks = 8;
-
-// The user's cache folder where it is a folder of this user's own: what the name holds, and each
-// link on the way to the folder it leads to, belongs to this user (so that nobody else can re-point
-// it) and lies in a folder where nobody else can replace it; made where missing. Empty, with
-// `problem` set, where it is not.
-QString OwnCacheFolder(const QString& named, QString* problem)
-{
-    QString path = named;
-    for (int links = 0; links <= kCacheLinks; ++links) {
-        if (!OthersCannotReplaceIn(ParentOf(path))) {
-            *problem = ReplaceableProblem(path);
-            return {};
-        }
-        const QByteArray name = QFile::encodeName(path);
-        struct stat st {};
-        if (lstat(name.constData(), &st) != 0) {
-            const bool missing = errno == ENOENT;
-            if (!missing || mkdir(name.constData(), 0700) != 0 || lstat(name.constData(), &st) != 0) {
-                *problem =
-                    (missing ? QStringLiteral("%1 cannot be made (%2)") : QStringLiteral("%1 cannot be opened (%2)"))
-                        .arg(path, qt_error_string(errno));
-                return {};
-            }
-        }
-        if (st.st_uid != geteuid()) {
-            *problem = QStringLiteral("%1 belongs to another user").arg(path);
-            return {};
-        }
-        if (S_ISDIR(st.st_mode)) {
-            if (links == 0)
-                return path;
-            // Reached through links: by its own name, which no later lexical cleaning can change.
-            const QString real = QFileInfo(path).canonicalFilePath();
-            if (real.isEmpty())
-                *problem = QStringLiteral("%1 cannot be opened").arg(path);
-            return real;
-        }
-        if (!S_ISLNK(st.st_mode)) {
-            *problem = QStringLiteral("%1 is no folder").arg(path);
-            return {};
-        }
-        char raw[PATH_MAX];
-        const ssize_t size = readlink(name.constData(), raw, sizeof(raw));
-        if (size <= 0 || size >= static_cast<ssize_t>(sizeof(raw))) {
-            *problem = QStringLiteral("%1 cannot be read (%2)").arg(path, qt_error_string(errno));
-            return {};
-        }
-        QString target = QFile::decodeName(QByteArray(raw, size));
-        while (target.size() > 1 && target.endsWith(QLatin1Char('/')))
-            target.chop(1);
-        path = target.startsWith(QLatin1Char('/')) ? target : ParentOf(path) + QLatin1Char('/') + target;
-    }
-    *problem = QStringLiteral("%1 leads through too many links").arg(named);
-    return {};
 }
 
 // A home folder may be shared by several hosts: a folder per host name under the cache folder.
@@ -173,6 +191,27 @@ bool RemoveUnopenedUnless(const QString& path, bool (*keep)(const struct stat&))
     return unlink(name.constData()) == 0 || errno == ENOENT;
 }
 
+// Renames `from` to `to` unless something is at `to` (false, errno EEXIST): never replaces it.
+bool RenameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+#ifdef RENAME_NOREPLACE
+    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // The file system cannot refuse: look first. Only this user makes names in its runtime folder.
+    struct stat st {};
+    if (lstat(to.constData(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && rename(from.constData(), to.constData()) == 0;
+}
+
+// Free names tried, in order, for a folder moved aside from the socket's name.
+constexpr int kSocketFolderAsideNames = 16;
+
 // A lock file this young may be one that a starting copy has made and not yet locked.
 constexpr qint64 kLockFileBeingMadeMs = 1000;
 
@@ -186,38 +225,34 @@ std::function<void()>& LockRemovalHook()
 
 void SettleTemporaryFolder()
 {
-    const QString folder = TemporaryFolder();
-    if (folder != QDir::tempPath())
-        qputenv("TMPDIR", QFile::encodeName(folder));
+    if (TemporaryFolder() == QStringLiteral("/tmp") && QDir::tempPath() != QStringLiteral("/tmp"))
+        qputenv("TMPDIR", "/tmp");
 }
 
 QString RuntimeFolder(QString* why)
 {
     QStringList problems;
-    const auto isPrivate = [&problems](const QString& path, bool own) {
-        const QString problem = NotPrivate(path, own);
+    QString folder;
+    const auto isPrivate = [&](const QString& path, bool own) {
+        const QString problem = NotPrivate(path, own, &folder);
         if (!problem.isEmpty())
             problems << problem;
         return problem.isEmpty();
     };
-    const QString session = QDir::cleanPath(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (QDir::isAbsolutePath(session) && isPrivate(session, false))
-        return session;
-    const QString own = TemporaryFolder() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
-    if (isPrivate(own, true))
-        return own;
+        return folder;
     // Another user may have taken the name in the shared temporary folder first.
+    if (isPrivate(TemporaryFolder() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid()), true))
+        return folder;
     QString problem = QStringLiteral("no home folder for a cache folder");
     const QString named = CacheFolder();
-    const QString cache = named.isEmpty() ? QString() : OwnCacheFolder(named, &problem);
-    if (cache.isEmpty()) {
+    const QString cache = named.isEmpty() ? QString() : Walk(named, true, true, &problem);
+    if (cache.isEmpty())
         problems << problem;
-    } else {
-        const QString programs = cache + QStringLiteral("/zorla-tools");
-        const QString host = programs + QLatin1Char('/') + HostFolderName();
-        if (isPrivate(programs, true) && isPrivate(host, true))
-            return host;
-    }
+    else if (isPrivate(cache + QStringLiteral("/zorla-tools"), true)
+             && isPrivate(folder + QLatin1Char('/') + HostFolderName(), true))
+        return folder;
     if (why)
         *why = problems.join(QStringLiteral("; "));
     return {};
@@ -232,10 +267,31 @@ bool RemoveForeignLockFile(const QString& lockPath)
                                 [](const struct stat& st) { return S_ISREG(st.st_mode) && st.st_uid == geteuid(); });
 }
 
-void RemoveLeftoverSocketFile(const QString& socketPath)
+QString ClearSocketName(const QString& socketPath)
 {
+    const QByteArray name = QFile::encodeName(socketPath);
+    struct stat st {};
+    if (lstat(name.constData(), &st) != 0)
+        return {};
     // QLocalServer::removeServer looks through links: a link to nothing or to itself would stay.
-    RemoveUnopenedUnless(socketPath, [](const struct stat& st) { return S_ISDIR(st.st_mode); });
+    if (!S_ISDIR(st.st_mode))
+        return unlink(name.constData()) == 0 || errno == ENOENT
+                   ? QString()
+                   : QStringLiteral("what is there cannot be removed (%1)").arg(qt_error_string(errno));
+    // Nothing in a folder is opened or lost: it is renamed within the runtime folder, which is this
+    // user's, whoever's the folder is.
+    for (int n = 1; n <= kSocketFolderAsideNames; ++n) {
+        const QByteArray aside = name + ".moved-" + QByteArray::number(n);
+        if (RenameNoReplace(name, aside)) {
+            qWarning("%s is a folder in the way of the program's socket: moved to %s", name.constData(), aside.constData());
+            return {};
+        }
+        if (errno == ENOENT) // gone meanwhile
+            return {};
+        if (errno != EEXIST)
+            return QStringLiteral("a folder is there and cannot be moved aside (%1)").arg(qt_error_string(errno));
+    }
+    return QStringLiteral("a folder is there and every name to move it to is taken");
 }
 
 TLockFileLeft RemoveUnheldLockFile(const QString& lockPath)

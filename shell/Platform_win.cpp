@@ -29,7 +29,7 @@ TLockFileLeft RemoveUnheldLockFile(const QString&) { return TLockFileLeft::Held;
 bool RemoveForeignLockFile(const QString&) { return true; }
 
 // A named pipe leaves nothing behind.
-void RemoveLeftoverSocketFile(const QString&) {}
+QString ClearSocketName(const QString&) { return {}; }
 
 QStringList RunningExecutables()
 {

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QThread>
 #include <QUuid>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #ifndef Q_OS_WIN
@@ -44,6 +45,36 @@ void ExpectALaterStartReaches(Platform::TSingleInstance& owner, const QString& k
     EXPECT_EQ(activates, 1);
     QObject::disconnect(heard);
 }
+
+// The warnings said while it lives.
+class WarningsScope {
+public:
+    WarningsScope() { m_previous = qInstallMessageHandler(&WarningsScope::Note); }
+    ~WarningsScope()
+    {
+        qInstallMessageHandler(m_previous);
+        Log().clear();
+    }
+    // True when one warning names both.
+    bool Said(const QString& a, const QString& b) const
+    {
+        return std::any_of(Log().begin(), Log().end(), [&](const QString& w) { return w.contains(a) && w.contains(b); });
+    }
+    QString All() const { return Log().join(QLatin1Char('\n')); }
+
+private:
+    static QStringList& Log()
+    {
+        static QStringList log;
+        return log;
+    }
+    static void Note(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            Log() << text;
+    }
+    QtMessageHandler m_previous = nullptr;
+};
 
 } // namespace
 
@@ -145,18 +176,30 @@ TEST(StartupSingleInstance, AnAbstractSocketTalksToThisUserOnly)
 }
 
 // Whatever is at the socket file's name when a copy takes the key was left by a copy that died or
-// put there by someone: unless it is a folder, it is removed without being followed, and a later
-// start reaches the new owner. What a link leads to stays.
+// put there by someone: it is removed without being followed, or, a folder, moved aside in the
+// runtime folder as it is and said on the terminal; a later start reaches the new owner. What a
+// link leads to stays.
 TEST(StartupSingleInstance, WhateverIsLeftAtTheSocketsNameKeepsNoLaterStartOut)
 {
     const ShortFolderBase base;
     const RuntimeFolderScope folder(base.Path() + QStringLiteral("/rt"));
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QString target = base.Path() + QStringLiteral("/target");
     WriteOldFile(target, "a file\n");
     struct Case {
         const char* what;
         std::function<void(const QByteArray& path)> make;
         bool needsRoot = false;
+        const char* note = nullptr; // a folder, moved aside: what its note holds ("" for no note)
+    };
+    const auto folderWith = [](const char* note, bool other) {
+        return [=](const QByteArray& path) {
+            EXPECT_EQ(mkdir(path.constData(), 0700), 0);
+            if (*note)
+                WriteOldFile(QFile::decodeName(path) + QStringLiteral("/note"), note);
+            if (other)
+                GiveToOtherUser(QFile::decodeName(path));
+        };
     };
     const Case cases[] = {
         {"a socket file",
@@ -182,6 +225,9 @@ TEST(StartupSingleInstance, WhateverIsLeftAtTheSocketsNameKeepsNoLaterStartOut)
              GiveToOtherUser(QFile::decodeName(path));
          },
          true},
+        {"an empty folder", folderWith("", false), false, ""},
+        {"a folder with a file in it", folderWith("kept\n", false), false, "kept\n"},
+        {"another user's folder with a file in it", folderWith("kept\n", true), true, "kept\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,10 +237,26 @@ TEST(StartupSingleInstance, WhateverIsLeftAtTheSocketsNameKeepsNoLaterStartOut)
         const Platform::TInstanceAddress address = Platform::InstanceAddress(key);
         ASSERT_FALSE(address.abstract);
         c.make(QFile::encodeName(address.name));
+        struct stat before {};
+        lstat(QFile::encodeName(address.name).constData(), &before);
+        const WarningsScope warnings;
         Platform::TSingleInstance first(key);
         ASSERT_TRUE(first.Claim());
         EXPECT_EQ(first.ListenError(), QString());
         ExpectALaterStartReaches(first, key);
+        if (!c.note)
+            continue;
+        const QStringList aside = QDir(runtime).entryList({key + QStringLiteral(".sock?*")}, QDir::AllEntries | QDir::System);
+        ASSERT_EQ(aside.size(), 1) << aside.join(QLatin1Char(' ')).toStdString();
+        const QString moved = runtime + QLatin1Char('/') + aside[0];
+        struct stat after {};
+        ASSERT_EQ(lstat(QFile::encodeName(moved).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino); // the same folder, not a copy
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        QFile note(moved + QStringLiteral("/note"));
+        EXPECT_EQ(note.open(QIODevice::ReadOnly) ? note.readAll() : QByteArray(), QByteArray(c.note));
+        EXPECT_TRUE(warnings.Said(address.name + QLatin1Char(' '), moved)) << warnings.All().toStdString();
     }
     EXPECT_TRUE(QFileInfo(target).isFile());
 }

@@ -85,7 +85,9 @@ public:
             EXPECT_EQ(bind(m_fd, address.get(), address.size), 0);
 #endif
         } else {
-            EXPECT_TRUE(QDir().mkpath(m_address.name)); // a folder in the socket file's place
+            // A folder in the socket file's place, and at every name it could be moved to.
+            for (const QString& path : Folders())
+                EXPECT_TRUE(QDir().mkpath(path));
         }
     }
     ~SocketAddressTaken()
@@ -93,12 +95,20 @@ public:
         if (m_fd >= 0)
             close(m_fd);
         if (!m_address.abstract)
-            QDir().rmdir(m_address.name);
+            for (const QString& path : Folders())
+                QDir().rmdir(path);
     }
     // The address as the messages name it.
     QString Shown() const { return m_address.abstract ? QLatin1Char('@') + m_address.name : m_address.name; }
 
 private:
+    QStringList Folders() const
+    {
+        QStringList folders {m_address.name};
+        for (int n = 1; n <= 16; ++n)
+            folders << m_address.name + QStringLiteral(".moved-") + QString::number(n);
+        return folders;
+    }
     Platform::TInstanceAddress m_address;
     int m_fd = -1;
 };

@@ -145,20 +145,20 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
              folder(cache, 0777);
              return ownIsAFile(session, own, cache);
          },
-         None, " is a link or no folder", "/zorla-tools lies in a folder where other users can replace it"},
+         None, " is no folder", "/zorla-tools lies in a folder where other users can replace it"},
         {"the program's cache folder of another user",
          [&](const QString& session, const QString& own, const QString& cache) {
              folder(cache + QStringLiteral("/zorla-tools"));
              GiveToOtherUser(cache + QStringLiteral("/zorla-tools"));
              return ownIsAFile(session, own, cache);
          },
-         None, " is a link or no folder", "/zorla-tools belongs to another user", true},
+         None, " is no folder", "/zorla-tools belongs to another user", true},
         {"a cache folder in a folder where others may replace it",
          [&](const QString& session, const QString& own, const QString& cache) {
              EXPECT_EQ(chmod(QFile::encodeName(QFileInfo(cache).path()).constData(), 0777), 0);
              return ownIsAFile(session, own, cache);
          },
-         None, " is a link or no folder", " lies in a folder where other users can replace it"},
+         None, " is no folder", " lies in a folder where other users can replace it"},
         {"the cache folder a link of this user's",
          [&](const QString& session, const QString& own, const QString& cache) {
              link(cache);
@@ -171,14 +171,14 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
              GiveToOtherUser(cache);
              return ownIsAFile(session, own, cache);
          },
-         None, " is a link or no folder", " belongs to another user", true},
+         None, " is no folder", " belongs to another user", true},
         {"the cache folder a link of this user's to another user's folder",
          [&](const QString& session, const QString& own, const QString& cache) {
              link(cache);
              GiveToOtherUser(cache + QStringLiteral("-real"));
              return ownIsAFile(session, own, cache);
          },
-         None, " is a link or no folder", "-real belongs to another user", true},
+         None, " is no folder", "-real belongs to another user", true},
         {"the cache folder a link of this user's to another user's link to a folder of this user's",
          [&](const QString& session, const QString& own, const QString& cache) {
              link(cache + QStringLiteral("-mid"));
@@ -186,7 +186,7 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
              EXPECT_TRUE(QFile::link(cache + QStringLiteral("-mid"), cache));
              return ownIsAFile(session, own, cache);
          },
-         None, " is a link or no folder", "-mid belongs to another user", true},
+         None, " is no folder", "-mid belongs to another user", true},
     };
     const auto expectPrivate = [](const QString& path) {
         struct stat st {};
@@ -200,15 +200,17 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
         SCOPED_TRACE(c.what);
         if (c.needsRoot && geteuid() != 0)
             continue; // another user's folder needs root
-        const QString tmp = QDir::tempPath() + QStringLiteral("/tmp-") + QString::number(++row);
+        // The row's folders, the temporary folder one of them.
+        const QString base = QDir::tempPath() + QStringLiteral("/row-") + QString::number(++row);
+        const QString tmp = base + QStringLiteral("/tmp");
         folder(tmp, c.tmpMode);
         const EnvironmentScope tmpdir("TMPDIR", QFile::encodeName(tmp));
-        const QString own = QDir::tempPath() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
-        const QString session = QDir::tempPath() + QStringLiteral("/session");
-        const QString home = QDir::tempPath() + QStringLiteral("/home");
+        const QString own = tmp + QStringLiteral("/ZorlaTools-") + QString::number(geteuid());
+        const QString session = base + QStringLiteral("/session");
+        const QString home = base + QStringLiteral("/home");
         folder(home);
         const EnvironmentScope homeEnv("HOME", QFile::encodeName(home));
-        const QString shared = QDir::tempPath() + QStringLiteral("/shared");
+        const QString shared = base + QStringLiteral("/shared");
         folder(shared, 01777);
         const QString cache = c.relativeCache ? home + QStringLiteral("/.cache") : shared + QStringLiteral("/cache");
         const EnvironmentScope cacheEnv("XDG_CACHE_HOME",
@@ -235,6 +237,112 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
             EXPECT_TRUE(why.contains(cache + QLatin1String(c.cacheProblem))) << why.toStdString();
             for (const char* target : {"-real", "-mid-real"})
                 EXPECT_FALSE(QFileInfo::exists(cache + QLatin1String(target) + QStringLiteral("/zorla-tools")));
+        }
+    }
+}
+
+// Every name on the way to the runtime folder is judged as it stands, from the root down: a link
+// is followed only where it is root's or this user's and lies where nobody else can replace it, and
+// the folder is then used by the name it resolves to; a folder of this user's in a folder that all
+// may write to is no safe step. Each refusal says its reason. In each row the session folder, the
+// temporary folder or the cache folder is the one tried; the others are taken ("@" is the row's
+// folder).
+TEST(StartupSingleInstance, EachNameOnTheWayIsJudgedAsItStands)
+{
+    struct Case {
+        const char* what;
+        const char* runtime; // XDG_RUNTIME_DIR; null: none
+        const char* tmp;     // TMPDIR; null: one where the program's own folder is a file
+        const char* cache;   // XDG_CACHE_HOME; null: a file
+        // The links of the row; `other`: another user's.
+        std::function<void(const std::function<void(const char* target, const char* at, bool other)>& link)> make;
+        const char* expect;      // the runtime folder; empty: none
+        const char* problem = ""; // none: what the reason says
+        bool needsRoot = false;
+    };
+    const auto otherLinkToMine = [](const auto& link) { link("@/mine", "@/shared/other", true); };
+    const Case cases[] = {
+        {"another user's link just above the session folder", "@/shared/other/rt", nullptr, nullptr, otherLinkToMine,
+         "", "@/shared/other belongs to another user", true},
+        {"another user's link two folders above the session folder", "@/shared/other/sub/rt", nullptr, nullptr,
+         otherLinkToMine, "", "@/shared/other belongs to another user", true},
+        {"the session folder in a folder of this user's in a folder open to all", "@/open/vsub/rt", nullptr, nullptr,
+         [](const auto&) {}, "", "@/open/vsub lies in a folder where other users can replace it"},
+        {"the temporary folder another user's link", nullptr, "@/shared/other", nullptr,
+         [](const auto& link) { link("@/tmp", "@/shared/other", true); }, "",
+         "@/shared/other belongs to another user", true},
+        {"the cache folder below another user's link to this user's folder", nullptr, nullptr, "@/shared/other/cache",
+         otherLinkToMine, "", "@/shared/other belongs to another user", true},
+        {"the cache folder this user's link into a folder of its own in a folder open to all", nullptr, nullptr,
+         "@/mine/cache", [](const auto& link) { link("@/open/vsub/cache", "@/mine/cache", false); }, "",
+         "@/open/vsub lies in a folder where other users can replace it"},
+        {"a missing folder above the cache folder", nullptr, nullptr, "@/missing/cache", [](const auto&) {}, "",
+         "@/missing is missing"},
+        {"a link that leads to itself above the cache folder", nullptr, nullptr, "@/loop/cache",
+         [](const auto& link) { link("loop", "@/loop", false); }, "", "@/loop/cache leads through too many links"},
+        {"the session folder below this user's relative link", "@/mylink/rt", nullptr, nullptr,
+         [](const auto& link) { link("mine", "@/mylink", false); }, "@/mine/rt"},
+        {"the temporary folder this user's link", nullptr, "@/mylink", nullptr,
+         [](const auto& link) { link("@/tmp", "@/mylink", false); }, "@/tmp/ZorlaTools-{uid}"},
+        {"the cache folder this user's link to a link of its own", nullptr, nullptr, "@/mylink",
+         [](const auto& link) {
+             link("@/mine", "@/mid", false);
+             link("mid/sub", "@/mylink", false);
+         },
+         "@/mine/sub/zorla-tools/{host}"},
+        // Root's link of the system, and ".." after it from where the link leads (cleaned by its
+        // text, the name would lie under /var).
+        {"the session folder through /var/run/..", "/var/run/..@/mine/rt", nullptr, nullptr, [](const auto&) {},
+         "@/mine/rt"},
+    };
+    const auto folder = [](const QString& path, mode_t mode = 0700) {
+        EXPECT_TRUE(QDir().mkpath(path));
+        EXPECT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0);
+    };
+    const bool varRunIsRootsLink = QFileInfo(QStringLiteral("/var/run")).isSymLink()
+                                   && QFileInfo(QStringLiteral("/var/run")).canonicalFilePath() == QStringLiteral("/run");
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && geteuid() != 0)
+            continue; // another user's link needs root
+        if (QByteArray(c.what).contains("/var/run") && !varRunIsRootsLink)
+            continue;
+        const QString d = QDir::tempPath() + QStringLiteral("/walk-") + QString::number(++row);
+        const auto at = [&](const char* text) {
+            return QString::fromUtf8(text)
+                .replace(QLatin1Char('@'), d)
+                .replace(QStringLiteral("{uid}"), QString::number(geteuid()))
+                .replace(QStringLiteral("{host}"), QSysInfo::machineHostName());
+        };
+        folder(d);
+        folder(d + QStringLiteral("/shared"), 01777);
+        folder(d + QStringLiteral("/open"), 0777);
+        folder(d + QStringLiteral("/open/vsub/rt"));
+        folder(d + QStringLiteral("/mine/sub/rt"));
+        folder(d + QStringLiteral("/mine/rt"));
+        folder(d + QStringLiteral("/tmp"), 01777);
+        folder(d + QStringLiteral("/taken"));
+        WriteOldFile(d + QStringLiteral("/taken/ZorlaTools-") + QString::number(geteuid()), {});
+        WriteOldFile(d + QStringLiteral("/taken-cache"), {});
+        c.make([&](const char* target, const char* path, bool other) {
+            EXPECT_TRUE(QFile::link(at(target), at(path)));
+            if (other)
+                GiveToOtherUser(at(path));
+        });
+        const auto named = [&](const char* text, const char* taken) {
+            return text ? QFile::encodeName(at(text)) : taken ? QFile::encodeName(d + QLatin1String(taken)) : QByteArray();
+        };
+        const EnvironmentScope runtime("XDG_RUNTIME_DIR", named(c.runtime, nullptr));
+        const EnvironmentScope tmpdir("TMPDIR", named(c.tmp, "/taken"));
+        const EnvironmentScope cache("XDG_CACHE_HOME", named(c.cache, "/taken-cache"));
+        QString why;
+        EXPECT_EQ(Platform::RuntimeFolder(&why).toStdString(), at(c.expect).toStdString()) << why.toStdString();
+        EXPECT_TRUE(why.contains(at(c.problem))) << why.toStdString();
+        for (const char* made : {"@/mine/cache", "@/open/vsub/cache", "@/tmp/ZorlaTools-{uid}"}) {
+            if (at(c.expect).isEmpty()) {
+                EXPECT_FALSE(QFileInfo::exists(at(made))) << made;
+            }
         }
     }
 }
