@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,25 +28,19 @@ namespace {
 // Events until the watch has finished (at most 10 s).
 void WaitFor(const TFrameWatch& watch)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!watch.Finished() && waited.elapsed() < 10000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    EXPECT_TRUE(watch.Finished()) << "not shown and mapped within 10 s";
+    EXPECT_TRUE(ProcessEventsUntil([&watch] { return watch.Finished(); }, 10000)) << "not shown and mapped within 10 s";
 }
 
-// Events until `window` is mapped again.
+// Events until `window` is mapped again (at most 10 s).
 void WaitMapped(QWidget& window)
 {
-    QElapsedTimer waited;
-    waited.start();
-    bool mapped = false;
-    while (!mapped && waited.elapsed() < 10000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        SampleX(window.winId(), &mapped);
-    }
+    ProcessEventsUntil(
+        [&window] {
+            bool mapped = false;
+            SampleX(window.winId(), &mapped);
+            return mapped;
+        },
+        10000);
 }
 
 // A window framed once and never changed after; its last frame with a title bar and wholly inside
@@ -183,8 +176,7 @@ int ExpectEveryEditorReadOpensWhereItStays(ProgramMainWindow& main, const std::s
     return grown;
 }
 
-// Runs `open`, which shows a modal dialog and waits for it; the dialog is watched from its mapping,
-// then cancelled.
+// Watches the modal dialog that opens next from its mapping, then cancels it.
 TFrameWatch DialogWatch()
 {
     return TFrameWatch([] { return QApplication::activeModalWidget(); },

@@ -20,6 +20,15 @@
 #endif
 
 #ifdef Q_OS_LINUX
+namespace {
+// A folder at `path` (made where missing, with its parents) with the mode given.
+void folder(const QString& path, mode_t mode = 0700)
+{
+    EXPECT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+} // namespace
+
 // The program's own folder in the temporary folder, once open to other users: a lock file that
 // another user made there and holds is no copy of this user's. The start takes the key and closes
 // the folder. (As root, acting as another user.)
@@ -75,10 +84,6 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
         bool needsRoot = false;
         mode_t tmpMode = 01777;
         bool relativeCache = false; // XDG_CACHE_HOME "cache": ~/.cache instead
-    };
-    const auto folder = [](const QString& path, mode_t mode = 0700) {
-        EXPECT_TRUE(QDir().mkpath(path));
-        EXPECT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0);
     };
     const auto link = [&](const QString& path) {
         folder(path + QStringLiteral("-real"));
@@ -294,10 +299,6 @@ TEST(StartupSingleInstance, EachNameOnTheWayIsJudgedAsItStands)
         // text, the name would lie under /var).
         {"the session folder through /var/run/..", "/var/run/..@/mine/rt", nullptr, nullptr, [](const auto&) {},
          "@/mine/rt"},
-    };
-    const auto folder = [](const QString& path, mode_t mode = 0700) {
-        EXPECT_TRUE(QDir().mkpath(path));
-        EXPECT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0);
     };
     const bool varRunIsRootsLink = QFileInfo(QStringLiteral("/var/run")).isSymLink()
                                    && QFileInfo(QStringLiteral("/var/run")).canonicalFilePath() == QStringLiteral("/run");
