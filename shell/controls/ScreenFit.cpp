@@ -297,9 +297,10 @@ private:
         if (frame.isNull() || !mWindow->windowHandle()->isExposed())
             return;
         RememberFrame(mWindow);
-        if (!mFramed) { // placed by the window manager at mapping: corrected where it is off
+        if (!mFramed) { // as the window manager placed it at mapping: corrected where it is off
             mFramed = true;
-            Judge(frame, true);
+            // A window moved since is the user's; one that cannot be told stays as it is too.
+            Judge(frame, SinceMapping(mWindow) == TSinceMapping::Unmoved);
             return;
         }
         if (frame != mFrame) { // a real frame that came late or changed; the user's place stays
@@ -350,6 +351,7 @@ void KeepFrameInArea(QWidget* window, std::function<void(const QSize& room)> shr
 {
     if (!window)
         return;
+    RecordMappings();
     TFrameKeeper* keeper = FrameKeeperOf(window);
     if (!keeper)
         keeper = new TFrameKeeper(window);

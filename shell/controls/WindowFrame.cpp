@@ -8,13 +8,17 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #if QT_CONFIG(xcb)
+#include <QSocketNotifier>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <xcb/xcb.h>
 #endif
 
@@ -22,17 +26,21 @@ namespace {
 
 // Normal window or dialog, resizable or not: the window manager frames each its own way (openbox
 // gives a window that can be resized a thicker bottom edge).
-using TFrameKind = std::pair<bool, bool>;
+struct TFrameKind {
+    bool dialog = false;
+    bool fixedSize = false;
+    bool operator<(const TFrameKind& o) const { return std::tie(dialog, fixedSize) < std::tie(o.dialog, o.fixedSize); }
+};
 
 TFrameKind KindOf(const QWidget* window)
 {
     return {window->windowType() == Qt::Dialog, window->minimumSize() == window->maximumSize()};
 }
 
-bool& AskWindowManagerAtAll()
+TFrameGuess& FrameGuess()
 {
-    static bool ask = true;
-    return ask;
+    static TFrameGuess guess = TFrameGuess::Ask;
+    return guess;
 }
 
 std::map<TFrameKind, QMargins>& SeenFrames()
@@ -44,6 +52,14 @@ std::map<TFrameKind, QMargins>& SeenFrames()
 #if QT_CONFIG(xcb)
 template <typename T>
 using TReply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_connection_t* QtConnection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 {
@@ -64,20 +80,56 @@ std::optional<std::vector<quint32>> Cardinals(xcb_connection_t* c, xcb_window_t 
     return std::vector<quint32>(data, data + xcb_get_property_value_length(reply.get()) / 4);
 }
 
+// The window a running window manager names as its own (_NET_SUPPORTING_WM_CHECK on the root, on a
+// window that exists and names itself so); none where no such manager runs, or one that ended left
+// the property behind.
+xcb_window_t RunningWindowManager(xcb_connection_t* c, xcb_window_t root)
+{
+    const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const auto named = Cardinals(c, root, check, XCB_ATOM_WINDOW, 1);
+    if (!named || named->size() != 1 || (*named)[0] == XCB_WINDOW_NONE)
+        return XCB_WINDOW_NONE;
+    const auto itself = Cardinals(c, (*named)[0], check, XCB_ATOM_WINDOW, 1);
+    return itself && itself->size() == 1 && (*itself)[0] == (*named)[0] ? (*named)[0] : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// Motif hints that set only the functions leave the decorations field 0, which means nothing
+// without its flag; a window manager that estimates a frame from that field alone (metacity) then
+// answers a frame of nothing for a window it will decorate. The field is filled with "all", as the
+// hints mean.
+void DecorationsAsMeant(xcb_connection_t* c, xcb_window_t w)
+{
+    constexpr quint32 kDecorationsFlag = 1u << 1, kAllDecorations = 1;
+    const xcb_atom_t motif = Atom(c, "_MOTIF_WM_HINTS");
+    auto hints = Cardinals(c, w, motif, motif, 5);
+    if (!hints || hints->size() < 3 || ((*hints)[0] & kDecorationsFlag) != 0 || (*hints)[2] != 0)
+        return;
+    (*hints)[2] = kAllDecorations;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, motif, motif, 32, quint32(hints->size()), hints->data());
+}
+
+// The window manager that did not answer the frame request in time: not asked again while it runs.
+xcb_window_t& SilentWindowManager()
+{
+    static xcb_window_t silent = XCB_WINDOW_NONE;
+    return silent;
+}
+
 // Asks the window manager which frame it will draw around the window, before the window is mapped
 // (_NET_REQUEST_FRAME_EXTENTS): it answers by setting _NET_FRAME_EXTENTS on the window. None where
-// the platform is no X11, the window manager does not take the request, or no answer comes in time.
+// the platform is no X11, no running window manager lists the request, the one running left an
+// earlier request unanswered, or no answer comes in time.
 std::optional<QMargins> AskWindowManager(QWidget* window)
 {
-    if (!AskWindowManagerAtAll() || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return std::nullopt;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* c = FrameGuess() == TFrameGuess::Ask ? QtConnection() : nullptr;
     if (!c)
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window->winId());
     const TReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr), &std::free);
     if (!tree)
+        return std::nullopt;
+    const xcb_window_t manager = RunningWindowManager(c, tree->root);
+    if (manager == XCB_WINDOW_NONE || manager == SilentWindowManager())
         return std::nullopt;
     const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
@@ -85,6 +137,7 @@ std::optional<QMargins> AskWindowManager(QWidget* window)
     if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !supported
         || std::find(supported->begin(), supported->end(), request) == supported->end())
         return std::nullopt;
+    DecorationsAsMeant(c, id);
     // A frame left from an earlier showing is no answer.
     xcb_delete_property(c, id, extents);
     xcb_client_message_event_t ask {};
@@ -105,8 +158,138 @@ std::optional<QMargins> AskWindowManager(QWidget* window)
             return QMargins(int((*edges)[0]), int((*edges)[2]), int((*edges)[1]), int((*edges)[3]));
         QThread::msleep(1);
     } while (waited.elapsed() < FrameAnswerMs);
+    SilentWindowManager() = manager;
     return std::nullopt;
 }
+
+// Where the window manager put each top-level frame when it mapped it, kept from the events of an X
+// connection of the program's own (Qt's own stays as Qt set it up) in the order the server sent
+// them: however late the program gets to look, it can tell the frame as it was mapped from a frame
+// moved since. Read on the GUI thread as its events come, and up to the moment whenever asked.
+class TMapRecord {
+public:
+    static TMapRecord* Instance()
+    {
+        static TMapRecord* record = Make();
+        return record;
+    }
+
+    TSinceMapping Since(const QWidget* window)
+    {
+        const auto client = static_cast<xcb_window_t>(window->winId());
+        xcb_window_t frame = client;
+        for (;;) { // the frame: the client's ancestor that is the root's child
+            const TReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(mC, xcb_query_tree(mC, frame), nullptr),
+                                                      &std::free);
+            if (!tree)
+                return TSinceMapping::Unknown;
+            if (tree->parent == tree->root)
+                break;
+            frame = tree->parent;
+        }
+        if (frame == client)
+            return TSinceMapping::Unknown; // not framed
+        // Every event the server sent before this moment.
+        std::free(xcb_get_input_focus_reply(mC, xcb_get_input_focus(mC), nullptr));
+        Read();
+        const auto it = mFrames.find(frame);
+        if (it == mFrames.end() || !it->second.mapped)
+            return TSinceMapping::Unknown;
+        return it->second.now == it->second.atMapping ? TSinceMapping::Unmoved : TSinceMapping::Moved;
+    }
+
+private:
+    struct TFrame {
+        QRect now;
+        QRect atMapping;
+        bool mapped = false;
+    };
+    xcb_connection_t* mC;
+    xcb_window_t mRoot;
+    std::unordered_map<xcb_window_t, TFrame> mFrames; // the root's children
+    QSocketNotifier* mNotifier = nullptr;
+
+    TMapRecord(xcb_connection_t* c, xcb_window_t root) : mC(c), mRoot(root)
+    {
+        mNotifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, qApp);
+        QObject::connect(mNotifier, &QSocketNotifier::activated, mNotifier, [this] { Read(); });
+    }
+
+    // On the display Qt uses ($DISPLAY), watching the root's children from now on; none where that
+    // fails.
+    static TMapRecord* Make()
+    {
+        xcb_connection_t* qt = QtConnection();
+        if (!qt)
+            return nullptr;
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        const xcb_screen_t* screen = c && !xcb_connection_has_error(c) ? xcb_setup_roots_iterator(xcb_get_setup(c)).data
+                                                                       : nullptr;
+        const xcb_screen_t* qtScreen = xcb_setup_roots_iterator(xcb_get_setup(qt)).data;
+        const quint32 mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        if (!screen || !qtScreen || screen->root != qtScreen->root
+            || xcb_request_check(c, xcb_change_window_attributes_checked(c, screen->root, XCB_CW_EVENT_MASK, &mask))) {
+            if (c)
+                xcb_disconnect(c);
+            return nullptr;
+        }
+        return new TMapRecord(c, screen->root);
+    }
+
+    void Read()
+    {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(mC)) {
+            Note(e);
+            std::free(e);
+        }
+    }
+
+    void Note(const xcb_generic_event_t* e)
+    {
+        const auto geometry = [](const auto* ev) {
+            return QRect(ev->x, ev->y, ev->width + 2 * ev->border_width, ev->height + 2 * ev->border_width);
+        };
+        switch (e->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+            const auto* ev = reinterpret_cast<const xcb_create_notify_event_t*>(e);
+            if (ev->parent == mRoot)
+                mFrames[ev->window] = TFrame {geometry(ev), {}, false};
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* ev = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
+            if (const auto it = mFrames.find(ev->window); ev->event == mRoot && it != mFrames.end())
+                it->second.now = geometry(ev);
+            break;
+        }
+        case XCB_MAP_NOTIFY: {
+            const auto* ev = reinterpret_cast<const xcb_map_notify_event_t*>(e);
+            if (const auto it = mFrames.find(ev->window); ev->event == mRoot && it != mFrames.end()) {
+                it->second.mapped = true;
+                it->second.atMapping = it->second.now;
+            }
+            break;
+        }
+        case XCB_UNMAP_NOTIFY: {
+            const auto* ev = reinterpret_cast<const xcb_unmap_notify_event_t*>(e);
+            if (const auto it = mFrames.find(ev->window); ev->event == mRoot && it != mFrames.end())
+                it->second.mapped = false;
+            break;
+        }
+        case XCB_REPARENT_NOTIFY: { // a window that leaves the root is no frame of it
+            const auto* ev = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+            if (ev->event == mRoot && ev->parent != mRoot)
+                mFrames.erase(ev->window);
+            break;
+        }
+        case XCB_DESTROY_NOTIFY:
+            mFrames.erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(e)->window);
+            break;
+        default:
+            break;
+        }
+    }
+};
 #else
 std::optional<QMargins> AskWindowManager(QWidget*) { return std::nullopt; }
 #endif
@@ -139,7 +322,26 @@ void RememberFrame(const QWidget* window)
     SeenFrames()[KindOf(window)] = m;
 }
 
-void AskWindowManagerForTests(bool ask) { AskWindowManagerAtAll() = ask; }
+TFrameGuess SetFrameGuessForTests(TFrameGuess guess) { return std::exchange(FrameGuess(), guess); }
+
+void RecordMappings()
+{
+#if QT_CONFIG(xcb)
+    TMapRecord::Instance();
+#endif
+}
+
+TSinceMapping SinceMapping(const QWidget* window)
+{
+#if QT_CONFIG(xcb)
+    if (QtConnection()) {
+        TMapRecord* record = TMapRecord::Instance();
+        return record && window ? record->Since(window) : TSinceMapping::Unknown;
+    }
+#endif
+    Q_UNUSED(window);
+    return TSinceMapping::Unmoved;
+}
 
 QMargins ExpectedFrame(QWidget* window)
 {
@@ -147,6 +349,8 @@ QMargins ExpectedFrame(QWidget* window)
         return FallbackFrame;
     if (const QMargins own = WindowFrame(window); !own.isNull())
         return own;
+    if (FrameGuess() == TFrameGuess::Fallback)
+        return FallbackFrame;
     if (const std::optional<QMargins> answer = AskWindowManager(window))
         return *answer;
     for (const QWidget* w : QApplication::topLevelWidgets())

@@ -1,14 +1,15 @@
 // Where the main window, the editors and the pushbutton dialogs open on a desktop with a window
-// manager, opened as the program opens them: sampled from the X server every 20 ms from their
-// mapping, a window once framed never moves or changes size by itself; its whole frame, title bar
-// included, is inside the screen's available area (the work area: a task bar's room left out) and
-// centred there, whether an editor kept its design size or grew to the long texts of a catalogue,
-// and whatever the size of the window manager's frame. A move the user makes as soon as the frame
-// is there stays.
+// manager, opened as the program opens them and watched from outside the program (an X connection
+// of the watch's own, in a thread of its own): a window's frame never moves or changes size after
+// the window manager first mapped it; the frame the user sees (the window manager's report,
+// without invisible borders), title bar included, is inside the screen's available area (the work
+// area: a task bar's room left out) and centred there, whether an editor kept its design size or
+// grew to the long texts of a catalogue, and whatever the size of the window manager's frame. A
+// move made through the window manager the moment a window is mapped stays.
 #include "FrameWatch.h"
 
 #include "common/EditorWindows.h"
-#include "common/FrameKeeperWait.h"
+#include "common/EventWait.h"
 #include "common/LongCatalogue.h"
 #include "device/board/ModelCatalog.h"
 #include "editors/vanto_kovra_1700/VantoKeySetUnit.h"
@@ -21,68 +22,59 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QWindow>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
-// Events until the watch has finished (at most 10 s).
+// Events until the watch has finished (it ends by itself within about 10 s).
 void WaitFor(const TFrameWatch& watch)
 {
-    EXPECT_TRUE(ProcessEventsUntil([&watch] { return watch.Finished(); }, 10000)) << "not shown and mapped within 10 s";
+    EXPECT_TRUE(ProcessEventsUntil([&watch] { return watch.Finished(); }, 15000)) << "the watch did not end";
 }
 
-// Events until `window` is mapped again (at most 10 s).
-void WaitMapped(QWidget& window)
+// Events until `window` is exposed again (at most 10 s).
+void WaitExposed(QWidget& window)
 {
-    ProcessEventsUntil(
-        [&window] {
-            bool mapped = false;
-            SampleX(window.winId(), &mapped);
-            return mapped;
-        },
-        10000);
+    ProcessEventsUntil([&window] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 10000);
 }
 
-// A window framed once and never changed after; its last frame with a title bar and wholly inside
-// the available area; where it has the room and `centred`, centred there to the pixel.
+// A window whose frame was mapped once and never changed after; as seen at the end, a frame with a
+// title bar wholly inside the work area; where it has the room and `centred`, centred there to the
+// pixel.
 void ExpectOpenedWhereItStays(const TFrameWatch& watch, const std::string& what, bool centred)
 {
-    ASSERT_TRUE(watch.Shown()) << what << ": not shown";
-    ASSERT_FALSE(watch.Samples().empty()) << what << ": never framed";
-    EXPECT_EQ(watch.FirstChange(), "") << what << ": moved once framed";
-    const TXSample& s = watch.Samples().back();
-    const QRect avail = watch.Available();
-    const std::string seen = what + ": frame " + Text(s.frame) + ", client " + Text(s.client) + ", available "
-                             + Text(avail);
-    EXPECT_GT(s.client.top(), s.frame.top()) << seen << ": no title bar";
-    EXPECT_TRUE(avail.contains(s.frame)) << seen;
+    ASSERT_TRUE(watch.Found()) << what << ": not shown within 10 s";
+    ASSERT_TRUE(watch.Life().has_value()) << what << ": no frame of it mapped within 10 s";
+    EXPECT_EQ(watch.FirstChange(), "") << what << ": moved once mapped";
+    ASSERT_TRUE(watch.Last().has_value()) << what << ": gone before the watch ended";
+    const QRect frame = watch.Last()->Frame();
+    const QRect avail = watch.Recorder().WorkArea();
+    const std::string seen = what + ": frame " + Text(frame) + ", client " + Text(watch.Last()->client)
+                             + ", work area " + Text(avail);
+    EXPECT_GT(watch.Last()->extents.top(), 0) << seen << ": no title bar";
+    EXPECT_TRUE(avail.contains(frame)) << seen;
     if (!centred)
         return;
-    if (s.frame.width() < avail.width()) {
-        EXPECT_LE(std::abs((s.frame.left() - avail.left()) - (avail.right() - s.frame.right())), 1) << seen;
+    if (frame.width() < avail.width()) {
+        EXPECT_LE(std::abs((frame.left() - avail.left()) - (avail.right() - frame.right())), 1) << seen;
     }
-    if (s.frame.height() < avail.height()) {
-        EXPECT_LE(std::abs((s.frame.top() - avail.top()) - (avail.bottom() - s.frame.bottom())), 1) << seen;
+    if (frame.height() < avail.height()) {
+        EXPECT_LE(std::abs((frame.top() - avail.top()) - (avail.bottom() - frame.bottom())), 1) << seen;
     }
 }
 
-// At the first framed sample, the window is moved through the window manager towards the top left
-// corner of the available area, as far as the frame stays inside it (up to 20 pixels each way);
-// `movedTo`: where its client area is to stand then.
-void MoveWhenFramed(TFrameWatch& watch, QRect& movedTo)
+// The move asked for the moment the window was mapped (TXRecorder::MoveEachAtMapping) stayed.
+void ExpectTheMoveStayed(const TFrameWatch& watch, const std::string& what)
 {
-    watch.framed = [&watch, &movedTo](QWidget& window, const TXSample& s) {
-        const QPoint by(-qMin(20, s.frame.left() - watch.Available().left()),
-                        -qMin(20, s.frame.top() - watch.Available().top()));
-        EXPECT_FALSE(by.isNull()) << "no room to move the window";
-        movedTo = s.client.translated(by);
-        MoveThroughWindowManager(window.winId(), movedTo.topLeft());
-    };
-}
-void ExpectTheMoveStayed(const TFrameWatch& watch, const QRect& movedTo, const std::string& what)
-{
-    ASSERT_FALSE(watch.Samples().empty()) << what << ": never framed";
-    EXPECT_EQ(Text(watch.Samples().back().client), Text(movedTo)) << what << ": the user's move was undone";
+    ASSERT_TRUE(watch.Life().has_value()) << what << ": no frame of it mapped within 10 s";
+    ASSERT_TRUE(watch.Life()->movedTo.has_value()) << what << ": not moved: " << watch.Life()->notMoved;
+    ASSERT_TRUE(watch.Last().has_value()) << what << ": gone before the watch ended";
+    const QPoint to = *watch.Life()->movedTo;
+    EXPECT_EQ(Text(watch.Last()->client), Text(QRect(to, watch.Last()->client.size())))
+        << what << ": the user's move was undone";
 }
 
 // The main window as the program starts it, the status monitor fresh, no end of the process.
@@ -106,7 +98,7 @@ public:
         if (watch)
             WaitFor(*watch);
         else
-            WaitMapped(window);
+            WaitExposed(window);
     }
 
     std::function<void()> terminate;
@@ -132,7 +124,7 @@ TModelEditorFrm* ShownEditor()
 
 // Opens the editor of a model's side from the shown main window as the program does after a read
 // of the board (the read offer answered OK, the main window hidden while the editor shows); the
-// editor is watched from its mapping, then closed. `framed` as in TFrameWatch.
+// editor is watched from its mapping, then closed.
 void OpenEditorAfterARead(ProgramMainWindow& main, const TModelFacts& m, bool tx, TFrameWatch& watch)
 {
     const std::optional<sim::Board> board = BoardOf(m, tx);
@@ -144,19 +136,22 @@ void OpenEditorAfterARead(ProgramMainWindow& main, const TModelFacts& m, bool tx
     main.window.Setlect_RxTx_chkbox(tx);
     ASSERT_EQ(main.window.GetSelectZorlaItem(), int(m.Row)) << m.TypeKey;
     main.window.OKBtnClick(); // returns when the editor has closed
-    EXPECT_TRUE(watch.Finished()) << m.TypeKey << ": no editor";
-    WaitMapped(main.window); // shown again, as the user sees it before the next step
+    WaitFor(watch);
+    WaitExposed(main.window); // shown again, as the user sees it before the next step
 }
 
 // Closes the editor once watched; counts it in `grown` where it is larger than its design size.
-TFrameWatch EditorWatch(int* grown = nullptr)
+TFrameWatch EditorWatch(int* grown = nullptr, TXRecorder* recorder = nullptr)
 {
-    return TFrameWatch(ShownEditor, [grown](QWidget& w) {
-        auto& form = static_cast<TModelEditorFrm&>(w);
-        if (grown && form.size() != form.DesignSize())
-            ++*grown;
-        form.CloseWithoutQuestion();
-    });
+    return TFrameWatch(
+        ShownEditor,
+        [grown](QWidget& w) {
+            auto& form = static_cast<TModelEditorFrm&>(w);
+            if (grown && form.size() != form.DesignSize())
+                ++*grown;
+            form.CloseWithoutQuestion();
+        },
+        1500, recorder);
 }
 
 // Every editor on each of its sides opened after a read; returns how many grew.
@@ -177,11 +172,73 @@ int ExpectEveryEditorReadOpensWhereItStays(ProgramMainWindow& main, const std::s
 }
 
 // Watches the modal dialog that opens next from its mapping, then cancels it.
-TFrameWatch DialogWatch()
+TFrameWatch DialogWatch(TXRecorder* recorder = nullptr)
 {
     return TFrameWatch([] { return QApplication::activeModalWidget(); },
-                       [](QWidget& w) { static_cast<QDialog&>(w).reject(); });
+                       [](QWidget& w) { static_cast<QDialog&>(w).reject(); }, 1500, recorder);
 }
+
+// Opens the Zorla308 function code dialog over `parent` as the program does, watched by `recorder`.
+void OpenCodeDialog(QWidget* parent, TXRecorder& recorder, const std::string& what)
+{
+    TFrameWatch watch = DialogWatch(&recorder);
+    QString code = QStringLiteral("123456");
+    KeySetEditFunctionCode(ModelCatalog[RowZorla308].ModelCode, code, parent);
+    ASSERT_TRUE(watch.Last().has_value()) << what << ": not shown";
+    EXPECT_TRUE(recorder.WorkArea().contains(watch.Last()->Frame()))
+        << what << ": frame " << Text(watch.Last()->Frame()) << ", work area " << Text(recorder.WorkArea());
+}
+
+// The window manager's check window as the root names it (_NET_SUPPORTING_WM_CHECK), replaced for
+// the scope by a window of the test's own: one that names itself as a running window manager's
+// does, one that names no one, or one already gone; then put back.
+class WindowManagerCheckScope {
+public:
+    enum TCheck { NamesItself, NamesNoOne, Gone };
+    explicit WindowManagerCheckScope(TCheck check) : mC(xcb_connect(nullptr, nullptr))
+    {
+        mRoot = xcb_setup_roots_iterator(xcb_get_setup(mC)).data->root;
+        const char* name = "_NET_SUPPORTING_WM_CHECK";
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(mC, xcb_intern_atom(mC, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+        mAtom = atom->atom;
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> was(
+            xcb_get_property_reply(mC, xcb_get_property(mC, 0, mRoot, mAtom, XCB_ATOM_WINDOW, 0, 1), nullptr),
+            &std::free);
+        mWas = was && xcb_get_property_value_length(was.get()) == 4
+                   ? *static_cast<const xcb_window_t*>(xcb_get_property_value(was.get()))
+                   : xcb_window_t(XCB_WINDOW_NONE);
+        mCheck = xcb_generate_id(mC);
+        xcb_create_window(mC, 0, mCheck, mRoot, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0,
+                          nullptr);
+        if (check == NamesItself)
+            Name(mCheck, mCheck);
+        Name(mRoot, mCheck);
+        if (check == Gone)
+            xcb_destroy_window(mC, mCheck);
+        Sync();
+    }
+    ~WindowManagerCheckScope()
+    {
+        Name(mRoot, mWas);
+        xcb_destroy_window(mC, mCheck);
+        Sync();
+        xcb_disconnect(mC);
+    }
+    WindowManagerCheckScope(const WindowManagerCheckScope&) = delete;
+    WindowManagerCheckScope& operator=(const WindowManagerCheckScope&) = delete;
+
+private:
+    xcb_connection_t* mC;
+    xcb_window_t mRoot, mCheck, mWas;
+    xcb_atom_t mAtom;
+
+    void Name(xcb_window_t on, xcb_window_t named)
+    {
+        xcb_change_property(mC, XCB_PROP_MODE_REPLACE, on, mAtom, XCB_ATOM_WINDOW, 32, 1, &named);
+    }
+    void Sync() { std::free(xcb_get_input_focus_reply(mC, xcb_get_input_focus(mC), nullptr)); }
+};
 
 class EditorFrame : public EditorWindowTest {
 protected:
@@ -216,9 +273,10 @@ TEST_F(EditorFrame, EditorsOpenedAfterAReadOpenWhereTheyStay)
 // window had (the same under these window managers) and open where they stay all the same.
 TEST_F(EditorFrame, EditorsOpenedAfterAReadWithNoAnswerFromTheWindowManagerOpenWhereTheyStay)
 {
-    struct NoAnswer {
-        NoAnswer() { AskWindowManagerForTests(false); }
-        ~NoAnswer() { AskWindowManagerForTests(true); }
+    struct NoAnswer { // where every window is placed by the fallback frame, it stays so
+        NoAnswer() { SetFrameGuessForTests(std::max(was, TFrameGuess::Remembered)); }
+        ~NoAnswer() { SetFrameGuessForTests(was); }
+        const TFrameGuess was = SetFrameGuessForTests(TFrameGuess::Ask);
     } noAnswer;
     ProgramMainWindow main;
     main.Show();
@@ -229,24 +287,24 @@ TEST_F(EditorFrame, EditorsOpenedAfterAReadWithNoAnswerFromTheWindowManagerOpenW
 TEST_F(EditorFrame, AMoveRightAfterTheFrameIsKnownStays)
 {
     ProgramMainWindow main;
-    QRect movedTo;
     TFrameWatch mainWatch([&main] { return &main.window; }, {});
-    MoveWhenFramed(mainWatch, movedTo);
+    mainWatch.Recorder().MoveEachAtMapping();
     main.Show(&mainWatch);
-    ExpectTheMoveStayed(mainWatch, movedTo, "main window");
+    ExpectTheMoveStayed(mainWatch, "main window");
 
     TFrameWatch editorWatch = EditorWatch();
-    MoveWhenFramed(editorWatch, movedTo);
+    editorWatch.Recorder().MoveEachAtMapping();
     OpenEditorAfterARead(main, ModelCatalog[RowZorla308], true, editorWatch);
-    ExpectTheMoveStayed(editorWatch, movedTo, "Zorla308 transmitter");
+    ExpectTheMoveStayed(editorWatch, "Zorla308 transmitter");
 }
 
 TEST_F(EditorFrame, EditorsOpenedWithNoWindowFramedYetFitTheirRealFrameOnceShown)
 {
-    const auto openEvery = [](const std::string& how) {
+    TXRecorder recorder; // from before the first editor shows
+    const auto openEvery = [&recorder](const std::string& how) {
         int grown = 0;
         ForEveryEditorOpened([&](TModelEditorFrm& form, const TModelFacts&, const std::string& editor) {
-            TFrameWatch watch([&form] { return &form; }, {}, 500);
+            TFrameWatch watch([&form] { return &form; }, {}, 500, &recorder);
             WaitFor(watch);
             ExpectOpenedWhereItStays(watch, editor + ", " + how, true);
             if (form.size() != form.DesignSize())
@@ -282,4 +340,49 @@ TEST_F(EditorFrame, PushbuttonDialogsOpenWhereTheyStay)
     RunBtnSetFrm2(&main.window, QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("1"),
                   QStringLiteral("2"), [] {}, [] {});
     ExpectOpenedWhereItStays(watch, "pushbutton pair dialog", false);
+}
+
+// A window manager that lists the frame request but never answers it (fluxbox) is asked once, by
+// the first window the program opens, which is fitted at its mapping; the later windows open
+// without waiting, by the frame the first got, where they stay, whole inside the work area. One
+// that takes over is asked again.
+TEST_F(EditorFrame, AWindowManagerThatNeverAnswersIsAskedOnce)
+{
+    TXRecorder recorder;
+    ProgramMainWindow main;
+    TFrameWatch mainWatch([&main] { return &main.window; }, {}, 1500, &recorder);
+    main.Show(&mainWatch);
+    ASSERT_TRUE(mainWatch.Last().has_value()) << "main window: not shown";
+    EXPECT_TRUE(recorder.WorkArea().contains(mainWatch.Last()->Frame()))
+        << "main window: frame " << Text(mainWatch.Last()->Frame()) << ", work area " << Text(recorder.WorkArea());
+    ASSERT_EQ(recorder.FrameRequests(), 1) << "the first window did not ask";
+    for (const int row : {RowZorla304, RowZorla308, RowZorlaVanto}) {
+        const TModelFacts& m = ModelCatalog[row];
+        TFrameWatch watch = EditorWatch(nullptr, &recorder);
+        OpenEditorAfterARead(main, m, true, watch);
+        ExpectOpenedWhereItStays(watch, std::string(m.TypeKey) + " transmitter", true);
+    }
+    OpenCodeDialog(&main.window, recorder, "function code dialog");
+    EXPECT_EQ(recorder.FrameRequests(), 1) << "asked again";
+
+    WindowManagerCheckScope another(WindowManagerCheckScope::NamesItself);
+    OpenCodeDialog(&main.window, recorder, "function code dialog under another window manager");
+    OpenCodeDialog(&main.window, recorder, "function code dialog again under another window manager");
+    EXPECT_EQ(recorder.FrameRequests(), 2) << "the window manager that took over is not asked once";
+}
+
+// A window manager that ended and left its properties on the root is not asked: the check window
+// it named is gone, or names no one.
+TEST_F(EditorFrame, AWindowManagerThatEndedIsNotAsked)
+{
+    ProgramMainWindow main;
+    main.Show();
+    for (const auto check : {WindowManagerCheckScope::Gone, WindowManagerCheckScope::NamesNoOne}) {
+        const std::string what = check == WindowManagerCheckScope::Gone ? "its check window gone"
+                                                                         : "its check window naming no one";
+        WindowManagerCheckScope ended(check);
+        TXRecorder recorder;
+        OpenCodeDialog(&main.window, recorder, "function code dialog, " + what);
+        EXPECT_EQ(recorder.FrameRequests(), 0) << what;
+    }
 }

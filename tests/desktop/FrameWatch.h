@@ -1,162 +1,133 @@
 #pragma once
-// A window as the X server shows it, sampled every 20 ms from its mapping: whether the window
-// manager has framed it, where its frame and its client area are.
-#include <QGuiApplication>
+// Top-level windows as the user sees them, watched from outside the program's GUI thread: an X
+// connection of the watch's own, read in a thread of its own, records from the watch's start every
+// frame the window manager maps and each change of its position or size after, in the order the X
+// server sent them; and every frame request sent to the window manager.
 #include <QObject>
-#include <QScreen>
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
-#include <QElapsedTimer>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 #include <xcb/xcb.h>
 
-inline std::string Text(const QRect& r)
-{
-    return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x "
-           + std::to_string(r.height());
-}
+std::string Text(const QRect& r);
 
-inline xcb_connection_t* XConnection()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-struct TXSample {
-    qint64 ms = 0;         // since the window was mapped
-    bool framed = false;   // mapped and reparented into a frame of the window manager
-    QRect frame, client;   // on the root window
+// A frame's position and size at a moment, in ms since the watch started.
+struct TFrameAt {
+    qint64 ms = 0;
+    QRect frame; // the window manager's frame window on the root, borders included
 };
 
-// The window `id` as the X server has it now; `mapped` false while it is not viewable.
-inline TXSample SampleX(WId id, bool* mapped)
-{
-    TXSample s;
-    xcb_connection_t* c = XConnection();
-    const auto window = static_cast<xcb_window_t>(id);
-    const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
-    *mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    if (!*mapped)
-        return s;
-    xcb_window_t top = window, root = XCB_WINDOW_NONE;
-    for (;;) {
-        const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
-            xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr), &std::free);
-        if (!tree)
-            return s;
-        root = tree->root;
-        if (tree->parent == tree->root)
-            break;
-        top = tree->parent;
-    }
-    const auto geometry = [c](xcb_window_t w) {
-        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &std::free);
-        return g ? QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width) : QRect();
-    };
-    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr), &std::free);
-    s.framed = top != window;
-    s.frame = geometry(top);
-    s.client = QRect(at ? QPoint(at->dst_x, at->dst_y) : QPoint(), geometry(window).size());
-    return s;
-}
+// A window as the user sees it at a moment: its client area and the frame the window manager
+// reports around it (_NET_FRAME_EXTENTS, without a frame window's invisible borders).
+struct TSeenWindow {
+    QRect client;
+    QMargins extents;
+    QRect Frame() const { return client.marginsAdded(extents); }
+};
 
-// Moves a framed window's client area to `to` the way a pager or the user's drag does: a request
-// the window manager carries out, which the program hears of only afterwards.
-inline void MoveThroughWindowManager(WId id, QPoint to)
-{
-    xcb_connection_t* c = XConnection();
-    const quint32 values[] = {quint32(to.x()), quint32(to.y())};
-    xcb_configure_window(c, static_cast<xcb_window_t>(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
-    xcb_flush(c);
-}
-
-// Watches the window `find` gives (polled until it is shown), sampling it every 20 ms from its
-// mapping for `forMs`; then calls `done` with it. `framed` runs once, at the first framed sample.
-class TFrameWatch : public QObject {
+class TXRecorder {
 public:
-    TFrameWatch(std::function<QWidget*()> find, std::function<void(QWidget&)> done, int forMs = 1500)
-        : mFind(std::move(find)), mDone(std::move(done)), mForMs(forMs)
-    {
-        mPoll.setInterval(20);
-        connect(&mPoll, &QTimer::timeout, this, &TFrameWatch::Poll);
-        mPoll.start();
-    }
-    std::function<void(QWidget&, const TXSample&)> framed;
+    // Connects to the display ($DISPLAY) and watches the root's children from before it returns.
+    TXRecorder();
+    ~TXRecorder();
+    TXRecorder(const TXRecorder&) = delete;
+    TXRecorder& operator=(const TXRecorder&) = delete;
 
-    bool Finished() const { return mFinished; }
-    // Whether the window was found shown, and the available area of its screen then.
-    bool Shown() const { return !mAvail.isNull(); }
-    const QRect& Available() const { return mAvail; }
-    // The samples once the window was framed.
-    const std::vector<TXSample>& Samples() const { return mSamples; }
-    // Empty, or the first framed sample that differs from the one before, with both.
-    std::string FirstChange() const
-    {
-        for (size_t i = 1; i < mSamples.size(); ++i) {
-            const TXSample& a = mSamples[i - 1];
-            const TXSample& b = mSamples[i];
-            if (a.frame != b.frame || a.client != b.client)
-                return "frame " + Text(a.frame) + " (client " + Text(a.client) + ") at " + std::to_string(a.ms)
-                       + " ms, then " + Text(b.frame) + " (client " + Text(b.client) + ") at " + std::to_string(b.ms)
-                       + " ms";
-        }
-        return {};
-    }
+    // Every window of this process framed and mapped from now on is moved through the window
+    // manager the moment its frame is seen mapped (as a pager or the user's drag does): towards the
+    // top left corner of the work area, as far as its frame stays inside (up to 20 pixels each way).
+    void MoveEachAtMapping() { mMoveAtMapping = true; }
+
+    // The first mapping of a frame around `client` since the start: when, where, and each change
+    // of the frame's position or size after; none where no frame around it was mapped.
+    struct TLife {
+        qint64 mappedMs = 0;
+        QRect atMapping;
+        std::vector<TFrameAt> changes;
+        std::optional<QPoint> movedTo; // the client area's place that MoveEachAtMapping asked for
+        std::string notMoved;          // why no move was asked
+    };
+    std::optional<TLife> Life(xcb_window_t client) const;
+    // The window as the user sees it now.
+    std::optional<TSeenWindow> Seen(xcb_window_t client) const;
+    // The work area (_NET_WORKAREA's first), else the screen.
+    QRect WorkArea() const { return mWorkArea; }
+    // Frame requests (_NET_REQUEST_FRAME_EXTENTS) sent since the start.
+    int FrameRequests() const;
+    qint64 Ms() const;
 
 private:
+    struct TFrame {
+        QRect now;
+        bool mapped = false;
+    };
+    xcb_connection_t* mC = nullptr;
+    xcb_window_t mRoot = 0;
+    xcb_atom_t mRequestAtom = 0, mExtentsAtom = 0, mPidAtom = 0;
+    QRect mWorkArea;
+    std::chrono::steady_clock::time_point mStart;
+    std::atomic<bool> mStop {false};
+    std::atomic<bool> mMoveAtMapping {false};
+    mutable std::mutex mMutex;
+    std::map<xcb_window_t, TFrame> mFrames;          // the root's children
+    std::map<xcb_window_t, xcb_window_t> mReparented; // client -> the window it went into
+    std::map<xcb_window_t, TLife> mLives;             // client -> its first frame's life
+    std::map<xcb_window_t, xcb_window_t> mFrameOf;    // frame -> client, for frames mapped
+    int mRequests = 0;
+    std::thread mThread;
+
+    void Run();
+    void Note(const xcb_generic_event_t* e);
+    xcb_window_t TopOf(xcb_window_t w) const;
+    void MoveNow(xcb_window_t client, TLife& life);
+};
+
+// Watches the window `find` gives (polled until it is shown) from the X server, from the start of
+// `recorder` (one of the watch's own, started with it, where none is given) until `forMs` after its
+// frame was mapped; then calls `done` with it. Where no frame of it is mapped within 10 s of the
+// watch's start, it ends all the same: `done` gets the window if there is one, else the modal
+// window shown is rejected.
+class TFrameWatch : public QObject {
+public:
+    TFrameWatch(std::function<QWidget*()> find, std::function<void(QWidget&)> done, int forMs = 1500,
+                TXRecorder* recorder = nullptr);
+
+    TXRecorder& Recorder() { return *mRecorder; }
+    const TXRecorder& Recorder() const { return *mRecorder; }
+    bool Finished() const { return mFinished; }
+    // The window found shown, and its first frame's life: none where it never was.
+    bool Found() const { return mId != 0; }
+    const std::optional<TXRecorder::TLife>& Life() const { return mLife; }
+    // The window as seen when the watch ended.
+    const std::optional<TSeenWindow>& Last() const { return mLast; }
+    // Empty, or the first change of the frame after its mapping.
+    std::string FirstChange() const;
+
+private:
+    std::unique_ptr<TXRecorder> mOwnRecorder;
+    TXRecorder* mRecorder;
+    qint64 mStartMs;
     std::function<QWidget*()> mFind;
     std::function<void(QWidget&)> mDone;
     int mForMs;
     QTimer mPoll;
     QPointer<QWidget> mWindow;
-    QRect mAvail;
-    QElapsedTimer mMapped;
-    std::vector<TXSample> mSamples;
+    xcb_window_t mId = 0;
+    std::optional<TXRecorder::TLife> mLife;
+    std::optional<TSeenWindow> mLast;
     bool mFinished = false;
 
-    void Poll()
-    {
-        if (!mWindow) {
-            QWidget* w = mFind();
-            if (!w || !w->isVisible())
-                return;
-            mWindow = w;
-            mAvail = w->screen()->availableGeometry();
-        }
-        bool mapped = false;
-        TXSample s = SampleX(mWindow->winId(), &mapped);
-        if (!mapped) {
-            if (mMapped.isValid() || !mWindow->isVisible())
-                Finish();
-            return;
-        }
-        if (!mMapped.isValid())
-            mMapped.start();
-        s.ms = mMapped.elapsed();
-        if (s.framed) {
-            mSamples.push_back(s);
-            if (mSamples.size() == 1 && framed)
-                framed(*mWindow, s);
-        }
-        if (mMapped.elapsed() >= mForMs)
-            Finish();
-    }
-
-    void Finish()
-    {
-        mPoll.stop();
-        mFinished = true;
-        if (mWindow && mDone)
-            mDone(*mWindow);
-    }
+    void Poll();
+    void Finish();
 };

@@ -5,11 +5,16 @@
 #   openbox        openbox as installed (a 20 px title bar, 1 px sides)
 #   openbox-large  openbox with a 20 pt title font (a title bar of about 40 px)
 #   icewm          icewm with its task bar at the bottom (5 px sides)
+#   metacity       metacity without compositing (a frame window with invisible borders around the
+#                  visible frame it reports)
+#   fluxbox        fluxbox with its toolbar (lists the frame request but never answers it)
 set -euo pipefail
 wm_name=$1 size=$2; shift 2
 case "$wm_name" in
     openbox | openbox-large) wm_tool=openbox ;;
     icewm) wm_tool=icewm ;;
+    metacity) wm_tool=metacity ;;
+    fluxbox) wm_tool=fluxbox ;;
     *) echo "unknown window manager: $wm_name"; exit 2 ;;
 esac
 for tool in Xvfb "$wm_tool" xprop; do
@@ -53,6 +58,12 @@ case "$wm_name" in
         ;;
     icewm)
         HOME="$work" icewm >"$work/wm.log" 2>&1 &
+        ;;
+    metacity)
+        HOME="$work" metacity --sm-disable --no-composite >"$work/wm.log" 2>&1 &
+        ;;
+    fluxbox)
+        HOME="$work" fluxbox >"$work/wm.log" 2>&1 &
         ;;
 esac
 wm=$!

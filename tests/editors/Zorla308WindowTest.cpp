@@ -1,6 +1,6 @@
 // The editor frame and the Zorla308 window's rules through the real form.
 #include "Zorla308Fixture.h"
-#include "common/FrameKeeperWait.h"
+#include "common/EventWait.h"
 #include "tests/editors/MainWindowScope.h"
 #include "tests/editors/ModelEditorRows.h"
 

@@ -3,7 +3,7 @@
 // than the screen scroll with OK and Cancel in view.
 #include "ShellFixture.h"
 
-#include "common/FrameKeeperWait.h"
+#include "common/EventWait.h"
 #include "common/LongCatalogue.h"
 #include "common/PairDialogChoices.h"
 #include "common/TestCatalogue.h"

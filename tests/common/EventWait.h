@@ -1,6 +1,6 @@
 #pragma once
-// Waiting, as a user would, until a shown window has been judged by its frame keeper; events
-// handled in real time until a condition holds.
+// Events handled in real time until a condition holds; and, as a user would, until a shown window
+// has been judged by its frame keeper.
 #include "shell/controls/ScreenFit.h"
 
 #include <QApplication>
