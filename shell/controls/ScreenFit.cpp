@@ -327,6 +327,9 @@ private:
                 mShrink(room);
             if (move && !(inside && (mPlace == TFramePlace::Kept || IsCentred(outer, avail))))
                 CentreInArea(mWindow, avail, frame);
+            // At once, not after the next painting: the less time between the look and the request,
+            // the less room for a move of the user's in between.
+            SendWindowRequests();
         }
         if (move)
             mPlaced = mWindow->geometry();

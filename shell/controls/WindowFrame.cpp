@@ -331,6 +331,14 @@ void RecordMappings()
 #endif
 }
 
+void SendWindowRequests()
+{
+#if QT_CONFIG(xcb)
+    if (xcb_connection_t* c = QtConnection())
+        xcb_flush(c);
+#endif
+}
+
 TSinceMapping SinceMapping(const QWidget* window)
 {
 #if QT_CONFIG(xcb)

@@ -45,6 +45,9 @@ enum class TSinceMapping { Unmoved, Moved, Unknown };
 TSinceMapping SinceMapping(const QWidget* window);
 // Starts the record SinceMapping reads (X11), for the windows mapped from now on.
 void RecordMappings();
+// Sends the window system what the program asked of it so far (X11: Qt's requests wait until its
+// next pass of events otherwise).
+void SendWindowRequests();
 // Tests: how ExpectedFrame guesses a frame not yet real: as described (Ask), without asking the
 // window manager (as where none answers), or FallbackFrame for every window. Returns the one before.
 enum class TFrameGuess { Ask, Remembered, Fallback };

@@ -74,7 +74,7 @@ void ExpectTheMoveStayed(const TFrameWatch& watch, const std::string& what)
     ASSERT_TRUE(watch.Last().has_value()) << what << ": gone before the watch ended";
     const QPoint to = *watch.Life()->movedTo;
     EXPECT_EQ(Text(watch.Last()->client), Text(QRect(to, watch.Last()->client.size())))
-        << what << ": the user's move was undone";
+        << what << ": the user's move was undone; " << watch.Changes();
 }
 
 // The main window as the program starts it, the status monitor fresh, no end of the process.

@@ -113,6 +113,8 @@ public:
     const std::optional<TSeenWindow>& Last() const { return mLast; }
     // Empty, or the first change of the frame after its mapping.
     std::string FirstChange() const;
+    // The frame at its mapping and each change after.
+    std::string Changes() const;
 
 private:
     std::unique_ptr<TXRecorder> mOwnRecorder;
