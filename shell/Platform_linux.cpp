@@ -52,13 +52,18 @@ QString Problem(const char* text, const QByteArray& path, int error = 0)
     return error ? format.arg(QFile::decodeName(path), qt_error_string(error)) : format.arg(QFile::decodeName(path));
 }
 
+// How a walk treats its last name: a link there is followed, a missing one is made (0700).
+enum class TWalkFlag { FollowLast = 1, MakeLast = 2 };
+Q_DECLARE_FLAGS(TWalkFlags, TWalkFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TWalkFlags)
+
 // The absolute `path` walked name by name from the root, each judged as it stands, never through
 // what another user could change: each name is root's or this user's and lies in a folder where
 // no other user can replace it. A link that passes is followed (its target walked the same way, a
-// relative one from the link's folder); a link as the last name only where `followLast`. A missing
-// last name is made (0700) where `makeLast`. The folder reached, by a name free of links; empty,
-// with `problem` set, where the walk stops.
-QByteArray Walk(const QByteArray& path, bool followLast, bool makeLast, QString* problem)
+// relative one from the link's folder); a link as the last name only with FollowLast. A missing
+// last name is made with MakeLast. The folder reached, by a name free of links; empty, with
+// `problem` set, where the walk stops.
+QByteArray Walk(const QByteArray& path, TWalkFlags flags, QString* problem)
 {
     QList<QByteArray> names = path.split('/'); // the names still to walk, the next one last
     std::reverse(names.begin(), names.end());
@@ -85,7 +90,7 @@ QByteArray Walk(const QByteArray& path, bool followLast, bool makeLast, QString*
             const int error = errno;
             if (error != ENOENT)
                 return fail("%1 cannot be read (%2)", next, error);
-            if (!last || !makeLast)
+            if (!last || !flags.testFlag(TWalkFlag::MakeLast))
                 return fail("%1 is missing", next);
             if ((mkdir(next.constData(), 0700) != 0 && errno != EEXIST) || lstat(next.constData(), &st) != 0)
                 return fail("%1 cannot be made (%2)", next, errno);
@@ -98,7 +103,7 @@ QByteArray Walk(const QByteArray& path, bool followLast, bool makeLast, QString*
         }
         if (!S_ISLNK(st.st_mode))
             return fail("%1 is no folder", next);
-        if (last && !followLast)
+        if (last && !flags.testFlag(TWalkFlag::FollowLast))
             return fail("%1 is a link", next);
         if (++links > kMaxLinks)
             return fail("%1 leads through too many links", path);
@@ -116,21 +121,21 @@ QByteArray Walk(const QByteArray& path, bool followLast, bool makeLast, QString*
     return here;
 }
 
-QString Walk(const QString& path, bool followLast, bool makeLast, QString* problem)
+QString Walk(const QString& path, TWalkFlags flags, QString* problem)
 {
-    return QFile::decodeName(Walk(QFile::encodeName(path), followLast, makeLast, problem));
+    return QFile::decodeName(Walk(QFile::encodeName(path), flags, problem));
 }
 
-// Why `path` is no folder of this user's own, or empty when it is one: reached by a walk that
-// follows no link at its last name, owned by this user and closed to everyone else. `own`: the
-// program's own folder, made when missing and closed when open. `real`: the folder by its name
-// free of links.
-QString NotPrivate(const QString& path, bool own, QString* real)
+// Why `path` is no folder of this user's own, or empty when it is one: reached by a walk with
+// `flags`, owned by this user and closed to everyone else. With MakeLast it is the program's own
+// folder: made when missing and closed when open. `real`: the folder by its name free of links.
+QString NotPrivate(const QString& path, TWalkFlags flags, QString* real)
 {
     QString problem;
-    const QString folder = Walk(path, false, own, &problem);
+    const QString folder = Walk(path, flags, &problem);
     if (folder.isEmpty())
         return problem;
+    const bool own = flags.testFlag(TWalkFlag::MakeLast);
     const QByteArray name = QFile::encodeName(folder);
     const int fd = open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -233,25 +238,27 @@ QString RuntimeFolder(QString* why)
 {
     QStringList problems;
     QString folder;
-    const auto isPrivate = [&](const QString& path, bool own) {
-        const QString problem = NotPrivate(path, own, &folder);
+    const auto isPrivate = [&](const QString& path, TWalkFlags flags) {
+        const QString problem = NotPrivate(path, flags, &folder);
         if (!problem.isEmpty())
             problems << problem;
         return problem.isEmpty();
     };
     const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(session) && isPrivate(session, false))
+    if (QDir::isAbsolutePath(session) && isPrivate(session, TWalkFlag::FollowLast))
         return folder;
     // Another user may have taken the name in the shared temporary folder first.
-    if (isPrivate(TemporaryFolder() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid()), true))
+    if (isPrivate(TemporaryFolder() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid()),
+                  TWalkFlag::MakeLast))
         return folder;
     QString problem = QStringLiteral("no home folder for a cache folder");
     const QString named = CacheFolder();
-    const QString cache = named.isEmpty() ? QString() : Walk(named, true, true, &problem);
+    const QString cache =
+        named.isEmpty() ? QString() : Walk(named, TWalkFlag::FollowLast | TWalkFlag::MakeLast, &problem);
     if (cache.isEmpty())
         problems << problem;
-    else if (isPrivate(cache + QStringLiteral("/zorla-tools"), true)
-             && isPrivate(folder + QLatin1Char('/') + HostFolderName(), true))
+    else if (isPrivate(cache + QStringLiteral("/zorla-tools"), TWalkFlag::MakeLast)
+             && isPrivate(folder + QLatin1Char('/') + HostFolderName(), TWalkFlag::MakeLast))
         return folder;
     if (why)
         *why = problems.join(QStringLiteral("; "));

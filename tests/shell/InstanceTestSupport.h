@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <cstddef>
@@ -103,6 +104,16 @@ inline void MakeOld(const QString& path)
 {
     const timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
     EXPECT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), hourAgo, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// A path of a table row: "@" stands for the row's folder, "{uid}" for this user's id, "{host}" for
+// the host name.
+inline QString RowPath(const QString& folder, const char* text)
+{
+    return QString::fromUtf8(text)
+        .replace(QLatin1Char('@'), folder)
+        .replace(QStringLiteral("{uid}"), QString::number(geteuid()))
+        .replace(QStringLiteral("{host}"), QSysInfo::machineHostName());
 }
 
 // A file with this text, last written an hour ago.

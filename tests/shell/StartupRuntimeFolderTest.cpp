@@ -114,12 +114,12 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
              return QFile::encodeName(session);
          },
          Own, "", "", true},
-        {"a session folder that is a link",
+        {"a session folder that is a link of this user's",
          [&](const QString& session, const QString&, const QString&) {
              link(session);
              return QFile::encodeName(session);
          },
-         Own},
+         Session},
         {"a relative session folder", [](const QString&, const QString&, const QString&) { return QByteArray("run"); },
          Own},
         {"the own folder open to others",
@@ -226,8 +226,8 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
         // Reached through a link of this user's: by its own name.
         const QString programs = (QFileInfo(cache).isSymLink() ? QFileInfo(cache).canonicalFilePath() : cache)
                                  + QStringLiteral("/zorla-tools");
-        if (c.expect == Session) {
-            EXPECT_EQ(runtimeFolder.toStdString(), session.toStdString());
+        if (c.expect == Session) { // by the name it resolves to
+            EXPECT_EQ(runtimeFolder.toStdString(), QFileInfo(session).canonicalFilePath().toStdString());
         } else if (c.expect == Own) {
             EXPECT_EQ(runtimeFolder.toStdString(), own.toStdString());
             expectPrivate(own);
@@ -287,6 +287,10 @@ TEST(StartupSingleInstance, EachNameOnTheWayIsJudgedAsItStands)
          [](const auto& link) { link("loop", "@/loop", false); }, "", "@/loop/cache leads through too many links"},
         {"the session folder below this user's relative link", "@/mylink/rt", nullptr, nullptr,
          [](const auto& link) { link("mine", "@/mylink", false); }, "@/mine/rt"},
+        {"the session folder this user's link", "@/mylink", nullptr, nullptr,
+         [](const auto& link) { link("mine/rt", "@/mylink", false); }, "@/mine/rt"},
+        {"the session folder another user's link", "@/shared/other", "@/tmp", nullptr,
+         [](const auto& link) { link("@/mine/rt", "@/shared/other", true); }, "@/tmp/ZorlaTools-{uid}", "", true},
         {"the temporary folder this user's link", nullptr, "@/mylink", nullptr,
          [](const auto& link) { link("@/tmp", "@/mylink", false); }, "@/tmp/ZorlaTools-{uid}"},
         {"the cache folder this user's link to a link of its own", nullptr, nullptr, "@/mylink",
@@ -310,12 +314,7 @@ TEST(StartupSingleInstance, EachNameOnTheWayIsJudgedAsItStands)
         if (QByteArray(c.what).contains("/var/run") && !varRunIsRootsLink)
             continue;
         const QString d = QDir::tempPath() + QStringLiteral("/walk-") + QString::number(++row);
-        const auto at = [&](const char* text) {
-            return QString::fromUtf8(text)
-                .replace(QLatin1Char('@'), d)
-                .replace(QStringLiteral("{uid}"), QString::number(geteuid()))
-                .replace(QStringLiteral("{host}"), QSysInfo::machineHostName());
-        };
+        const auto at = [&](const char* text) { return RowPath(d, text); };
         folder(d);
         folder(d + QStringLiteral("/shared"), 01777);
         folder(d + QStringLiteral("/open"), 0777);
