@@ -226,6 +226,45 @@ std::function<void()>& LockRemovalHook()
     return hook;
 }
 
+// What is at a lock file's name, judged as a lock: held, taken by this process, gone, or no file.
+enum class THold { Held, Taken, Gone, Stuck };
+
+// A regular file at `name` is held while a process keeps an flock on it, or for a moment after it
+// was written (its maker may not have locked it yet); else this process takes it: `*fd` then holds
+// its flock, and the file still has the name. Never follows a link, never blocks on a FIFO.
+THold TakeUnheld(const QByteArray& name, int* fd)
+{
+    *fd = open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (*fd < 0)
+        return errno == ENOENT ? THold::Gone : THold::Stuck;
+    THold hold = THold::Held;
+    struct stat opened {};
+    struct stat named {};
+    if (fstat(*fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        hold = THold::Stuck;
+    } else {
+        const qint64 writtenMs = qint64(opened.st_mtim.tv_sec) * 1000 + opened.st_mtim.tv_nsec / 1000000;
+        const bool young = std::abs(QDateTime::currentMSecsSinceEpoch() - writtenMs) < kLockFileBeingMadeMs;
+        if (!young && flock(*fd, LOCK_EX | LOCK_NB) == 0) {
+            // A holder that ends unlocks, then removes its file: gone meanwhile, the name is free.
+            if (lstat(name.constData(), &named) != 0) {
+                if (errno == ENOENT)
+                    hold = THold::Gone;
+            } else if (named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+                hold = THold::Taken;
+            }
+        }
+    }
+    if (hold != THold::Taken) {
+        close(*fd);
+        *fd = -1;
+    }
+    return hold;
+}
+
+// Times a guard is tried when it vanishes between making and judging it.
+constexpr int kGuardTries = 3;
+
 } // namespace
 
 void SettleTemporaryFolder()
@@ -303,36 +342,42 @@ QString ClearSocketName(const QString& socketPath)
 
 TLockFileLeft RemoveUnheldLockFile(const QString& lockPath)
 {
-    // One remover at a time: the guard QLockFile itself takes to remove a stale lock.
-    QLockFile guard(lockPath + QStringLiteral(".rmlock"));
-    if (!guard.tryLock(0))
-        return guard.error() == QLockFile::LockFailedError ? TLockFileLeft::Held : TLockFileLeft::Stuck;
+    // One remover at a time: the guard QLockFile itself takes to remove a stale lock, judged as a
+    // lock is, so that one left by a remover that was killed stands in no one's way.
     const QByteArray name = QFile::encodeName(lockPath);
-    const int fd = open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? TLockFileLeft::Removed : TLockFileLeft::Stuck;
-    TLockFileLeft left = TLockFileLeft::Held;
-    struct stat opened {};
-    struct stat named {};
-    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        left = TLockFileLeft::Stuck;
-    } else {
-        const qint64 writtenMs = qint64(opened.st_mtim.tv_sec) * 1000 + opened.st_mtim.tv_nsec / 1000000;
-        // A holder keeps an flock on its lock file from the moment it has made it.
-        const bool young = std::abs(QDateTime::currentMSecsSinceEpoch() - writtenMs) < kLockFileBeingMadeMs;
-        if (!young && flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            // A holder that ends unlocks, then removes its file: gone meanwhile, the name is free.
-            if (lstat(name.constData(), &named) != 0) {
-                if (errno == ENOENT)
-                    left = TLockFileLeft::Removed;
-            } else if (named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
-                if (LockRemovalHook())
-                    LockRemovalHook()();
-                left = unlink(name.constData()) == 0 || errno == ENOENT ? TLockFileLeft::Removed : TLockFileLeft::Stuck;
-            }
+    const QByteArray guardName = name + ".rmlock";
+    int guard = -1;
+    THold hold = THold::Gone;
+    for (int tries = 0; hold == THold::Gone && tries < kGuardTries; ++tries) {
+        guard = open(guardName.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (guard >= 0) {
+            hold = flock(guard, LOCK_EX | LOCK_NB) == 0 ? THold::Taken : THold::Held;
+        } else if (errno != EEXIST) {
+            hold = THold::Stuck;
+        } else if ((hold = TakeUnheld(guardName, &guard)) == THold::Taken) {
+            // Written now: QLockFile's own removers judge a guard without a holder's name by its age.
+            (void)futimens(guard, nullptr);
         }
     }
-    close(fd);
+    if (hold != THold::Taken) {
+        if (guard >= 0)
+            close(guard);
+        return hold == THold::Stuck ? TLockFileLeft::Stuck : TLockFileLeft::Held;
+    }
+    int fd = -1;
+    const THold lock = TakeUnheld(name, &fd);
+    TLockFileLeft left = lock == THold::Gone    ? TLockFileLeft::Removed
+                         : lock == THold::Stuck ? TLockFileLeft::Stuck
+                                                : TLockFileLeft::Held;
+    if (lock == THold::Taken) {
+        if (LockRemovalHook())
+            LockRemovalHook()();
+        left = unlink(name.constData()) == 0 || errno == ENOENT ? TLockFileLeft::Removed : TLockFileLeft::Stuck;
+        close(fd);
+    }
+    // Removed while still held: no other remover can have taken the name meanwhile.
+    unlink(guardName.constData());
+    close(guard);
     return left;
 }
 

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -46,6 +47,15 @@ public:
         p->start(Program(), args);
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
+    }
+    // A plain start while `first` runs: it reaches the first (its request is heard) and ends, the
+    // first copy running on.
+    void ExpectASecondStartReaches(const QProcess& first) const
+    {
+        auto second = Start({});
+        ASSERT_TRUE(second->waitForFinished(20000));
+        EXPECT_EQ(second->exitCode(), 0);
+        EXPECT_EQ(first.state(), QProcess::Running);
     }
     // True once a copy owns the key and takes requests.
     bool WaitListening() const
@@ -114,10 +124,7 @@ TEST_F(RealCopies, SecondCopyAndCloseSwitchBetweenRealProcesses)
         auto first = copies.Start({});
         ASSERT_TRUE(copies.WaitListening());
 
-        auto second = copies.Start({});
-        ASSERT_TRUE(second->waitForFinished(20000));
-        EXPECT_EQ(second->exitCode(), 0);
-        EXPECT_EQ(first->state(), QProcess::Running);
+        copies.ExpectASecondStartReaches(*first);
 
         auto third = copies.Start({QStringLiteral("-close")});
         ASSERT_TRUE(first->waitForFinished(20000));
@@ -188,10 +195,7 @@ TEST_F(RealCopies, CloseSwitchTakesTheKeyWhenTheRunningCopyEndsLate)
     old.reset();
 
     ASSERT_TRUE(copies.WaitListening()); // the new copy took the key
-    auto later = copies.Start({});
-    ASSERT_TRUE(later->waitForFinished(20000));
-    EXPECT_EQ(later->exitCode(), 0);
-    EXPECT_EQ(newer->state(), QProcess::Running);
+    copies.ExpectASecondStartReaches(*newer);
 
     Platform::TSingleInstance(key).SendClose();
     ASSERT_TRUE(newer->waitForFinished(20000));
@@ -251,5 +255,39 @@ TEST_F(RealCopies, AMissingTemporaryFolderMakesNothingAtTheRoot)
     EXPECT_FALSE(made.contains(atRoot) && QFileInfo::exists(atRoot)) << "made " << atRoot.toStdString();
     for (const QString& path : made)
         QDir().rmdir(path); // empty once the copy has ended
+}
+
+// A start killed between making its lock file and writing it, and a start killed while removing a
+// lock with its guard made, leave both files empty. Once a moment old neither keeps a start out,
+// nor does QLockFile's own removal of a lock whose copy has ended: the start runs, and a second
+// start reaches it.
+TEST_F(RealCopies, EmptyFilesOfKilledStartsKeepNoStartOut)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted(5000));
+    const QByteArray endedPid = QByteArray::number(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished(5000));
+    struct Case {
+        const char* what;
+        QByteArray lock;
+    };
+    const Case cases[] = {
+        {"an empty lock", {}},
+        {"the lock of a copy that has ended",
+         endedPid + "\nZorlaTools\n" + QSysInfo::machineHostName().toUtf8() + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString key = TestKey();
+        const QString lock = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + key + QStringLiteral(".lock");
+        WriteOldFile(lock, c.lock, 2);
+        WriteOldFile(lock + QStringLiteral(".rmlock"), {}, 2);
+        const ProgramCopies copies(key);
+        auto first = copies.Start({});
+        ASSERT_TRUE(copies.WaitListening());
+        copies.ExpectASecondStartReaches(*first);
+        EXPECT_TRUE(copies.CloseOnceListening(*first));
+    }
 }
 #endif

@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #ifndef Q_OS_WIN
 #include <csignal>
 #include <fcntl.h>
@@ -380,7 +381,7 @@ TEST(StartupSingleInstance, ATemporaryFolderNamedThatIsNoFolderGivesTheSystemsOn
 // copy that died while writing it or before the host was renamed, or no lock at all, or nothing
 // of this user's) is taken over, also when its holder removes it meanwhile; one that cannot be
 // removed is said and leaves the start without the key. A lock written a moment ago belongs to a
-// copy that is starting.
+// copy that is starting; one that another start is removing (it holds the guard) is left to it.
 TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
 {
     enum Outcome { Claimed, Running, Reported };
@@ -391,6 +392,7 @@ TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
         bool needsRoot = false;
     };
     std::unique_ptr<Platform::TSingleInstance> holder;
+    int heldGuard = -1;
     const QString elsewhere = QDir::tempPath() + QStringLiteral("/elsewhere.lock");
     WriteOldFile(elsewhere, "not a lock\n");
     const Case cases[] = {
@@ -410,6 +412,14 @@ TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
              holder = std::make_unique<Platform::TSingleInstance>(key);
              EXPECT_TRUE(holder->Claim());
              MakeOld(path);
+         },
+         Running},
+        {"a lock left long ago whose guard another start holds",
+         [&](const QString&, const QString& path) {
+             WriteOldFile(path, {});
+             WriteOldFile(path + ".rmlock", {});
+             heldGuard = open(QFile::encodeName(path + ".rmlock").constData(), O_RDONLY);
+             EXPECT_EQ(flock(heldGuard, LOCK_EX), 0);
          },
          Running},
         {"a folder", [](const QString&, const QString& path) { EXPECT_TRUE(QDir().mkdir(path)); }, Reported},
@@ -448,6 +458,8 @@ TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
             EXPECT_EQ(later.LockError(), QString());
         }
         holder.reset();
+        if (heldGuard >= 0)
+            close(std::exchange(heldGuard, -1));
         Platform::SetLockRemovalHookForTests({});
     }
     EXPECT_TRUE(QFileInfo(elsewhere).isFile()); // a link's target stays
