@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -153,14 +154,42 @@ QString NotPrivate(const QString& path, TWalkFlags flags, QString* real)
     return problem;
 }
 
-// The temporary folder by the name given (TMPDIR, from the current folder where relative); the
-// system's where that is no folder (folders made in a missing one would land at the root).
-QString TemporaryFolder()
+// The temporary folder as TMPDIR names it: the folder by its name free of links (the system's
+// where the name is empty or no folder), or why a walk to it stops. `named`: what TMPDIR held.
+struct TTemporaryFolder {
+    QByteArray named;
+    QString folder;
+    QString refusal;
+};
+
+// TMPDIR judged now, a relative name from the current folder.
+TTemporaryFolder JudgeTemporaryFolder()
 {
-    const QString named = qEnvironmentVariable("TMPDIR");
-    if (named.isEmpty() || !QFileInfo(named).isDir())
-        return QStringLiteral("/tmp");
-    return QDir::isAbsolutePath(named) ? named : QDir::currentPath() + QLatin1Char('/') + named;
+    TTemporaryFolder judged {qgetenv("TMPDIR"), QStringLiteral("/tmp"), {}};
+    const QString named = QFile::decodeName(judged.named);
+    if (named.isEmpty())
+        return judged;
+    // Folders made in a missing one would land at the root.
+    const QString path = QDir::isAbsolutePath(named) ? named : QDir::currentPath() + QLatin1Char('/') + named;
+    if (!QFileInfo(path).isDir())
+        return judged;
+    judged.folder = Walk(path, TWalkFlag::FollowLast, &judged.refusal);
+    return judged;
+}
+
+// What SettleTemporaryFolder found, valid while TMPDIR holds what it left there.
+std::optional<TTemporaryFolder>& SettledTemporaryFolder()
+{
+    static std::optional<TTemporaryFolder> settled;
+    return settled;
+}
+
+// The temporary folder as settled at the start, or as TMPDIR names it now where that has changed
+// since (tests).
+TTemporaryFolder TemporaryFolder()
+{
+    const std::optional<TTemporaryFolder>& settled = SettledTemporaryFolder();
+    return settled && settled->named == qgetenv("TMPDIR") ? *settled : JudgeTemporaryFolder();
 }
 
 // The user's cache folder by the name given: $XDG_CACHE_HOME where it is absolute, else ~/.cache;
@@ -269,8 +298,15 @@ constexpr int kGuardTries = 3;
 
 void SettleTemporaryFolder()
 {
-    if (TemporaryFolder() == QStringLiteral("/tmp") && QDir::tempPath() != QStringLiteral("/tmp"))
-        qputenv("TMPDIR", "/tmp");
+    TTemporaryFolder settled = JudgeTemporaryFolder();
+    // Qt makes its runtime folder in the temporary folder: never through a name the walk refused,
+    // nor by a relative name once the current folder has changed.
+    const QByteArray forQt = settled.refusal.isEmpty() ? QFile::encodeName(settled.folder) : QByteArray("/tmp");
+    if (settled.named != forQt && !(settled.named.isEmpty() && forQt == "/tmp")) {
+        qputenv("TMPDIR", forQt);
+        settled.named = forQt;
+    }
+    SettledTemporaryFolder() = settled;
 }
 
 QString RuntimeFolder(QString* why)
@@ -287,8 +323,11 @@ QString RuntimeFolder(QString* why)
     if (QDir::isAbsolutePath(session) && isPrivate(session, TWalkFlag::FollowLast))
         return folder;
     // Another user may have taken the name in the shared temporary folder first.
-    if (isPrivate(TemporaryFolder() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid()),
-                  TWalkFlag::MakeLast))
+    const TTemporaryFolder temporary = TemporaryFolder();
+    if (!temporary.refusal.isEmpty())
+        problems << temporary.refusal;
+    else if (isPrivate(temporary.folder + QStringLiteral("/ZorlaTools-") + QString::number(geteuid()),
+                       TWalkFlag::MakeLast))
         return folder;
     QString problem = QStringLiteral("no home folder for a cache folder");
     const QString named = CacheFolder();
