@@ -20,18 +20,21 @@ QString DefaultInstanceKey();
 // file name made from it out of its folder.
 QString PlainFileName(QString text);
 
-// Run before the application object exists: where the temporary folder named (TMPDIR) is no folder,
-// the system's takes its place, so that neither this program nor Qt makes its folders at the root.
+// Run first, before anything changes the current folder or the application object exists: the
+// temporary folder named (TMPDIR, a relative name from the current folder) is judged once, and Qt
+// is given it by its name free of links, or the system's where it is no folder or the walk below
+// refuses it: Qt makes no folder at the root, nor through a name another user could change.
+// RuntimeFolder keeps to what was found while TMPDIR holds what this left there.
 void SettleTemporaryFolder();
 
 // The folder of this user's own that holds the lock file and the socket: on Unix the session's
 // runtime folder when only this user can reach it, else a folder of the program's own in the
-// temporary folder (the system's where the named one is no folder), else one per host name in the
-// user's cache folder, each made for this user; never a folder that other users share, nor one
-// reached through a name that another user could change: each name on the way, from the root down,
-// is root's or this user's and lies in a folder where nobody else can replace it, and a link is
-// followed only where it passes so (the folder is given by the name it resolves to). Empty, with
-// `why` set, when none is this user's alone.
+// temporary folder (the system's where the named one is no folder; none where the walk refuses the
+// named one), else one per host name in the user's cache folder, each made for this user; never a
+// folder that other users share, nor one reached through a name that another user could change:
+// each name on the way, from the root down, is root's or this user's and lies in a folder where
+// nobody else can replace it, and a link is followed only where it passes so (the folder is given
+// by the name it resolves to). Empty, with `why` set, when none is this user's alone.
 QString RuntimeFolder(QString* why = nullptr);
 
 // Where the owner of a key listens: a socket file in the runtime folder where its path is short

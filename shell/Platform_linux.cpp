@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -52,13 +53,18 @@ QString Problem(const char* text, const QByteArray& path, int error = 0)
     return error ? format.arg(QFile::decodeName(path), qt_error_string(error)) : format.arg(QFile::decodeName(path));
 }
 
+// How a walk treats its last name: a link there is followed, a missing one is made (0700).
+enum class TWalkFlag { FollowLast = 1, MakeLast = 2 };
+Q_DECLARE_FLAGS(TWalkFlags, TWalkFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TWalkFlags)
+
 // The absolute `path` walked name by name from the root, each judged as it stands, never through
 // what another user could change: each name is root's or this user's and lies in a folder where
 // no other user can replace it. A link that passes is followed (its target walked the same way, a
-// relative one from the link's folder); a link as the last name only where `followLast`. A missing
-// last name is made (0700) where `makeLast`. The folder reached, by a name free of links; empty,
-// with `problem` set, where the walk stops.
-QByteArray Walk(const QByteArray& path, bool followLast, bool makeLast, QString* problem)
+// relative one from the link's folder); a link as the last name only with FollowLast. A missing
+// last name is made with MakeLast. The folder reached, by a name free of links; empty, with
+// `problem` set, where the walk stops.
+QByteArray Walk(const QByteArray& path, TWalkFlags flags, QString* problem)
 {
     QList<QByteArray> names = path.split('/'); // the names still to walk, the next one last
     std::reverse(names.begin(), names.end());
@@ -85,7 +91,7 @@ QByteArray Walk(const QByteArray& path, bool followLast, bool makeLast, QString*
             const int error = errno;
             if (error != ENOENT)
                 return fail("%1 cannot be read (%2)", next, error);
-            if (!last || !makeLast)
+            if (!last || !flags.testFlag(TWalkFlag::MakeLast))
                 return fail("%1 is missing", next);
             if ((mkdir(next.constData(), 0700) != 0 && errno != EEXIST) || lstat(next.constData(), &st) != 0)
                 return fail("%1 cannot be made (%2)", next, errno);
@@ -98,7 +104,7 @@ QByteArray Walk(const QByteArray& path, bool followLast, bool makeLast, QString*
         }
         if (!S_ISLNK(st.st_mode))
             return fail("%1 is no folder", next);
-        if (last && !followLast)
+        if (last && !flags.testFlag(TWalkFlag::FollowLast))
             return fail("%1 is a link", next);
         if (++links > kMaxLinks)
             return fail("%1 leads through too many links", path);
@@ -116,21 +122,21 @@ QByteArray Walk(const QByteArray& path, bool followLast, bool makeLast, QString*
     return here;
 }
 
-QString Walk(const QString& path, bool followLast, bool makeLast, QString* problem)
+QString Walk(const QString& path, TWalkFlags flags, QString* problem)
 {
-    return QFile::decodeName(Walk(QFile::encodeName(path), followLast, makeLast, problem));
+    return QFile::decodeName(Walk(QFile::encodeName(path), flags, problem));
 }
 
-// Why `path` is no folder of this user's own, or empty when it is one: reached by a walk that
-// follows no link at its last name, owned by this user and closed to everyone else. `own`: the
-// program's own folder, made when missing and closed when open. `real`: the folder by its name
-// free of links.
-QString NotPrivate(const QString& path, bool own, QString* real)
+// Why `path` is no folder of this user's own, or empty when it is one: reached by a walk with
+// `flags`, owned by this user and closed to everyone else. With MakeLast it is the program's own
+// folder: made when missing and closed when open. `real`: the folder by its name free of links.
+QString NotPrivate(const QString& path, TWalkFlags flags, QString* real)
 {
     QString problem;
-    const QString folder = Walk(path, false, own, &problem);
+    const QString folder = Walk(path, flags, &problem);
     if (folder.isEmpty())
         return problem;
+    const bool own = flags.testFlag(TWalkFlag::MakeLast);
     const QByteArray name = QFile::encodeName(folder);
     const int fd = open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -148,14 +154,42 @@ QString NotPrivate(const QString& path, bool own, QString* real)
     return problem;
 }
 
-// The temporary folder by the name given (TMPDIR, from the current folder where relative); the
-// system's where that is no folder (folders made in a missing one would land at the root).
-QString TemporaryFolder()
+// The temporary folder as TMPDIR names it: the folder by its name free of links (the system's
+// where the name is empty or no folder), or why a walk to it stops. `named`: what TMPDIR held.
+struct TTemporaryFolder {
+    QByteArray named;
+    QString folder;
+    QString refusal;
+};
+
+// TMPDIR judged now, a relative name from the current folder.
+TTemporaryFolder JudgeTemporaryFolder()
 {
-    const QString named = qEnvironmentVariable("TMPDIR");
-    if (named.isEmpty() || !QFileInfo(named).isDir())
-        return QStringLiteral("/tmp");
-    return QDir::isAbsolutePath(named) ? named : QDir::currentPath() + QLatin1Char('/') + named;
+    TTemporaryFolder judged {qgetenv("TMPDIR"), QStringLiteral("/tmp"), {}};
+    const QString named = QFile::decodeName(judged.named);
+    if (named.isEmpty())
+        return judged;
+    // Folders made in a missing one would land at the root.
+    const QString path = QDir::isAbsolutePath(named) ? named : QDir::currentPath() + QLatin1Char('/') + named;
+    if (!QFileInfo(path).isDir())
+        return judged;
+    judged.folder = Walk(path, TWalkFlag::FollowLast, &judged.refusal);
+    return judged;
+}
+
+// What SettleTemporaryFolder found, valid while TMPDIR holds what it left there.
+std::optional<TTemporaryFolder>& SettledTemporaryFolder()
+{
+    static std::optional<TTemporaryFolder> settled;
+    return settled;
+}
+
+// The temporary folder as settled at the start, or as TMPDIR names it now where that has changed
+// since (tests).
+TTemporaryFolder TemporaryFolder()
+{
+    const std::optional<TTemporaryFolder>& settled = SettledTemporaryFolder();
+    return settled && settled->named == qgetenv("TMPDIR") ? *settled : JudgeTemporaryFolder();
 }
 
 // The user's cache folder by the name given: $XDG_CACHE_HOME where it is absolute, else ~/.cache;
@@ -221,37 +255,88 @@ std::function<void()>& LockRemovalHook()
     return hook;
 }
 
+// What is at a lock file's name, judged as a lock: held, taken by this process, gone, or no file.
+enum class THold { Held, Taken, Gone, Stuck };
+
+// A regular file at `name` is held while a process keeps an flock on it, or for a moment after it
+// was written (its maker may not have locked it yet); else this process takes it: `*fd` then holds
+// its flock, and the file still has the name. Never follows a link, never blocks on a FIFO.
+THold TakeUnheld(const QByteArray& name, int* fd)
+{
+    *fd = open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (*fd < 0)
+        return errno == ENOENT ? THold::Gone : THold::Stuck;
+    THold hold = THold::Held;
+    struct stat opened {};
+    struct stat named {};
+    if (fstat(*fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        hold = THold::Stuck;
+    } else {
+        const qint64 writtenMs = qint64(opened.st_mtim.tv_sec) * 1000 + opened.st_mtim.tv_nsec / 1000000;
+        const bool young = std::abs(QDateTime::currentMSecsSinceEpoch() - writtenMs) < kLockFileBeingMadeMs;
+        if (!young && flock(*fd, LOCK_EX | LOCK_NB) == 0) {
+            // A holder that ends unlocks, then removes its file: gone meanwhile, the name is free.
+            if (lstat(name.constData(), &named) != 0) {
+                if (errno == ENOENT)
+                    hold = THold::Gone;
+            } else if (named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+                hold = THold::Taken;
+            }
+        }
+    }
+    if (hold != THold::Taken) {
+        close(*fd);
+        *fd = -1;
+    }
+    return hold;
+}
+
+// Times a guard is tried when it vanishes between making and judging it.
+constexpr int kGuardTries = 3;
+
 } // namespace
 
 void SettleTemporaryFolder()
 {
-    if (TemporaryFolder() == QStringLiteral("/tmp") && QDir::tempPath() != QStringLiteral("/tmp"))
-        qputenv("TMPDIR", "/tmp");
+    TTemporaryFolder settled = JudgeTemporaryFolder();
+    // Qt makes its runtime folder in the temporary folder: never through a name the walk refused,
+    // nor by a relative name once the current folder has changed.
+    const QByteArray forQt = settled.refusal.isEmpty() ? QFile::encodeName(settled.folder) : QByteArray("/tmp");
+    if (settled.named != forQt && !(settled.named.isEmpty() && forQt == "/tmp")) {
+        qputenv("TMPDIR", forQt);
+        settled.named = forQt;
+    }
+    SettledTemporaryFolder() = settled;
 }
 
 QString RuntimeFolder(QString* why)
 {
     QStringList problems;
     QString folder;
-    const auto isPrivate = [&](const QString& path, bool own) {
-        const QString problem = NotPrivate(path, own, &folder);
+    const auto isPrivate = [&](const QString& path, TWalkFlags flags) {
+        const QString problem = NotPrivate(path, flags, &folder);
         if (!problem.isEmpty())
             problems << problem;
         return problem.isEmpty();
     };
     const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(session) && isPrivate(session, false))
+    if (QDir::isAbsolutePath(session) && isPrivate(session, TWalkFlag::FollowLast))
         return folder;
     // Another user may have taken the name in the shared temporary folder first.
-    if (isPrivate(TemporaryFolder() + QStringLiteral("/ZorlaTools-") + QString::number(geteuid()), true))
+    const TTemporaryFolder temporary = TemporaryFolder();
+    if (!temporary.refusal.isEmpty())
+        problems << temporary.refusal;
+    else if (isPrivate(temporary.folder + QStringLiteral("/ZorlaTools-") + QString::number(geteuid()),
+                       TWalkFlag::MakeLast))
         return folder;
     QString problem = QStringLiteral("no home folder for a cache folder");
     const QString named = CacheFolder();
-    const QString cache = named.isEmpty() ? QString() : Walk(named, true, true, &problem);
+    const QString cache =
+        named.isEmpty() ? QString() : Walk(named, TWalkFlag::FollowLast | TWalkFlag::MakeLast, &problem);
     if (cache.isEmpty())
         problems << problem;
-    else if (isPrivate(cache + QStringLiteral("/zorla-tools"), true)
-             && isPrivate(folder + QLatin1Char('/') + HostFolderName(), true))
+    else if (isPrivate(cache + QStringLiteral("/zorla-tools"), TWalkFlag::MakeLast)
+             && isPrivate(folder + QLatin1Char('/') + HostFolderName(), TWalkFlag::MakeLast))
         return folder;
     if (why)
         *why = problems.join(QStringLiteral("; "));
@@ -296,36 +381,42 @@ QString ClearSocketName(const QString& socketPath)
 
 TLockFileLeft RemoveUnheldLockFile(const QString& lockPath)
 {
-    // One remover at a time: the guard QLockFile itself takes to remove a stale lock.
-    QLockFile guard(lockPath + QStringLiteral(".rmlock"));
-    if (!guard.tryLock(0))
-        return guard.error() == QLockFile::LockFailedError ? TLockFileLeft::Held : TLockFileLeft::Stuck;
+    // One remover at a time: the guard QLockFile itself takes to remove a stale lock, judged as a
+    // lock is, so that one left by a remover that was killed stands in no one's way.
     const QByteArray name = QFile::encodeName(lockPath);
-    const int fd = open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? TLockFileLeft::Removed : TLockFileLeft::Stuck;
-    TLockFileLeft left = TLockFileLeft::Held;
-    struct stat opened {};
-    struct stat named {};
-    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        left = TLockFileLeft::Stuck;
-    } else {
-        const qint64 writtenMs = qint64(opened.st_mtim.tv_sec) * 1000 + opened.st_mtim.tv_nsec / 1000000;
-        // A holder keeps an flock on its lock file from the moment it has made it.
-        const bool young = std::abs(QDateTime::currentMSecsSinceEpoch() - writtenMs) < kLockFileBeingMadeMs;
-        if (!young && flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            // A holder that ends unlocks, then removes its file: gone meanwhile, the name is free.
-            if (lstat(name.constData(), &named) != 0) {
-                if (errno == ENOENT)
-                    left = TLockFileLeft::Removed;
-            } else if (named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
-                if (LockRemovalHook())
-                    LockRemovalHook()();
-                left = unlink(name.constData()) == 0 || errno == ENOENT ? TLockFileLeft::Removed : TLockFileLeft::Stuck;
-            }
+    const QByteArray guardName = name + ".rmlock";
+    int guard = -1;
+    THold hold = THold::Gone;
+    for (int tries = 0; hold == THold::Gone && tries < kGuardTries; ++tries) {
+        guard = open(guardName.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (guard >= 0) {
+            hold = flock(guard, LOCK_EX | LOCK_NB) == 0 ? THold::Taken : THold::Held;
+        } else if (errno != EEXIST) {
+            hold = THold::Stuck;
+        } else if ((hold = TakeUnheld(guardName, &guard)) == THold::Taken) {
+            // Written now: QLockFile's own removers judge a guard without a holder's name by its age.
+            (void)futimens(guard, nullptr);
         }
     }
-    close(fd);
+    if (hold != THold::Taken) {
+        if (guard >= 0)
+            close(guard);
+        return hold == THold::Stuck ? TLockFileLeft::Stuck : TLockFileLeft::Held;
+    }
+    int fd = -1;
+    const THold lock = TakeUnheld(name, &fd);
+    TLockFileLeft left = lock == THold::Gone    ? TLockFileLeft::Removed
+                         : lock == THold::Stuck ? TLockFileLeft::Stuck
+                                                : TLockFileLeft::Held;
+    if (lock == THold::Taken) {
+        if (LockRemovalHook())
+            LockRemovalHook()();
+        left = unlink(name.constData()) == 0 || errno == ENOENT ? TLockFileLeft::Removed : TLockFileLeft::Stuck;
+        close(fd);
+    }
+    // Removed while still held: no other remover can have taken the name meanwhile.
+    unlink(guardName.constData());
+    close(guard);
     return left;
 }
 

@@ -173,7 +173,8 @@ int RunProgramBlock(const TProgramBlockOptions& options)
 
 int ProgramMain(int argc, char** argv, bool isW64)
 {
-    // Without a session runtime folder Qt makes one in the temporary folder as it starts.
+    // Before the program's folder becomes the current one and before Qt reads the temporary
+    // folder (without a session runtime folder it makes one there).
     Platform::SettleTemporaryFolder();
     TZorlaApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

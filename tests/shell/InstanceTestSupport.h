@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <cstddef>
@@ -98,21 +99,31 @@ inline void GiveToOtherUser(const QString& path)
     EXPECT_EQ(lchown(QFile::encodeName(path).constData(), OtherUser, OtherUser), 0) << path.toStdString();
 }
 
-// Last written an hour ago.
-inline void MakeOld(const QString& path)
+// Last written an hour (or `seconds`) ago.
+inline void MakeOld(const QString& path, time_t seconds = 3600)
 {
-    const timespec hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
-    EXPECT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), hourAgo, AT_SYMLINK_NOFOLLOW), 0);
+    const timespec ago[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+    EXPECT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), ago, AT_SYMLINK_NOFOLLOW), 0);
 }
 
-// A file with this text, last written an hour ago.
-inline void WriteOldFile(const QString& path, const QByteArray& text)
+// A path of a table row: "@" stands for the row's folder, "{uid}" for this user's id, "{host}" for
+// the host name.
+inline QString RowPath(const QString& folder, const char* text)
+{
+    return QString::fromUtf8(text)
+        .replace(QLatin1Char('@'), folder)
+        .replace(QStringLiteral("{uid}"), QString::number(geteuid()))
+        .replace(QStringLiteral("{host}"), QSysInfo::machineHostName());
+}
+
+// A file with this text, last written an hour (or `seconds`) ago.
+inline void WriteOldFile(const QString& path, const QByteArray& text, time_t seconds = 3600)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(text);
     file.close();
-    MakeOld(path);
+    MakeOld(path, seconds);
 }
 #endif
 

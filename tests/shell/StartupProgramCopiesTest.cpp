@@ -9,10 +9,12 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 #ifndef Q_OS_WIN
 #include <pwd.h>
@@ -37,15 +39,28 @@ public:
     static QString Program() { return QStringLiteral(ZORLA_BUILD_DIR "/ZorlaTools"); }
     // How long a "-close" start waits for the running copy to end.
     void SetCloseWaitMs(int ms) { m_env.insert("ZORLA_CLOSE_WAIT_MS", QString::number(ms)); }
+    // The program started (another copy of its file) and the folder it is started from.
+    void SetProgram(const QString& program) { m_program = program; }
+    void SetStartFolder(const QString& folder) { m_startFolder = folder; }
     // `readErrors`: the copy's stderr is kept for the test to read instead of passed on.
     std::unique_ptr<QProcess> Start(const QStringList& args, bool readErrors = false) const
     {
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(m_env);
         p->setProcessChannelMode(readErrors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedErrorChannel);
-        p->start(Program(), args);
+        p->setWorkingDirectory(m_startFolder);
+        p->start(m_program, args);
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
+    }
+    // A plain start while `first` runs: it reaches the first (its request is heard) and ends, the
+    // first copy running on.
+    void ExpectASecondStartReaches(const QProcess& first) const
+    {
+        auto second = Start({});
+        ASSERT_TRUE(second->waitForFinished(20000));
+        EXPECT_EQ(second->exitCode(), 0);
+        EXPECT_EQ(first.state(), QProcess::Running);
     }
     // True once a copy owns the key and takes requests.
     bool WaitListening() const
@@ -77,6 +92,8 @@ public:
 private:
     QString m_key;
     QProcessEnvironment m_env;
+    QString m_program = Program();
+    QString m_startFolder;
 };
 
 class RealCopies : public ::testing::Test {
@@ -114,10 +131,7 @@ TEST_F(RealCopies, SecondCopyAndCloseSwitchBetweenRealProcesses)
         auto first = copies.Start({});
         ASSERT_TRUE(copies.WaitListening());
 
-        auto second = copies.Start({});
-        ASSERT_TRUE(second->waitForFinished(20000));
-        EXPECT_EQ(second->exitCode(), 0);
-        EXPECT_EQ(first->state(), QProcess::Running);
+        copies.ExpectASecondStartReaches(*first);
 
         auto third = copies.Start({QStringLiteral("-close")});
         ASSERT_TRUE(first->waitForFinished(20000));
@@ -188,10 +202,7 @@ TEST_F(RealCopies, CloseSwitchTakesTheKeyWhenTheRunningCopyEndsLate)
     old.reset();
 
     ASSERT_TRUE(copies.WaitListening()); // the new copy took the key
-    auto later = copies.Start({});
-    ASSERT_TRUE(later->waitForFinished(20000));
-    EXPECT_EQ(later->exitCode(), 0);
-    EXPECT_EQ(newer->state(), QProcess::Running);
+    copies.ExpectASecondStartReaches(*newer);
 
     Platform::TSingleInstance(key).SendClose();
     ASSERT_TRUE(newer->waitForFinished(20000));
@@ -251,5 +262,107 @@ TEST_F(RealCopies, AMissingTemporaryFolderMakesNothingAtTheRoot)
     EXPECT_FALSE(made.contains(atRoot) && QFileInfo::exists(atRoot)) << "made " << atRoot.toStdString();
     for (const QString& path : made)
         QDir().rmdir(path); // empty once the copy has ended
+}
+
+// The temporary folder as the user named it (TMPDIR) and no session runtime folder: a relative name
+// is taken from the folder the program was started from, not from its own folder, which it finds
+// as it was; another user's link there is used neither for the lock nor by Qt. The program is a
+// copy in a folder of the test's, as installed.
+TEST_F(RealCopies, TheTemporaryFolderIsTheOneTheUserNamed)
+{
+    struct Case {
+        const char* what;
+        const char* tmpdir;
+        const char* lockFolder; // "@": the row's folder; the copy starts in "@/start"
+        bool otherUsersLink = false;
+    };
+    const Case cases[] = {
+        {"a folder in the start's folder", "tmp", "@/start/tmp/ZorlaTools-{uid}"},
+        {"the start's folder", ".", "@/start/ZorlaTools-{uid}"},
+        {"the folder above the start's", "..", "@/ZorlaTools-{uid}"},
+        {"another user's link", "@/shared/other", "@/cache/zorla-tools/{host}", true},
+    };
+    const passwd* user = getpwuid(geteuid());
+    ASSERT_NE(user, nullptr);
+    const QString systems = QStringLiteral("/tmp/runtime-") + QFile::decodeName(user->pw_name);
+    const bool systemsBefore = QFileInfo::exists(systems);
+    const QString bin = QDir::tempPath() + QStringLiteral("/prefix/bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QFile::copy(ProgramCopies::Program(), bin + QStringLiteral("/ZorlaTools")));
+    const auto entries = [](const QString& folder) {
+        return QDir(folder)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .join(", ")
+            .toStdString();
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.otherUsersLink && geteuid() != 0)
+            continue; // another user's link needs root
+        const QString d = QDir::tempPath() + QStringLiteral("/named-") + QString::number(++row);
+        const auto at = [&](const char* text) { return RowPath(d, text); };
+        ASSERT_TRUE(QDir().mkpath(at("@/start/tmp")));
+        ASSERT_TRUE(QDir().mkpath(at("@/shared")));
+        ASSERT_TRUE(QDir().mkpath(at("@/target")));
+        for (const char* shared : {"@/shared", "@/target"})
+            ASSERT_EQ(chmod(QFile::encodeName(at(shared)).constData(), 01777), 0);
+        if (c.otherUsersLink) {
+            ASSERT_TRUE(QFile::link(at("@/target"), at("@/shared/other")));
+            GiveToOtherUser(at("@/shared/other"));
+        }
+        const EnvironmentScope noSession("XDG_RUNTIME_DIR", QByteArray());
+        const EnvironmentScope cache("XDG_CACHE_HOME", QFile::encodeName(at("@/cache")));
+        const QString key = TestKey();
+        std::optional<EnvironmentScope> tmpdir(std::in_place, "TMPDIR", QFile::encodeName(at(c.tmpdir)));
+        ProgramCopies copies(key);
+        copies.SetProgram(bin + QStringLiteral("/ZorlaTools"));
+        copies.SetStartFolder(at("@/start"));
+        // This process looks for the copy by the folder named from where the copy started.
+        tmpdir.emplace("TMPDIR", QFile::encodeName(QDir(at("@/start")).absoluteFilePath(at(c.tmpdir))));
+        auto copy = copies.Start({});
+        ASSERT_TRUE(copies.WaitListening());
+        EXPECT_TRUE(QFileInfo::exists(at(c.lockFolder) + QLatin1Char('/') + key + QStringLiteral(".lock")));
+        EXPECT_TRUE(copies.CloseOnceListening(*copy));
+        EXPECT_EQ(entries(bin), "ZorlaTools");
+        EXPECT_EQ(entries(QFileInfo(bin).path()), "bin");
+        EXPECT_EQ(entries(at("@/target")), "");
+    }
+    if (!systemsBefore)
+        QDir().rmdir(systems); // Qt's, made for the refused link
+}
+
+// A start killed between making its lock file and writing it, and a start killed while removing a
+// lock with its guard made, leave both files empty. Once a moment old neither keeps a start out,
+// nor does QLockFile's own removal of a lock whose copy has ended: the start runs, and a second
+// start reaches it.
+TEST_F(RealCopies, EmptyFilesOfKilledStartsKeepNoStartOut)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted(5000));
+    const QByteArray endedPid = QByteArray::number(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished(5000));
+    struct Case {
+        const char* what;
+        QByteArray lock;
+    };
+    const Case cases[] = {
+        {"an empty lock", {}},
+        {"the lock of a copy that has ended",
+         endedPid + "\nZorlaTools\n" + QSysInfo::machineHostName().toUtf8() + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString key = TestKey();
+        const QString lock = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + key + QStringLiteral(".lock");
+        WriteOldFile(lock, c.lock, 2);
+        WriteOldFile(lock + QStringLiteral(".rmlock"), {}, 2);
+        const ProgramCopies copies(key);
+        auto first = copies.Start({});
+        ASSERT_TRUE(copies.WaitListening());
+        copies.ExpectASecondStartReaches(*first);
+        EXPECT_TRUE(copies.CloseOnceListening(*first));
+    }
 }
 #endif

@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #ifndef Q_OS_WIN
 #include <csignal>
 #include <fcntl.h>
@@ -114,12 +115,12 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
              return QFile::encodeName(session);
          },
          Own, "", "", true},
-        {"a session folder that is a link",
+        {"a session folder that is a link of this user's",
          [&](const QString& session, const QString&, const QString&) {
              link(session);
              return QFile::encodeName(session);
          },
-         Own},
+         Session},
         {"a relative session folder", [](const QString&, const QString&, const QString&) { return QByteArray("run"); },
          Own},
         {"the own folder open to others",
@@ -226,8 +227,8 @@ TEST(StartupSingleInstance, TheRuntimeFolderIsAFolderOfThisUsersOwn)
         // Reached through a link of this user's: by its own name.
         const QString programs = (QFileInfo(cache).isSymLink() ? QFileInfo(cache).canonicalFilePath() : cache)
                                  + QStringLiteral("/zorla-tools");
-        if (c.expect == Session) {
-            EXPECT_EQ(runtimeFolder.toStdString(), session.toStdString());
+        if (c.expect == Session) { // by the name it resolves to
+            EXPECT_EQ(runtimeFolder.toStdString(), QFileInfo(session).canonicalFilePath().toStdString());
         } else if (c.expect == Own) {
             EXPECT_EQ(runtimeFolder.toStdString(), own.toStdString());
             expectPrivate(own);
@@ -287,6 +288,10 @@ TEST(StartupSingleInstance, EachNameOnTheWayIsJudgedAsItStands)
          [](const auto& link) { link("loop", "@/loop", false); }, "", "@/loop/cache leads through too many links"},
         {"the session folder below this user's relative link", "@/mylink/rt", nullptr, nullptr,
          [](const auto& link) { link("mine", "@/mylink", false); }, "@/mine/rt"},
+        {"the session folder this user's link", "@/mylink", nullptr, nullptr,
+         [](const auto& link) { link("mine/rt", "@/mylink", false); }, "@/mine/rt"},
+        {"the session folder another user's link", "@/shared/other", "@/tmp", nullptr,
+         [](const auto& link) { link("@/mine/rt", "@/shared/other", true); }, "@/tmp/ZorlaTools-{uid}", "", true},
         {"the temporary folder this user's link", nullptr, "@/mylink", nullptr,
          [](const auto& link) { link("@/tmp", "@/mylink", false); }, "@/tmp/ZorlaTools-{uid}"},
         {"the cache folder this user's link to a link of its own", nullptr, nullptr, "@/mylink",
@@ -310,12 +315,7 @@ TEST(StartupSingleInstance, EachNameOnTheWayIsJudgedAsItStands)
         if (QByteArray(c.what).contains("/var/run") && !varRunIsRootsLink)
             continue;
         const QString d = QDir::tempPath() + QStringLiteral("/walk-") + QString::number(++row);
-        const auto at = [&](const char* text) {
-            return QString::fromUtf8(text)
-                .replace(QLatin1Char('@'), d)
-                .replace(QStringLiteral("{uid}"), QString::number(geteuid()))
-                .replace(QStringLiteral("{host}"), QSysInfo::machineHostName());
-        };
+        const auto at = [&](const char* text) { return RowPath(d, text); };
         folder(d);
         folder(d + QStringLiteral("/shared"), 01777);
         folder(d + QStringLiteral("/open"), 0777);
@@ -381,7 +381,7 @@ TEST(StartupSingleInstance, ATemporaryFolderNamedThatIsNoFolderGivesTheSystemsOn
 // copy that died while writing it or before the host was renamed, or no lock at all, or nothing
 // of this user's) is taken over, also when its holder removes it meanwhile; one that cannot be
 // removed is said and leaves the start without the key. A lock written a moment ago belongs to a
-// copy that is starting.
+// copy that is starting; one that another start is removing (it holds the guard) is left to it.
 TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
 {
     enum Outcome { Claimed, Running, Reported };
@@ -392,6 +392,7 @@ TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
         bool needsRoot = false;
     };
     std::unique_ptr<Platform::TSingleInstance> holder;
+    int heldGuard = -1;
     const QString elsewhere = QDir::tempPath() + QStringLiteral("/elsewhere.lock");
     WriteOldFile(elsewhere, "not a lock\n");
     const Case cases[] = {
@@ -411,6 +412,14 @@ TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
              holder = std::make_unique<Platform::TSingleInstance>(key);
              EXPECT_TRUE(holder->Claim());
              MakeOld(path);
+         },
+         Running},
+        {"a lock left long ago whose guard another start holds",
+         [&](const QString&, const QString& path) {
+             WriteOldFile(path, {});
+             WriteOldFile(path + ".rmlock", {});
+             heldGuard = open(QFile::encodeName(path + ".rmlock").constData(), O_RDONLY);
+             EXPECT_EQ(flock(heldGuard, LOCK_EX), 0);
          },
          Running},
         {"a folder", [](const QString&, const QString& path) { EXPECT_TRUE(QDir().mkdir(path)); }, Reported},
@@ -449,6 +458,8 @@ TEST(StartupSingleInstance, OnlyALockThatARunningCopyHoldsKeepsAStartOut)
             EXPECT_EQ(later.LockError(), QString());
         }
         holder.reset();
+        if (heldGuard >= 0)
+            close(std::exchange(heldGuard, -1));
         Platform::SetLockRemovalHookForTests({});
     }
     EXPECT_TRUE(QFileInfo(elsewhere).isFile()); // a link's target stays
