@@ -2,11 +2,12 @@
 # Sourced, not run.
 # The fonts: the forms' faces where Tahoma is missing, and one with the full-width characters of
 # some texts. Qt's translations: the file dialogs and standard buttons in the chosen language. An X
-# server and window managers (a small frame and a larger one, with a task bar) for the tests of
-# framed windows.
+# server and window managers (a small frame and a larger one, with a task bar; one whose frame
+# window has invisible borders; one that never answers the frame request) for the tests of framed
+# windows.
 ZORLA_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n libhidapi-dev libxcb1-dev
                 libgtest-dev gettext fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei
-                xvfb openbox icewm x11-utils procps"
+                xvfb openbox icewm metacity fluxbox x11-utils procps"
 
 zorla_install() {
     local missing=()
