@@ -300,26 +300,28 @@ private:
         if (!mFramed) { // as the window manager placed it at mapping: corrected where it is off
             mFramed = true;
             // A window moved since is the user's; one that cannot be told stays as it is too.
-            Judge(frame, SinceMapping(mWindow) == TSinceMapping::Unmoved);
+            QRect placed;
+            const bool unmoved = SinceMapping(mWindow, &placed) == TSinceMapping::Unmoved;
+            Judge(frame, unmoved, unmoved ? placed : mWindow->geometry());
             return;
         }
         if (frame != mFrame) { // a real frame that came late or changed; the user's place stays
-            Judge(frame, mWindow->geometry() == mPlaced);
+            Judge(frame, mWindow->geometry() == mPlaced, mWindow->geometry());
             return;
         }
         if (++mSame >= SettledPolls)
             mPoll.stop();
     }
 
-    // Fits the window by `frame`: shrunk where its frame is larger than the area; where `move`,
-    // also moved inside the area, and centred where it was placed centred.
-    void Judge(const QMargins& frame, bool move)
+    // Fits the window standing at `client` by `frame`: shrunk where its frame is larger than the
+    // area; where `move`, also moved inside the area, and centred where it was placed centred.
+    void Judge(const QMargins& frame, bool move, const QRect& client)
     {
         mFrame = frame;
         mSame = 0;
         const QRect avail = AvailableScreenArea(mWindow);
         if (!avail.isEmpty()) {
-            const QRect outer = mWindow->geometry().marginsAdded(frame);
+            const QRect outer = client.marginsAdded(frame);
             const bool inside = avail.contains(outer);
             const QSize room = ClientRoom(avail, frame);
             const bool tooLarge = mWindow->width() > room.width() || mWindow->height() > room.height();

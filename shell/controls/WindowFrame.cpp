@@ -174,7 +174,7 @@ public:
         return record;
     }
 
-    TSinceMapping Since(const QWidget* window)
+    TSinceMapping Since(const QWidget* window, QRect* placed)
     {
         const auto client = static_cast<xcb_window_t>(window->winId());
         xcb_window_t frame = client;
@@ -195,7 +195,18 @@ public:
         const auto it = mFrames.find(frame);
         if (it == mFrames.end() || !it->second.mapped)
             return TSinceMapping::Unknown;
-        return it->second.now == it->second.atMapping ? TSinceMapping::Unmoved : TSinceMapping::Moved;
+        if (it->second.now != it->second.atMapping)
+            return TSinceMapping::Moved;
+        // Where the window stands in truth: Qt's idea of it may be one from the window's reparenting.
+        const TReply<xcb_translate_coordinates_reply_t> at(
+            xcb_translate_coordinates_reply(mC, xcb_translate_coordinates(mC, client, mRoot, 0, 0), nullptr), &std::free);
+        const TReply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(mC, xcb_get_geometry(mC, client), nullptr),
+                                                &std::free);
+        if (!at || !g)
+            return TSinceMapping::Unknown;
+        if (placed)
+            *placed = QRect(at->dst_x, at->dst_y, g->width, g->height);
+        return TSinceMapping::Unmoved;
     }
 
 private:
@@ -339,15 +350,18 @@ void SendWindowRequests()
 #endif
 }
 
-TSinceMapping SinceMapping(const QWidget* window)
+TSinceMapping SinceMapping(const QWidget* window, QRect* placed)
 {
+    if (!window)
+        return TSinceMapping::Unknown;
 #if QT_CONFIG(xcb)
     if (QtConnection()) {
         TMapRecord* record = TMapRecord::Instance();
-        return record && window ? record->Since(window) : TSinceMapping::Unknown;
+        return record ? record->Since(window, placed) : TSinceMapping::Unknown;
     }
 #endif
-    Q_UNUSED(window);
+    if (placed)
+        *placed = window->geometry();
     return TSinceMapping::Unmoved;
 }
 

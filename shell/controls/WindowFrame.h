@@ -40,9 +40,10 @@ void RememberFrame(const QWidget* window);
 // frame's events in the order the server sent them, however late the program looks; unknown where
 // no record of the frame's mapping is had (no window manager frames it, no X connection of the
 // program's own). Elsewhere nothing but the program moves a window before its user sees it:
-// unmoved.
+// unmoved. Where unmoved, `placed` gets the window's client area where it stands (on X11 as the
+// server has it: Qt's idea may still be one from the window's reparenting).
 enum class TSinceMapping { Unmoved, Moved, Unknown };
-TSinceMapping SinceMapping(const QWidget* window);
+TSinceMapping SinceMapping(const QWidget* window, QRect* placed = nullptr);
 // Starts the record SinceMapping reads (X11), for the windows mapped from now on.
 void RecordMappings();
 // Sends the window system what the program asked of it so far (X11: Qt's requests wait until its

@@ -190,7 +190,7 @@ void TXRecorder::MoveNow(xcb_window_t client, TLife& life)
     const QRect frame = seen->Frame();
     const QPoint by(-qMin(20, frame.left() - mWorkArea.left()), -qMin(20, frame.top() - mWorkArea.top()));
     if (by.x() >= 0 && by.y() >= 0) {
-        life.notMoved = "no room to move it";
+        life.notMoved = "no room to move it: frame " + Text(frame) + ", work area " + Text(mWorkArea);
         return;
     }
     life.movedTo = seen->client.topLeft() + QPoint(qMin(0, by.x()), qMin(0, by.y()));
