@@ -16,8 +16,10 @@ constexpr int TitleBarAllowance = 30;
 constexpr int FrameSideAllowance = 8;
 constexpr QMargins FallbackFrame{FrameSideAllowance / 2, TitleBarAllowance - FrameSideAllowance / 2,
                                  FrameSideAllowance / 2, FrameSideAllowance / 2};
-// How long ExpectedFrame waits for the window manager's answer.
-constexpr int FrameAnswerMs = 200;
+// How long ExpectedFrame waits for the window manager's answer: long enough for one that answers
+// on a busy machine (a late answer would count it among those that never answer); waited at most
+// once while a window manager that never answers runs.
+constexpr int FrameAnswerMs = 1000;
 
 // The frame of a shown window the window manager has framed (its frame geometry less its
 // geometry); none for a window that is not framed.
