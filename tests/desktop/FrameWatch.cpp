@@ -272,6 +272,7 @@ void TFrameWatch::Poll()
 void TFrameWatch::Finish()
 {
     mPoll.stop();
+    mRecorder->MoveEachAtMapping(false); // the windows opened next are another watch's
     if (mId) {
         mLife = mRecorder->Life(mId);
         mLast = mRecorder->Seen(mId);

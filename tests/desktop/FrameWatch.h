@@ -47,7 +47,7 @@ public:
     // Every window of this process framed and mapped from now on is moved through the window
     // manager the moment its frame is seen mapped (as a pager or the user's drag does): towards the
     // top left corner of the work area, as far as its frame stays inside (up to 20 pixels each way).
-    void MoveEachAtMapping() { mMoveAtMapping = true; }
+    void MoveEachAtMapping(bool move = true) { mMoveAtMapping = move; }
 
     // The first mapping of a frame around `client` since the start: when, where, and each change
     // of the frame's position or size after; none where no frame around it was mapped.
@@ -97,7 +97,7 @@ private:
 // `recorder` (one of the watch's own, started with it, where none is given) until `forMs` after its
 // frame was mapped; then calls `done` with it. Where no frame of it is mapped within 10 s of the
 // watch's start, it ends all the same: `done` gets the window if there is one, else the modal
-// window shown is rejected.
+// window shown is rejected. A recorder's moves at mapping end with the watch.
 class TFrameWatch : public QObject {
 public:
     TFrameWatch(std::function<QWidget*()> find, std::function<void(QWidget&)> done, int forMs = 1500,

@@ -24,11 +24,21 @@ work=$(mktemp -d)
 xvfb=""; wm=""
 # Always runs whole: a window manager or X server that ends with an error status on the way out
 # does not stop it, and does not change the status the script ends with.
+# One that does not end within 5 s of being asked is killed.
+stop() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
 cleanup() {
     local status=$?
     set +e
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    [ -n "$wm" ] && stop "$wm"
+    [ -n "$xvfb" ] && stop "$xvfb"
     rm -rf "$work"
     exit "$status"
 }

@@ -2,7 +2,8 @@
 # run-on-desktop.sh ends with the status of the program it runs and always stops its X server and
 # removes its scratch folder, also when the window manager ends with an error status. The runner
 # starts and stops every window manager the same way: one of them is enough here. A stand-in for it
-# runs the real one and ends with status 1 when it is stopped.
+# runs the real one and ends with status 1 when it is stopped; another ignores the request to stop
+# (the runner kills it after a while).
 #   desktop_cleanup.sh <run-on-desktop.sh> <scratch folder>
 set -uo pipefail
 script=$1
@@ -13,6 +14,9 @@ wm=openbox
 printf '#!/usr/bin/env bash\n"%s" "$@" & wm=$!\ntrap '"'"'kill $wm; wait $wm; exit 1'"'"' TERM\nwait $wm\n' \
     "$(command -v "$wm")" > "$work/bin/$wm"
 chmod +x "$work/bin/$wm"
+mkdir -p "$work/deaf"
+printf '#!/usr/bin/env bash\ntrap "" TERM\n"%s" "$@" & wait $!\n' "$(command -v "$wm")" > "$work/deaf/$wm"
+chmod +x "$work/deaf/$wm"
 
 failed=0
 check() { # name, window manager, expected status, program's shell commands
@@ -44,4 +48,5 @@ check "a program that succeeds" "$wm" 0 'exit 0'
 check "a program that fails" "$wm" 3 'exit 3'
 check "a window manager that ends with an error" "$wm" 0 'exit 0' "$work/bin:$PATH"
 check "a failing program, a window manager that ends with an error" "$wm" 4 'exit 4' "$work/bin:$PATH"
+check "a window manager that does not stop when asked" "$wm" 0 'exit 0' "$work/deaf:$PATH"
 exit $failed
