@@ -329,7 +329,7 @@ TEST_F(RealCopies, TheTemporaryFolderIsTheOneTheUserNamed)
         EXPECT_EQ(entries(at("@/target")), "");
     }
     if (!systemsBefore)
-        QDir().rmdir(systems); // Qt's, made for the refused link
+        QDir().rmdir(systems); // Qt makes its own in the system's folder, which takes the refused link's place
 }
 
 // A start killed between making its lock file and writing it, and a start killed while removing a
