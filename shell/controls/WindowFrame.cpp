@@ -199,7 +199,8 @@ public:
             return TSinceMapping::Moved;
         // Where the window stands in truth: Qt's idea of it may be one from the window's reparenting.
         const TReply<xcb_translate_coordinates_reply_t> at(
-            xcb_translate_coordinates_reply(mC, xcb_translate_coordinates(mC, client, mRoot, 0, 0), nullptr), &std::free);
+            xcb_translate_coordinates_reply(mC, xcb_translate_coordinates(mC, client, mRoot, 0, 0), nullptr),
+            &std::free);
         const TReply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(mC, xcb_get_geometry(mC, client), nullptr),
                                                 &std::free);
         if (!at || !g)

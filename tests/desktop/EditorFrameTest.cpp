@@ -70,7 +70,8 @@ void ExpectOpenedWhereItStays(const TFrameWatch& watch, const std::string& what,
 void ExpectTheMoveStayed(const TFrameWatch& watch, const std::string& what)
 {
     ASSERT_TRUE(watch.Life().has_value()) << what << ": no frame of it mapped within 10 s";
-    ASSERT_TRUE(watch.Life()->movedTo.has_value()) << what << ": not moved: " << watch.Life()->notMoved << "; " << watch.Changes();
+    ASSERT_TRUE(watch.Life()->movedTo.has_value())
+        << what << ": not moved: " << watch.Life()->notMoved << "; " << watch.Changes();
     ASSERT_TRUE(watch.Last().has_value()) << what << ": gone before the watch ended";
     const QPoint to = *watch.Life()->movedTo;
     EXPECT_EQ(Text(watch.Last()->client), Text(QRect(to, watch.Last()->client.size())))

@@ -249,7 +249,8 @@ std::string TFrameWatch::Changes() const
 {
     if (!mLife)
         return "never mapped";
-    std::string text = "frame " + Text(mLife->atMapping) + " at its mapping (" + std::to_string(mLife->mappedMs) + " ms)";
+    std::string text =
+        "frame " + Text(mLife->atMapping) + " at its mapping (" + std::to_string(mLife->mappedMs) + " ms)";
     for (const TFrameAt& c : mLife->changes)
         text += ", " + Text(c.frame) + " at " + std::to_string(c.ms) + " ms";
     return text;
