@@ -40,12 +40,14 @@ void FitAndCentreWindow(QWidget* window, const QSize& want, const QRect& avail, 
 // where the window manager framed it otherwise (another frame than the one asked or remembered, a
 // window manager that places it elsewhere at mapping), its frame could leave the screen, title bar
 // first, or sit off centre. At the window's next showing (or now, where it is shown), once it is
-// mapped and framed: a frame that is not wholly inside the available area is made to fit (`shrink`
-// gets the room the real frame leaves the client area; it may shrink the window, never grow it)
-// and centred there; a window placed centred is also centred again by its real frame where it is
-// not. What moves or resizes it after that is the user's hand and stays; should the frame itself
-// change later, the window is fitted again (not moved, once the user has moved it). Each call
-// covers one showing: a window shown again later stays where the user left it.
+// mapped and framed, and judged as the window manager placed it at mapping (SinceMapping: a window
+// moved since is the user's, and one that cannot be told is left where it is too): a frame that is
+// not wholly inside the available area is made to fit (`shrink` gets the room the real frame leaves
+// the client area; it may shrink the window, never grow it) and centred there; a window placed
+// centred is also centred again by its real frame where it is not. What moves or resizes it after
+// that is the user's hand and stays; should the frame itself change later, the window is fitted
+// again (not moved, once the user has moved it). Each call covers one showing: a window shown again
+// later stays where the user left it.
 enum class TFramePlace { Kept, Centred };
 void KeepFrameInArea(QWidget* window, std::function<void(const QSize& room)> shrink,
                      TFramePlace place = TFramePlace::Kept);
